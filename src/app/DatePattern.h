@@ -1,0 +1,37 @@
+#pragma once
+#include <array>
+#include <string>
+
+// A moment in local time, as the date patterns need it.
+struct TDateTime {
+    int year = 2000, month = 1, day = 1; // month 1..12
+    int hour = 0, minute = 0, second = 0;
+    int weekday = 6; // 0 = Sunday
+};
+
+// What the patterns take from the user's locale.
+struct TDateLocale {
+    std::string shortDate = "mm/dd/yyyy";       // pattern for "ddddd"
+    std::string longDate = "dddd, mmmm dd, yyyy"; // pattern for "dddddd"
+    std::string shortTime = "hh:nn";            // pattern for "t"
+    std::string dateSeparator = "/";
+    std::string timeSeparator = ":";
+    std::array<std::string, 12> shortMonths{{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
+                                             "Aug", "Sep", "Oct", "Nov", "Dec"}};
+    std::array<std::string, 12> longMonths{{"January", "February", "March", "April", "May",
+                                            "June", "July", "August", "September", "October",
+                                            "November", "December"}};
+    std::array<std::string, 7> longDays{{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
+                                         "Friday", "Saturday"}};
+};
+
+// Formats `when` with a pattern: "dd" day, "mm" month, "yy"/"yyyy" year,
+// "mmm" short month name, "hh" hour 00..23, "nn" minutes, "ss" seconds,
+// "ddddd" short date, "dddddd" long date, "t" short time, "/" and ":" the
+// locale's separators; anything else is copied unchanged. The locale's own
+// patterns may also use "mmmm" (month name) and "dddd" (day name).
+std::string FormatDatePattern(const std::string& pattern, const TDateTime& when,
+                              const TDateLocale& locale = TDateLocale());
+
+// One line of the error log: "mm/dd/yy hh:nn:ss - message" with its CR CR LF end.
+std::string FormatLogEntry(const TDateTime& when, const std::string& message);

@@ -1,0 +1,79 @@
+#include "app/MainRules.h"
+
+#include <cstring>
+
+std::string FileNamePart(const std::string& path, const char* separators)
+{
+    std::size_t cut = path.find_last_of(separators);
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string DocumentCaption(const std::string& nameOrPath)
+{
+    return FileNamePart(nameOrPath) + " - Quillet";
+}
+
+std::string DocumentNameFromCaption(const std::string& caption)
+{
+    std::size_t sep = caption.find_last_of(kPathSeparator);
+    std::string tail = sep == std::string::npos ? caption : caption.substr(sep + 1);
+    std::size_t suffix = tail.rfind(" - ");
+    return suffix == std::string::npos ? tail : tail.substr(0, suffix);
+}
+
+std::string FormatByteCount(std::size_t length)
+{
+    std::string digits = std::to_string(length);
+    std::string out;
+    out.reserve(digits.size() + 8);
+    std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t left = n - i;
+        if (i > 0 && (left == 3 || left == 6) && n >= 4) out += ',';
+        out += digits[i];
+    }
+    return out + " Bytes";
+}
+
+namespace {
+
+std::string Trim(const std::string& s)
+{
+    std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return std::string();
+    std::size_t e = s.find_last_not_of(' ');
+    return s.substr(b, e - b + 1);
+}
+
+} // namespace
+
+bool IsRelativePath(const std::string& path)
+{
+#ifdef _WIN32
+    return path.find(':') == std::string::npos;
+#else
+    return path.empty() || path[0] != '/';
+#endif
+}
+
+std::string JoinCommandLine(const std::vector<std::string>& params, const std::string& workingDir)
+{
+    if (params.empty()) return std::string();
+    std::string path = Trim(params[0]);
+    for (std::size_t i = 1; i < params.size() && i < 4; ++i)
+        if (!params[i].empty()) path += " " + params[i];
+    if (path.empty()) return path;
+    if (IsRelativePath(path)) {
+        std::string dir = workingDir;
+        if (dir.empty() || dir.back() != kPathSeparator) dir += kPathSeparator;
+        path = dir + path;
+    }
+    return path;
+}
+
+TStatusWidths StatusPanelWidths(int clientWidth)
+{
+    TStatusWidths w{{clientWidth - 420, 100, 100, 100, 120}};
+    if (w.panel[0] < 0) w.panel[0] = 0;
+    return w;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Rules of the main window that decide from text alone.
+
+// Characters that end a folder in a path on this system.
+#ifdef _WIN32
+inline constexpr const char* kPathSeparators = "\\:";
+inline constexpr char kPathSeparator = '\\';
+#else
+inline constexpr const char* kPathSeparators = "/";
+inline constexpr char kPathSeparator = '/';
+#endif
+
+// The file-name part: the text after the last of `separators`.
+std::string FileNamePart(const std::string& path, const char* separators = kPathSeparators);
+
+// The window caption for a document name or path.
+std::string DocumentCaption(const std::string& nameOrPath);
+
+// The document's file name as shown in a caption: after the last path
+// separator (the whole caption when there is none) and before the last " - ".
+std::string DocumentNameFromCaption(const std::string& caption);
+
+// "1,234,567 Bytes": the status bar's text for a document length.
+std::string FormatByteCount(std::size_t length);
+
+// The document path named by the command line: up to four parameters joined
+// by blanks, the first trimmed; a relative path is taken from `workingDir`.
+// Empty when no path was given.
+std::string JoinCommandLine(const std::vector<std::string>& params, const std::string& workingDir);
+
+// Whether a command-line path needs the working directory in front of it.
+bool IsRelativePath(const std::string& path);
+
+// Status bar panel widths for a status bar `clientWidth` pixels wide.
+struct TStatusWidths {
+    int panel[5];
+};
+TStatusWidths StatusPanelWidths(int clientWidth);

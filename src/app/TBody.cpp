@@ -1,0 +1,153 @@
+#include "app/TBody.h"
+
+#include <algorithm>
+#include <cstring>
+
+TBody::TBody(wxWindow* parent, wxWindowID id)
+    : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
+{
+    SetCodePage(wxSTC_CP_UTF8);
+    SetLexer(wxSTC_LEX_NULL); // the program paints its own styles
+    SetEOLMode(wxSTC_EOL_CRLF);
+    SetUseTabs(true);
+    SetTabIndents(false);
+    SetWrapMode(wxSTC_WRAP_NONE);
+    SetMarginWidth(0, 0);
+    SetMarginWidth(1, 0);
+    SetMarginWidth(2, 0);
+    SetUndoCollection(true);
+    SetScrollWidthTracking(true);
+    SetScrollWidth(1);
+    UsePopUp(wxSTC_POPUP_NEVER);
+    StyleSetForeground(kStylePlain, *wxBLACK);
+    StyleSetForeground(kStyleSyntax, wxColour(0, 0, 128));
+    ApplyFont("Courier New", 9, false, false);
+}
+
+std::string_view TBody::TextView()
+{
+    const char* p = GetCharacterPointer();
+    return std::string_view(p ? p : "", static_cast<std::size_t>(GetLength()));
+}
+
+std::string TBody::TextUtf8() { return std::string(TextView()); }
+
+void TBody::LoadText(std::string_view text)
+{
+    {
+        TBulkChange bulk(*this);
+        ClearAll();
+        AddTextRaw(text.data(), static_cast<int>(text.size()));
+        EmptyUndoBuffer();
+    }
+    insertionStyle_ = kStylePlain;
+    SetSelection(0, 0);
+    SetSavePoint();
+}
+
+void TBody::ReplaceWholeText(std::string_view text)
+{
+    TBulkChange bulk(*this);
+    BeginUndoAction();
+    SetTargetStart(0);
+    SetTargetEnd(GetLength());
+    ReplaceTargetRaw(text.data(), static_cast<int>(text.size()));
+    EndUndoAction();
+}
+
+std::string TBody::SelTextUtf8()
+{
+    long a = GetSelectionStart(), b = GetSelectionEnd();
+    std::string_view all = TextView();
+    return std::string(all.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a)));
+}
+
+void TBody::ReplaceSelUtf8(std::string_view text)
+{
+    long start = GetSelectionStart();
+    SetTargetStart(start);
+    SetTargetEnd(GetSelectionEnd());
+    ReplaceTargetRaw(text.data(), static_cast<int>(text.size()));
+    long end = start + static_cast<long>(text.size());
+    PaintRange(start, end - start, insertionStyle_);
+    SetSelection(end, end);
+    EnsureCaretVisible();
+}
+
+long TBody::FindForward(std::string_view what, long start, long length)
+{
+    if (what.empty()) return -1;
+    SetSearchFlags(0); // no match case, any substring
+    long end = std::min<long>(start + length, GetLength());
+    SetTargetStart(start);
+    SetTargetEnd(end);
+    std::string needle(what);
+    return SearchInTarget(wxString::FromUTF8(needle));
+}
+
+int TBody::LineCountNoEmptyLast()
+{
+    int n = GetLineCount();
+    if (n > 0 && GetLineEndPosition(n - 1) == PositionFromLine(n - 1)) --n;
+    return n;
+}
+
+std::string TBody::LineTextUtf8(int line)
+{
+    long a = PositionFromLine(line), b = GetLineEndPosition(line);
+    std::string_view all = TextView();
+    return std::string(all.substr(static_cast<std::size_t>(a), static_cast<std::size_t>(b - a)));
+}
+
+std::string TBody::LineBreak() const
+{
+    switch (GetEOLMode()) {
+    case wxSTC_EOL_LF: return "\n";
+    case wxSTC_EOL_CR: return "\r";
+    default: return "\r\n";
+    }
+}
+
+void TBody::SetSyntaxColour(const wxColour& colour) { StyleSetForeground(kStyleSyntax, colour); }
+
+void TBody::PaintRange(long start, long length, int style)
+{
+    if (length <= 0) return;
+    StartStyling(start);
+    SetStyling(length, style);
+}
+
+void TBody::ResetStyles()
+{
+    StartStyling(0);
+    SetStyling(GetLength(), kStylePlain);
+    insertionStyle_ = kStylePlain;
+}
+
+TBody::TBulkChange::TBulkChange(TBody& body) : body_(body), mask_(body.GetModEventMask())
+{
+    body_.Freeze();
+    body_.SetModEventMask(0);
+}
+
+TBody::TBulkChange::~TBulkChange()
+{
+    body_.SetModEventMask(mask_);
+    body_.Thaw();
+    body_.Refresh();
+}
+
+void TBody::ApplyFont(const wxString& face, int points, bool bold, bool italic)
+{
+    wxString use = face;
+    // Where the face is missing, the platform's own fixed-width face stands in.
+    wxFont probe(wxFontInfo(points).FaceName(face));
+    if (!probe.IsOk() || probe.GetFaceName().CmpNoCase(face) != 0)
+        use = wxFont(wxFontInfo(points).Family(wxFONTFAMILY_TELETYPE)).GetFaceName();
+    for (int style : {wxSTC_STYLE_DEFAULT, kStylePlain, kStyleSyntax}) {
+        StyleSetFaceName(style, use);
+        StyleSetSize(style, points);
+        StyleSetBold(style, bold);
+        StyleSetItalic(style, italic);
+    }
+}

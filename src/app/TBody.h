@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include <wx/stc/stc.h>
+
+// The editor: one document as UTF-8 text. Positions are byte offsets into
+// that text; a CR LF line break counts as two. Colour is a style, never part
+// of the text: style 0 is the window-text colour, kStyleSyntax the syntax
+// colour. Styling never marks the document modified and is no undo step.
+class TBody : public wxStyledTextCtrl {
+public:
+    static constexpr int kStylePlain = 0;
+    static constexpr int kStyleSyntax = 1;
+
+    TBody(wxWindow* parent, wxWindowID id);
+
+    // The whole text without copying; valid until the next change.
+    std::string_view TextView();
+    std::string TextUtf8();
+    // Replaces the whole document as a load does: no undo step, no change
+    // events for each piece, styles reset, caret at 0.
+    void LoadText(std::string_view text);
+    // Replaces the whole text as one undoable edit (whole-text commands).
+    void ReplaceWholeText(std::string_view text);
+
+    long SelStart() const { return GetSelectionStart(); }
+    long SelLength() const { return GetSelectionEnd() - GetSelectionStart(); }
+    // Setting the start empties the selection.
+    void SetSelStart(long pos) { SetSelection(pos, pos); }
+    void SelectRange(long start, long length) { SetSelection(start, start + length); }
+    std::string SelTextUtf8();
+    // Replaces the selection (or inserts at the caret), leaving the caret
+    // after the new text, which takes the insertion colour.
+    void ReplaceSelUtf8(std::string_view text);
+
+    // Forward search ignoring case within [start, start+length); -1 when none.
+    long FindForward(std::string_view what, long start, long length);
+
+    // Lines. An empty last line is not counted.
+    int LineCountNoEmptyLast();
+    std::string LineTextUtf8(int line);
+    long LineStart(int line) { return PositionFromLine(line); }
+    int LineOfPos(long pos) { return LineFromPosition(pos); }
+
+    // The line break this document uses for text the program adds.
+    std::string LineBreak() const;
+
+    // The colour text typed or inserted next takes.
+    void SetInsertionStyle(int style) { insertionStyle_ = style; }
+    int InsertionStyle() const { return insertionStyle_; }
+    void SetSyntaxColour(const wxColour& colour);
+    void PaintRange(long start, long length, int style);
+    void ResetStyles();
+
+    bool IsModifiedFlag() const { return GetModify(); }
+    void ClearModifiedFlag() { SetSavePoint(); }
+
+    // Holds redrawing and change events while a bulk change is applied.
+    class TBulkChange {
+    public:
+        explicit TBulkChange(TBody& body);
+        ~TBulkChange();
+
+    private:
+        TBody& body_;
+        int mask_;
+    };
+
+    void ApplyFont(const wxString& face, int points, bool bold, bool italic);
+
+private:
+    int insertionStyle_ = kStylePlain;
+};

@@ -1,0 +1,69 @@
+#include "app/TfrmAbout.h"
+
+#include <wx/button.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/Preferences.h"
+
+namespace {
+
+// The product name in navy over a grey copy of itself, one pixel right and
+// two pixels down, with a small trade mark sign.
+class TProductName : public wxPanel {
+public:
+    explicit TProductName(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(200, 34))
+    {
+        SetMinSize(wxSize(200, 34));
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            wxFont big(wxFontInfo(14).FaceName("Arial").Bold());
+            dc.SetFont(big);
+            dc.SetTextForeground(wxColour(128, 128, 128));
+            dc.DrawText("Quillet", 5, 4);
+            dc.SetTextForeground(wxColour(0, 0, 128));
+            dc.DrawText("Quillet", 4, 2);
+            wxSize s = dc.GetTextExtent("Quillet");
+            dc.SetFont(wxFont(wxFontInfo(6).FaceName("Arial")));
+            dc.DrawText("TM", 6 + s.x, 2);
+        });
+    }
+};
+
+wxTextCtrl* Contact(wxWindow* parent, const wxString& text)
+{
+    auto* t = new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxSize(220, -1),
+                             wxTE_READONLY | wxBORDER_NONE);
+    t->SetBackgroundColour(parent->GetBackgroundColour());
+    t->SetToolTip("You can select this text and hit CTRL-C to copy it");
+    return t;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(wxWindow* parent)
+    : wxDialog(parent, wxID_ANY, "About...", wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxCLOSE_BOX | wxFRAME_TOOL_WINDOW)
+{
+    SetName("TfrmAbout");
+    auto* s = new wxBoxSizer(wxVERTICAL);
+    s->Add(new TProductName(this), 0, wxALL, 8);
+    s->Add(new wxStaticText(this, wxID_ANY, "Version 2.6"), 0, wxLEFT | wxRIGHT, 12);
+    s->Add(new wxStaticText(this, wxID_ANY, "32-Bit HyperText Editor for Windows"), 0,
+           wxLEFT | wxRIGHT | wxTOP, 12);
+    s->Add(new wxStaticText(this, wxID_ANY,
+                            "Copyright (c) Brightfold. All rights reserved.\n"
+                            "Quillet is a trademark of Brightfold."),
+           0, wxALL, 12);
+    s->Add(Contact(this, "quillet@example.org"), 0, wxLEFT | wxRIGHT, 12);
+    s->Add(Contact(this, QuilletDefaults::kHomePage), 0, wxLEFT | wxRIGHT | wxTOP, 12);
+    auto* ok = new wxButton(this, wxID_OK, "OK");
+    ok->SetDefault();
+    s->Add(ok, 0, wxALIGN_CENTER | wxALL, 12);
+    SetSizerAndFit(s);
+    CentreOnScreen();
+}

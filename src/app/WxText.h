@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include <wx/colour.h>
+#include <wx/string.h>
+
+#include "app/DatePattern.h"
+#include "editing/Palette.h"
+
+// Conversions between the text core's plain types and wxWidgets' own.
+inline wxColour ToWxColour(const TRgb& c) { return wxColour(c.r, c.g, c.b); }
+inline wxString Wx(const std::string& utf8) { return wxString::FromUTF8(utf8); }
+inline std::string Utf8(const wxString& s) { return s.utf8_string(); }
+
+// The date patterns of the user's locale.
+TDateLocale CurrentDateLocale();

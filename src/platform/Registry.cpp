@@ -1,0 +1,190 @@
+#include "platform/Registry.h"
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#ifdef __WXMSW__
+#include <wx/msw/registry.h>
+#else
+#include <sys/stat.h>
+#include "app/RegistryTree.h"
+#include "platform/SafeFile.h"
+#endif
+
+namespace {
+
+std::string Join(const std::string& a, const std::string& b)
+{
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return a + "\\" + b;
+}
+
+} // namespace
+
+#ifdef __WXMSW__
+
+struct TRegistryKey::TImpl {
+    wxRegKey::StdKey root;
+    std::string path;
+};
+
+namespace {
+wxRegKey Sub(const TRegistryKey::TImpl& k, const std::string& subPath)
+{
+    return wxRegKey(k.root, wxString::FromUTF8(Join(k.path, subPath)));
+}
+} // namespace
+
+TRegistryKey::TRegistryKey(TRegRoot root, const std::string& keyPath) : impl_(new TImpl)
+{
+    impl_->root = root == TRegRoot::CurrentUser ? wxRegKey::HKCU : wxRegKey::HKCR;
+    impl_->path = keyPath;
+    wxLogNull quiet;
+    wxRegKey key = Sub(*impl_, "");
+    if (!key.Exists()) key.Create();
+}
+
+TRegistryKey::~TRegistryKey() = default;
+
+bool TRegistryKey::Read(const std::string& subPath, const std::string& name, std::string& value) const
+{
+    wxLogNull quiet;
+    wxRegKey key = Sub(*impl_, subPath);
+    if (!key.Exists() || !key.HasValue(wxString::FromUTF8(name))) return false;
+    wxString v;
+    if (!key.QueryValue(wxString::FromUTF8(name), v)) return false;
+    value = v.utf8_string();
+    return true;
+}
+
+bool TRegistryKey::Write(const std::string& subPath, const std::string& name, const std::string& value)
+{
+    wxLogNull quiet;
+    wxRegKey key = Sub(*impl_, subPath);
+    if (!key.Exists() && !key.Create(false)) return false;
+    return key.SetValue(wxString::FromUTF8(name), wxString::FromUTF8(value));
+}
+
+void TRegistryKey::DeleteSubKey(const std::string& subPath)
+{
+    wxLogNull quiet;
+    wxRegKey key = Sub(*impl_, subPath);
+    if (key.Exists()) key.DeleteSelf();
+}
+
+bool TRegistryKey::SubKeyExists(const std::string& subPath) const
+{
+    wxLogNull quiet;
+    return Sub(*impl_, subPath).Exists();
+}
+
+void TRegistryKey::Close() {}
+
+std::string TRegistryKey::RootFilePath(TRegRoot) { return std::string(); }
+
+#else
+
+// The file is read when the key opens. Changes are kept as a list of steps
+// and, on closing, replayed onto the file as it is then, so that two running
+// copies only overwrite each other's values where both wrote the same one.
+struct TRegistryKey::TImpl {
+    TRegRoot root;
+    std::string path;
+    TRegistryTree tree;
+    std::vector<std::function<void(TRegistryTree&)>> changes;
+    bool closed = false;
+};
+
+namespace {
+
+std::string ConfigFolder()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    std::string base;
+    if (xdg && *xdg == '/')
+        base = xdg;
+    else {
+        const char* home = std::getenv("HOME");
+        base = std::string(home ? home : "") + "/.config";
+    }
+    return base + "/quillet";
+}
+
+TRegistryTree LoadTree(TRegRoot root)
+{
+    std::string bytes, error;
+    if (!ReadFileBytes(TRegistryKey::RootFilePath(root), bytes, error)) return TRegistryTree();
+    return TRegistryTree::Parse(bytes);
+}
+
+} // namespace
+
+std::string TRegistryKey::RootFilePath(TRegRoot root)
+{
+    return ConfigFolder() + (root == TRegRoot::CurrentUser ? "/HKEY_CURRENT_USER.reg"
+                                                           : "/HKEY_CLASSES_ROOT.reg");
+}
+
+TRegistryKey::TRegistryKey(TRegRoot root, const std::string& keyPath) : impl_(new TImpl)
+{
+    impl_->root = root;
+    impl_->path = TRegistryTree::NormalizePath(keyPath);
+    impl_->tree = LoadTree(root);
+    if (!impl_->tree.KeyExists(impl_->path)) {
+        std::string p = impl_->path;
+        impl_->changes.push_back([p](TRegistryTree& t) { t.CreateKey(p); });
+        impl_->tree.CreateKey(p);
+    }
+}
+
+TRegistryKey::~TRegistryKey() { Close(); }
+
+bool TRegistryKey::Read(const std::string& subPath, const std::string& name, std::string& value) const
+{
+    const std::string* v = impl_->tree.Find(Join(impl_->path, subPath), name);
+    if (!v) return false;
+    value = *v;
+    return true;
+}
+
+bool TRegistryKey::Write(const std::string& subPath, const std::string& name, const std::string& value)
+{
+    std::string p = Join(impl_->path, subPath);
+    impl_->tree.Set(p, name, value);
+    impl_->changes.push_back([p, name, value](TRegistryTree& t) { t.Set(p, name, value); });
+    return true;
+}
+
+void TRegistryKey::DeleteSubKey(const std::string& subPath)
+{
+    std::string p = Join(impl_->path, subPath);
+    if (!impl_->tree.DeleteKey(p)) return;
+    impl_->changes.push_back([p](TRegistryTree& t) { t.DeleteKey(p); });
+}
+
+bool TRegistryKey::SubKeyExists(const std::string& subPath) const
+{
+    return impl_->tree.KeyExists(Join(impl_->path, subPath));
+}
+
+void TRegistryKey::Close()
+{
+    if (impl_->closed) return;
+    impl_->closed = true;
+    if (impl_->changes.empty()) return;
+    std::string file = RootFilePath(impl_->root);
+    std::string folder = file.substr(0, file.rfind('/'));
+    // The folder holds the user's settings: only the user may enter it.
+    ::mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0700);
+    ::mkdir(folder.c_str(), 0700);
+    TRegistryTree now = LoadTree(impl_->root);
+    for (auto& change : impl_->changes) change(now);
+    std::string error;
+    // A settings file that cannot be written is not reported: the program
+    // runs on the values it has.
+    WriteFileSafely(file, now.Serialize(), error);
+}
+
+#endif

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "app/DatePattern.h"
+#include "app/MainRules.h"
+#include "app/RegistryTree.h"
+#include "app/SettingsValue.h"
+
+TEST(SettingsValue, IntegerEncoding)
+{
+    struct Case {
+        const char* stored;
+        long def;
+        long expected;
+    } cases[] = {
+        {"0x1F", 7, 31}, {"0X1f", 7, 31}, {"12abc", 7, 7}, {"2", 7, 2}, {"", 7, 7},
+        {"-15", 0, -15}, {"0x", 7, 7},    {"0", 7, 0},     {"0xZZ", 7, 7}, {" 5", 7, 7},
+        {"99999999999", 3, 3}, {"0x-1", 7, 7},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseSettingInteger(c.stored, c.def), c.expected) << "stored \"" << c.stored << '"';
+    EXPECT_EQ(FormatSettingInteger(-42), "-42");
+}
+
+TEST(SettingsValue, Booleans)
+{
+    EXPECT_TRUE(ParseSettingBool("2", false));
+    EXPECT_TRUE(ParseSettingBool("1", false));
+    EXPECT_FALSE(ParseSettingBool("0", true));
+    EXPECT_TRUE(ParseSettingBool("", true));
+    EXPECT_FALSE(ParseSettingBool("", false));
+    EXPECT_EQ(FormatSettingBool(true), "1");
+    EXPECT_EQ(FormatSettingBool(false), "0");
+}
+
+TEST(RegistryTree, NamesIgnoreCaseAndKeepFirstSpelling)
+{
+    TRegistryTree t;
+    t.Set("Software\\Brightfold\\Quillet\\fonts", "lastsize", "3");
+    ASSERT_NE(t.Find("software\\BRIGHTFOLD\\quillet\\Fonts", "LastSize"), nullptr);
+    EXPECT_EQ(*t.Find("Software\\Brightfold\\Quillet\\Fonts", "lastsize"), "3");
+    t.Set("Software\\Brightfold\\Quillet\\user", "custom", "x");
+    EXPECT_EQ(*t.Find("Software\\Brightfold\\Quillet\\user", "Custom"), "x");
+    // Parents exist as keys of their own.
+    EXPECT_TRUE(t.KeyExists("Software\\Brightfold"));
+    std::string text = t.Serialize();
+    EXPECT_NE(text.find("[Software\\\\Brightfold\\\\Quillet\\\\fonts]"), std::string::npos);
+}
+
+TEST(RegistryTree, ValuesSurviveTheFileRoundTrip)
+{
+    TRegistryTree t;
+    t.Set("A\\b", "address", "1 Main St\r\nTown");
+    t.Set("A\\b", "odd=name]", "a\\b=c");
+    t.Set("A\\b", "", "unnamed");
+    t.Set("A\\c d", "k", "v");
+    TRegistryTree back = TRegistryTree::Parse(t.Serialize());
+    EXPECT_EQ(*back.Find("a\\B", "address"), "1 Main St\r\nTown");
+    EXPECT_EQ(*back.Find("a\\B", "odd=name]"), "a\\b=c");
+    EXPECT_EQ(*back.Find("a\\B", ""), "unnamed");
+    EXPECT_EQ(back.Serialize(), t.Serialize());
+}
+
+TEST(RegistryTree, DeleteKeyTakesSubkeysOnly)
+{
+    TRegistryTree t;
+    t.Set("S\\B\\Quillet 1.2\\window", "top", "1");
+    t.Set("S\\B\\Quillet 1.2", "x", "1");
+    t.Set("S\\B\\Quillet 1.2x", "x", "1");
+    t.Set("S\\B\\Quillet 1.2 old", "x", "1");
+    t.Set("S\\B\\Quillet", "x", "1");
+    EXPECT_TRUE(t.DeleteKey("s\\b\\quillet 1.2"));
+    EXPECT_FALSE(t.KeyExists("S\\B\\Quillet 1.2"));
+    EXPECT_FALSE(t.KeyExists("S\\B\\Quillet 1.2\\window"));
+    EXPECT_TRUE(t.KeyExists("S\\B\\Quillet 1.2x"));
+    EXPECT_TRUE(t.KeyExists("S\\B\\Quillet 1.2 old"));
+    EXPECT_TRUE(t.KeyExists("S\\B\\Quillet"));
+    EXPECT_FALSE(t.DeleteKey("S\\B\\Quillet 1.3"));
+}
+
+TEST(RegistryTree, ReadingCreatesNothing)
+{
+    TRegistryTree t;
+    t.CreateKey("Software\\Brightfold\\Quillet");
+    EXPECT_EQ(t.Find("Software\\Brightfold\\Quillet\\window", "top"), nullptr);
+    EXPECT_FALSE(t.KeyExists("Software\\Brightfold\\Quillet\\window"));
+}
+
+TEST(MainRules, ByteCountSeparators)
+{
+    struct Case {
+        std::size_t n;
+        const char* text;
+    } cases[] = {{0, "0 Bytes"},         {999, "999 Bytes"},           {1000, "1,000 Bytes"},
+                 {12345, "12,345 Bytes"}, {999999, "999,999 Bytes"},   {1234567, "1,234,567 Bytes"},
+                 {123456789, "123,456,789 Bytes"}};
+    for (const Case& c : cases) EXPECT_EQ(FormatByteCount(c.n), c.text);
+}
+
+TEST(MainRules, TitleAndDocumentName)
+{
+    EXPECT_EQ(DocumentCaption("untitled.html"), "untitled.html - Quillet");
+    std::string sep(1, kPathSeparator);
+    EXPECT_EQ(DocumentCaption(sep + "site" + sep + "my-page.html"), "my-page.html - Quillet");
+    EXPECT_EQ(DocumentNameFromCaption("my-page.html - Quillet"), "my-page.html");
+    // The last " - " is the suffix; a name holding one keeps it.
+    EXPECT_EQ(DocumentNameFromCaption("a - b.html - Quillet"), "a - b.html");
+    EXPECT_EQ(DocumentNameFromCaption("Quillet"), "Quillet");
+    EXPECT_EQ(DocumentNameFromCaption("x" + sep + "page.htm - Quillet"), "page.htm");
+}
+
+TEST(MainRules, CommandLineIsJoinedAndMadeAbsolute)
+{
+    std::string sep(1, kPathSeparator);
+#ifdef _WIN32
+    std::string abs = "C:\\My";
+#else
+    std::string abs = "/My";
+#endif
+    EXPECT_EQ(JoinCommandLine({abs, "Web", "index.html"}, "ignored"), abs + " Web index.html");
+    EXPECT_EQ(JoinCommandLine({abs, "a", "b", "c", "dropped"}, "x"), abs + " a b c");
+    EXPECT_EQ(JoinCommandLine({"index.html"}, sep + "site"), sep + "site" + sep + "index.html");
+    EXPECT_EQ(JoinCommandLine({"  index.html  "}, sep + "site" + sep), sep + "site" + sep + "index.html");
+    EXPECT_EQ(JoinCommandLine({"a", "", "b"}, sep + "w"), sep + "w" + sep + "a b");
+    EXPECT_EQ(JoinCommandLine({"   "}, "x"), "");
+    EXPECT_EQ(JoinCommandLine({}, "x"), "");
+#ifdef _WIN32
+    EXPECT_EQ(JoinCommandLine({"D:index.html"}, "C:\\site"), "D:index.html");
+#endif
+}
+
+TEST(MainRules, StatusPanelWidths)
+{
+    TStatusWidths w = StatusPanelWidths(700);
+    EXPECT_EQ(w.panel[0], 280);
+    EXPECT_EQ(w.panel[1], 100);
+    EXPECT_EQ(w.panel[4], 120);
+}
+
+TEST(DatePattern, Tokens)
+{
+    TDateTime t;
+    t.year = 2026;
+    t.month = 3;
+    t.day = 7;
+    t.hour = 9;
+    t.minute = 5;
+    t.second = 4;
+    TDateLocale loc;
+    loc.dateSeparator = ".";
+    loc.shortDate = "dd/mm/yyyy";
+    loc.shortTime = "hh:nn";
+    struct Case {
+        const char* pattern;
+        const char* text;
+    } cases[] = {
+        {"dd mmm yy", "07 Mar 26"},  {"yyyy-mm-dd", "2026-03-07"}, {"hh:nn:ss", "09:05:04"},
+        {"ddddd", "07.03.2026"},     {"ddddd t", "07.03.2026 09:05"}, {"mm/dd/yy", "03.07.26"},
+        {"x", "x"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern;
+    EXPECT_EQ(FormatLogEntry(t, "formCreate: failed"), "03/07/26 09:05:04 - formCreate: failed\r\r\n");
+}

@@ -1,0 +1,200 @@
+#include "WindowFixture.h"
+
+#include <regex>
+
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/splitter.h>
+#include <wx/testing.h>
+
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "app/TfrmAbout.h"
+
+using TMainWindow = TWindowTest;
+
+TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
+{
+    TfrmMain* f = StartMain();
+    wxRect r = f->GetRect();
+    EXPECT_EQ(r.width, 639);
+    EXPECT_EQ(r.height, 479);
+    EXPECT_EQ(r.x, 1);
+    EXPECT_EQ(r.y, 1);
+    EXPECT_TRUE(f->ToolbarShown(0));
+    EXPECT_TRUE(f->ToolbarShown(1));
+    EXPECT_FALSE(f->ToolbarShown(2));
+    EXPECT_TRUE(f->SeparatorShown());
+    EXPECT_TRUE(f->SideViewShown());
+    ASSERT_TRUE(f->MainSplitter()->IsSplit());
+    EXPECT_EQ(f->MainSplitter()->GetSplitMode(), wxSPLIT_VERTICAL);
+    EXPECT_EQ(f->MainSplitter()->GetSashPosition(), 180);
+    EXPECT_TRUE(f->MenuItem(cmdViewTileVertical)->IsChecked());
+    EXPECT_FALSE(f->MenuItem(cmdViewTileHorizontal)->IsChecked());
+    EXPECT_TRUE(f->MenuItem(cmdViewStandardToolbar)->IsChecked());
+    EXPECT_FALSE(f->MenuItem(cmdViewCustomToolbar)->IsChecked());
+    EXPECT_EQ(f->GetTitle(), "untitled.html - Quillet");
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_NE(opened_[0].find("welcome.html"), std::string::npos);
+    {
+        // Reading the defaults wrote nothing but the welcome flag.
+        TSettingsStore s;
+        EXPECT_FALSE(s.SectionExists("window"));
+        EXPECT_TRUE(s.HasValue("user", "welcome"));
+        EXPECT_FALSE(s.HasValue("user", "colorize"));
+    }
+    CloseMain();
+    opened_.clear();
+    StartMain();
+    EXPECT_TRUE(opened_.empty()) << "welcome page opened again";
+}
+
+TEST_F(TMainWindow, ToolbarTogglesAreWrittenAtOnceAndRestored)
+{
+    TfrmMain* f = StartMain();
+    f->RunCommand(cmdViewCustomToolbar);
+    {
+        TSettingsStore s;
+        EXPECT_TRUE(s.ReadBool("window", "custombar", false));
+    }
+    EXPECT_TRUE(f->ToolbarShown(2));
+    EXPECT_TRUE(f->MenuItem(cmdViewCustomToolbar)->IsChecked());
+    // The custom bar sits lowest, under the other two, whatever the order.
+    Pump(20);
+    EXPECT_GT(f->ToolButton(cmdCustom1)->GetParent()->GetPosition().y,
+              f->ToolButton(cmdFormatBold)->GetParent()->GetPosition().y);
+
+    for (int id : {cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar}) f->RunCommand(id);
+    EXPECT_FALSE(f->SeparatorShown());
+    f->RunCommand(cmdViewExtendedToolbar);
+    EXPECT_TRUE(f->SeparatorShown());
+
+    f->RunCommand(cmdViewStatusBar);
+    EXPECT_FALSE(f->GetStatusBar()->IsShown());
+    EXPECT_FALSE(f->StatusTimer().IsRunning());
+    f->RunCommand(cmdViewSideHide);
+    EXPECT_FALSE(f->MainSplitter()->IsSplit());
+    EXPECT_TRUE(f->MenuItem(cmdViewSideHide)->IsChecked());
+    EXPECT_FALSE(f->MenuItem(cmdViewTileHorizontal)->IsEnabled());
+    CloseMain();
+
+    f = StartMain();
+    EXPECT_FALSE(f->ToolbarShown(0));
+    EXPECT_TRUE(f->ToolbarShown(1));
+    EXPECT_FALSE(f->ToolbarShown(2));
+    EXPECT_FALSE(f->GetStatusBar()->IsShown());
+    EXPECT_FALSE(f->SideViewShown());
+    EXPECT_FALSE(f->MainSplitter()->IsSplit());
+
+    f->RunCommand(cmdViewSideHide);
+    f->RunCommand(cmdViewTileHorizontal);
+    ASSERT_TRUE(f->MainSplitter()->IsSplit());
+    EXPECT_EQ(f->MainSplitter()->GetSplitMode(), wxSPLIT_HORIZONTAL);
+    EXPECT_EQ(f->SideSplitter()->GetSplitMode(), wxSPLIT_VERTICAL);
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadInteger("window", "sidetile", 0), 2);
+}
+
+TEST_F(TMainWindow, MaximizedCloseKeepsTheNormalBounds)
+{
+    TfrmMain* f = StartMain();
+    f->SetSize(20, 30, 700, 500);
+    f->StoreWindowLayout(false);
+    f->SetSize(0, 0, 1000, 900);
+    f->StoreWindowLayout(true);
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadInteger("window", "left", 0), 20);
+    EXPECT_EQ(s.ReadInteger("window", "top", 0), 30);
+    EXPECT_EQ(s.ReadInteger("window", "width", 0), 700);
+    EXPECT_EQ(s.ReadInteger("window", "height", 0), 500);
+    EXPECT_TRUE(s.ReadBool("window", "maxed", false));
+}
+
+TEST_F(TMainWindow, ClosingStoresTheLayoutAndDeletesEarlierVersions)
+{
+    {
+        TRegistryKey k(TRegRoot::CurrentUser, "Software\\Brightfold");
+        k.Write("Quillet 1.5\\window", "top", "5");
+        k.Write("Quillet 2.0", "x", "1");
+        k.Write("Quillet 2.6 beta", "x", "1");
+    }
+    TfrmMain* f = StartMain();
+    f->SetSize(40, 50, 640, 480);
+    Pump(20);
+    int side = f->MainSplitter()->GetSashPosition();
+    CloseMain();
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadInteger("window", "left", 0), 40);
+    EXPECT_EQ(s.ReadInteger("window", "width", 0), 640);
+    EXPECT_FALSE(s.ReadBool("window", "maxed", true));
+    EXPECT_EQ(s.ReadInteger("window", "splitterpos", 0), side);
+    EXPECT_FALSE(s.ReadString("program", "path", "").empty());
+    TRegistryKey k(TRegRoot::CurrentUser, "Software\\Brightfold");
+    EXPECT_FALSE(k.SubKeyExists("Quillet 1.5"));
+    EXPECT_FALSE(k.SubKeyExists("Quillet 2.0"));
+    EXPECT_TRUE(k.SubKeyExists("Quillet 2.6 beta"));
+}
+
+TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
+{
+    std::string missing = root_ + "/no such.html";
+    wxTEST_DIALOG(StartMain({root_ + "/no", "such.html"}), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
+    EXPECT_TRUE(frame_->DocumentPath().empty());
+    std::string log = ReadFile(dataDir_ + "/err.txt");
+    std::regex entry(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - formCreate: failed to open (.*) \(passed on command line\)\r\r\n)");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(log, m, entry)) << log;
+    EXPECT_EQ(m[1].str(), missing);
+}
+
+TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
+{
+    WriteFile(root_ + "/my web page.html", "<html>\r\n<p>x</p>\r\n</html>\r\n");
+    TfrmMain* f = StartMain({"my", "web", "page.html"}, root_);
+    EXPECT_EQ(f->DocumentPath(), root_ + "/my web page.html");
+    EXPECT_EQ(f->GetTitle(), "my web page.html - Quillet");
+    EXPECT_EQ(f->ApplicationTitle(), "my web page.html");
+    EXPECT_EQ(f->Body()->TextUtf8(), "<html>\r\n<p>x</p>\r\n</html>\r\n");
+    EXPECT_FALSE(f->Body()->IsModifiedFlag());
+    EXPECT_EQ(f->Body()->SelStart(), 0);
+}
+
+TEST_F(TMainWindow, TinyFileLeavesTheEditorEmptyButKeepsItsName)
+{
+    WriteFile(root_ + "/a.html", "ab");
+    TfrmMain* f = StartMain({root_ + "/a.html"});
+    EXPECT_EQ(f->Body()->GetLength(), 0);
+    EXPECT_EQ(f->GetTitle(), "a.html - Quillet");
+}
+
+TEST_F(TMainWindow, StatusBarShowsPathLengthPositionAndModifiedState)
+{
+    WriteFile(root_ + "/s.html", "line one\r\nline two\r\n");
+    TfrmMain* f = StartMain({root_ + "/s.html"});
+    EXPECT_EQ(f->StatusText(0), root_ + "/s.html");
+    EXPECT_EQ(f->StatusText(1), "20 Bytes");
+    EXPECT_EQ(f->StatusText(2), "Ln:1 Col:1");
+    EXPECT_EQ(f->StatusText(3), "Unmodified");
+    f->Body()->SetFocus();
+    f->Body()->SetSelStart(13);
+    wxUIActionSimulator sim;
+    sim.Char('z');
+    Pump(300); // the timer refreshes the panels
+    EXPECT_EQ(f->Body()->TextUtf8(), "line one\r\nlinze two\r\n");
+    EXPECT_EQ(f->StatusText(2), "Ln:2 Col:5");
+    EXPECT_EQ(f->StatusText(3), "Modified");
+    EXPECT_EQ(f->StatusText(1), "21 Bytes");
+    EXPECT_FALSE(f->StatusText(4).empty());
+}
+
+TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
+{
+    TfrmMain* f = StartMain();
+    EXPECT_TRUE(f->IsCommandEnabled(cmdHelpContents));
+    opened_.clear();
+    f->RunCommand(cmdHelpContents);
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_NE(opened_[0].find("help.html"), std::string::npos);
+    wxTEST_DIALOG(f->RunCommand(cmdHelpAbout), wxExpectDismissableModal<TfrmAbout>(wxID_OK));
+}

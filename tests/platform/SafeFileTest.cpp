@@ -1,0 +1,261 @@
+#include "platform/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <grp.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace std::string_literals;
+
+namespace {
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class SafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/quillet-safefile-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override {
+        chmod(dir_.c_str(), 0755);
+        for (const std::string& name : Names())
+            unlink((dir_ + "/" + name).c_str());
+        rmdir(dir_.c_str());
+    }
+
+    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(dir_.c_str())) {
+            while (dirent* e = readdir(d)) {
+                const std::string n = e->d_name;
+                if (n != "." && n != "..")
+                    names.push_back(n);
+            }
+            closedir(d);
+        }
+        return names;
+    }
+
+    static void Put(const std::string& path, const std::string& bytes, mode_t mode) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        close(fd);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    }
+
+    static std::string Get(const std::string& path) {
+        std::string bytes, error;
+        EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
+        return bytes;
+    }
+
+    static mode_t ModeOf(const std::string& path) {
+        struct stat st;
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        return st.st_mode & 07777;
+    }
+
+    std::string dir_;
+};
+
+// Runs `body` in a child process and returns the text it reports. With
+// `asOtherUser`, a child running as root first becomes an ordinary user, so
+// that file permissions are enforced; "skip" means they still are not.
+std::string InChild(const std::function<std::string()>& body, bool asOtherUser) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return "pipe failed";
+    const pid_t child = fork();
+    if (child < 0)
+        return "fork failed";
+    if (child == 0) {
+        close(fds[0]);
+        std::string report;
+        if (asOtherUser && geteuid() == 0 &&
+            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+            report = "skip";
+        else
+            report = body();
+        if (write(fds[1], report.data(), report.size()) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string report;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
+        report.append(buffer, static_cast<std::size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "child failed";
+    return report;
+}
+
+std::string Outcome(bool ok, const std::string& error) { return (ok ? "ok:" : "failed:") + error; }
+
+const std::string kOld = "<p>old \xE9 text</p>\r\n\0tail"s;
+const std::string kNew = "<p>new text</p>\n"s;
+
+} // namespace
+
+TEST_F(SafeFileTest, WritesNewFileWithTheUsualPermissions) {
+    const mode_t mask = umask(022);
+    umask(mask);
+    std::string error = "stale";
+    ASSERT_TRUE(WriteFileSafely(Path("page.html"), kOld, error)) << error;
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(Get(Path("page.html")), kOld);
+    EXPECT_EQ(ModeOf(Path("page.html")), 0666 & ~mask);
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.html"}); // no temporary file left
+}
+
+TEST_F(SafeFileTest, ReplacingKeepsPermissions) {
+    for (const mode_t mode : {mode_t(0640), mode_t(0755), mode_t(0600)}) {
+        SCOPED_TRACE(mode);
+        Put(Path("page.html"), kOld, mode);
+        std::string error;
+        ASSERT_TRUE(WriteFileSafely(Path("page.html"), kNew, error)) << error;
+        EXPECT_EQ(Get(Path("page.html")), kNew);
+        EXPECT_EQ(ModeOf(Path("page.html")), mode);
+        EXPECT_EQ(Names().size(), 1u);
+    }
+}
+
+TEST_F(SafeFileTest, WritesThroughSymbolicLink) {
+    Put(Path("real.html"), kOld, 0644);
+    ASSERT_EQ(symlink("real.html", Path("link.html").c_str()), 0);
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(Path("link.html"), kNew, error)) << error;
+    struct stat st;
+    ASSERT_EQ(lstat(Path("link.html").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Get(Path("real.html")), kNew);
+}
+
+TEST_F(SafeFileTest, MissingFolderFailsWithReason) {
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(Path("gone/page.html"), kNew, error));
+    EXPECT_EQ(error, std::strerror(ENOENT));
+}
+
+TEST_F(SafeFileTest, FolderWithoutWriteRightsKeepsOldFile) {
+    Put(Path("page.html"), kOld, 0644);
+    ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
+    const std::string report = InChild(
+        [&] {
+            if (access(dir_.c_str(), W_OK) == 0)
+                return std::string("skip");
+            std::string error;
+            return Outcome(WriteFileSafely(Path("page.html"), kNew, error), error);
+        },
+        true);
+    if (report == "skip")
+        GTEST_SKIP() << "permissions are not enforced here";
+    EXPECT_EQ(report, "failed:"s + std::strerror(EACCES));
+    chmod(dir_.c_str(), 0755);
+    EXPECT_EQ(Get(Path("page.html")), kOld);
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
+}
+
+TEST_F(SafeFileTest, ReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
+    Put(Path("page.html"), kOld, 0444);
+    ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+    const std::string report = InChild(
+        [&] {
+            if (access(Path("page.html").c_str(), W_OK) == 0 || access(dir_.c_str(), W_OK) != 0)
+                return std::string("skip");
+            std::string error;
+            return Outcome(WriteFileSafely(Path("page.html"), kNew, error), error);
+        },
+        true);
+    if (report == "skip")
+        GTEST_SKIP() << "permissions are not enforced here";
+    EXPECT_EQ(report, "failed:"s + std::strerror(EACCES));
+    EXPECT_EQ(Get(Path("page.html")), kOld);
+    EXPECT_EQ(ModeOf(Path("page.html")), 0444u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
+}
+
+TEST_F(SafeFileTest, FullDiskKeepsOldFile) {
+    Put(Path("page.html"), kOld, 0640);
+    // A file size limit makes the write fail as a full disk would.
+    const std::string big(256 * 1024, 'x');
+    const std::string report = InChild(
+        [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return std::string("setrlimit failed");
+            std::string error;
+            return Outcome(WriteFileSafely(Path("page.html"), big, error), error);
+        },
+        false);
+    EXPECT_EQ(report, "failed:"s + std::strerror(EFBIG));
+    EXPECT_EQ(Get(Path("page.html")), kOld);
+    EXPECT_EQ(ModeOf(Path("page.html")), 0640u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
+}
+
+TEST_F(SafeFileTest, TargetThatIsAFolderIsRefused) {
+    ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
+    std::string error;
+    EXPECT_FALSE(WriteFileSafely(Path("sub"), kNew, error));
+    EXPECT_EQ(error, std::strerror(EISDIR));
+    EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+    rmdir(Path("sub").c_str());
+}
+
+TEST_F(SafeFileTest, ReadsBytesAndReportsFailures) {
+    Put(Path("data.bin"), kOld, 0644);
+    std::string out, error;
+    ASSERT_TRUE(ReadFileBytes(Path("data.bin"), out, error));
+    EXPECT_EQ(out, kOld);
+
+    const std::string big(200000, '\xE9');
+    Put(Path("big.txt"), big, 0644);
+    ASSERT_TRUE(ReadFileBytes(Path("big.txt"), out, error));
+    EXPECT_EQ(out, big);
+
+    out = "previous";
+    EXPECT_FALSE(ReadFileBytes(Path("missing.html"), out, error));
+    EXPECT_EQ(error, std::strerror(ENOENT));
+    EXPECT_TRUE(out.empty());
+
+    EXPECT_FALSE(ReadFileBytes(dir_, out, error));
+    EXPECT_EQ(error, std::strerror(EISDIR));
+
+    Put(Path("secret.html"), kOld, 0000);
+    const std::string report = InChild(
+        [&] {
+            if (access(Path("secret.html").c_str(), R_OK) == 0)
+                return std::string("skip");
+            std::string bytes = "previous", why;
+            const bool ok = ReadFileBytes(Path("secret.html"), bytes, why);
+            return Outcome(ok, why) + (bytes.empty() ? "" : " (not emptied)");
+        },
+        true);
+    if (report != "skip") {
+        EXPECT_EQ(report, "failed:"s + std::strerror(EACCES));
+    }
+}
+
+#endif

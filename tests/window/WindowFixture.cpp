@@ -1,0 +1,91 @@
+#include "WindowFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+#include <wx/window.h>
+
+#include "platform/Paths.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+
+void TWindowTest::SetUp()
+{
+    wxString tmpl = wxFileName::GetTempDir() + "/quillet-wtest-XXXXXX";
+    std::string buf = tmpl.utf8_string();
+    ASSERT_NE(mkdtemp(buf.data()), nullptr);
+    root_ = buf;
+    configDir_ = root_ + "/config";
+    dataDir_ = root_ + "/data";
+    wxFileName::Mkdir(configDir_, 0700, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(dataDir_, 0700, wxPATH_MKDIR_FULL);
+    setenv("XDG_CONFIG_HOME", configDir_.c_str(), 1);
+    SetProgramDataFolder(dataDir_);
+    SetShellOpenHandler([this](const std::string& name) {
+        opened_.push_back(name);
+        return 42L;
+    });
+}
+
+void TWindowTest::TearDown()
+{
+    if (frame_) {
+        frame_->Destroy();
+        frame_ = nullptr;
+    }
+    Pump();
+    for (wxWindow* w : wxTopLevelWindows) w->Destroy();
+    Pump();
+    SetShellOpenHandler(nullptr);
+    wxFileName::Rmdir(root_, wxPATH_RMDIR_RECURSIVE);
+}
+
+TfrmMain* TWindowTest::StartMain(const std::vector<std::string>& params, const std::string& cwd)
+{
+    frame_ = new TfrmMain(params, cwd.empty() ? root_ : cwd);
+    Pump(50);
+    return frame_;
+}
+
+void TWindowTest::CloseMain()
+{
+    ASSERT_NE(frame_, nullptr);
+    wxWindow* f = frame_;
+    bool closed = f->Close();
+    Pump();
+    if (closed) frame_ = nullptr;
+}
+
+void TWindowTest::Pump(int ms)
+{
+    wxStopWatch sw;
+    do {
+        wxTheApp->ProcessPendingEvents();
+        while (wxTheApp->Pending()) wxTheApp->Dispatch();
+        if (ms > 0) wxMilliSleep(5);
+        wxYield();
+    } while (sw.Time() < ms);
+}
+
+std::string TWindowTest::ReadFile(const std::string& path) const
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void TWindowTest::WriteFile(const std::string& path, const std::string& bytes) const
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::string TWindowTest::SettingsFileText() const
+{
+    return ReadFile(TRegistryKey::RootFilePath(TRegRoot::CurrentUser));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Shared set-up of the window tests: every test gets its own settings
+// folder and data folder, a shell that only records what it was asked to
+// open, and helpers to create and close the main window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "app/TfrmMain.h"
+
+class TWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the main window as the program does, with these parameters.
+    TfrmMain* StartMain(const std::vector<std::string>& params = {}, const std::string& cwd = "");
+    // Closes it through its close query (as the close box does).
+    void CloseMain();
+    // Lets pending events run.
+    static void Pump(int ms = 0);
+
+    std::string ReadFile(const std::string& path) const;
+    void WriteFile(const std::string& path, const std::string& bytes) const;
+    std::string SettingsFileText() const;
+
+    std::string root_;       // a fresh folder for this test
+    std::string configDir_;  // $XDG_CONFIG_HOME
+    std::string dataDir_;    // err.txt and the other files beside the program
+    std::vector<std::string> opened_; // what the shell was asked to open
+    TfrmMain* frame_ = nullptr;
+};
