@@ -65,6 +65,11 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BuildStatusBar();
 
     BindShellCommands();
+    BindDocumentCommands();
+    BindEditCommands();
+    BindTagCommands();
+    BindConvertCommands();
+    BindDialogCommands();
     ApplyCommandAvailability();
 
     Bind(wxEVT_SIZE, &TfrmMain::FormResize, this);
@@ -584,13 +589,14 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     spSide->SetSashPosition(treePosition_);
     ShowRecentFileItems({});
     ApplyToolbarLayout();
+    ApplyWordWrap();
     ApplySideViewLayout();
     SetDocumentTitle("untitled.html");
 
     if (!params.empty()) {
         std::string path = JoinCommandLine(params, workingDir);
         if (!path.empty()) {
-            if (wxFileName::FileExists(wxString::FromUTF8(path)) && LoadFileIntoEditor(path)) {
+            if (wxFileName::FileExists(wxString::FromUTF8(path)) && LoadDocumentFile(path)) {
                 documentPath_ = path;
                 SetDocumentTitle(path);
                 body->ClearModifiedFlag();
@@ -608,23 +614,17 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     Show();
     body->SetFocus();
     body->SetSelStart(0);
+    ApplyEditorFont();
     if (body->GetLength() < 3 && body->GetLength() > 0) {
         // A file of one or two characters is taken as empty; it keeps its name.
         body->LoadText("");
     }
     UpdateStatusBar();
     body->ClearModifiedFlag();
+    if (Preferences.colorize) ColorizeAll();
     body->SetUseHorizontalScrollBar(true);
     body->SetUseVerticalScrollBar(true);
     ShowWelcomePage();
-}
-
-bool TfrmMain::LoadFileIntoEditor(const std::string& path)
-{
-    std::string bytes, error;
-    if (!ReadFileBytes(path, bytes, error)) return false;
-    body->LoadText(bytes);
-    return true;
 }
 
 void TfrmMain::LoadWindowSettings()
@@ -925,8 +925,11 @@ void TfrmMain::StoreWindowLayout(bool maximized)
 void TfrmMain::FormCloseQuery(wxCloseEvent& event)
 {
     std::string name = DocumentNameFromTitle();
-    (void)name; // the save-changes question uses it
     StoreWindowLayout(IsMaximized());
+    if (!QuerySaveChanges("Save changes to " + name + "?")) {
+        event.Veto();
+        return;
+    }
     {
         // The settings of earlier versions of the program go.
         TRegistryKey old(TRegRoot::CurrentUser, "Software\\Brightfold");

@@ -72,6 +72,26 @@ public:
     // Runs a command as its menu item would.
     void RunCommand(int id);
 
+    // Documents (app/TfrmMainDocuments.cpp).
+    // Reads a file into the editor as a load does; an error box and false
+    // when it cannot be read, the editor then left as it was.
+    bool LoadDocumentFile(const std::string& path);
+    // Asks the save-changes question when the document is modified; false
+    // when the command that asked must stop.
+    bool QuerySaveChanges(const std::string& question);
+
+    // Search and editing (app/TfrmMainEdit.cpp).
+    void ApplyEditorFont();
+    void ApplyWordWrap();
+    // The Undo menu item and the Undo tool button have states of their own.
+    void SetUndoMenuEnabled(bool enabled);
+    void SetUndoButtonEnabled(bool enabled);
+
+    // Syntax colouring (editing/TfrmMainTags.cpp).
+    void ColorizeAll();
+    void RecolorNearCaret();
+    void ResetColors();
+
     // Shows the progress bar and the caption "<text> - Please wait..." for a
     // long pass; restores both when it goes out of scope.
     class TLongPass {
@@ -105,7 +125,6 @@ private:
     void LoadWindowSettings();
     void OpenCommandLine(const std::vector<std::string>& params);
     void ShowWelcomePage();
-    bool LoadFileIntoEditor(const std::string& path);
 
     // Event handlers.
     void FormResize(wxSizeEvent& event);
@@ -120,7 +139,24 @@ private:
     void HelpAboutClick();
 
     // Bound by the command groups, each in its own file.
-    void BindShellCommands();
+    void BindShellCommands();     // app/TfrmMain.cpp
+    void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
+    void BindEditCommands();      // app/TfrmMainEdit.cpp
+    void BindTagCommands();       // editing/TfrmMainTags.cpp
+    void BindConvertCommands();   // convert/TfrmMainConvert.cpp
+    void BindDialogCommands();    // dialogs/TfrmMainDialogs.cpp
+
+    // Members of the command groups, each group between its own markers.
+    // <documents>
+    // </documents>
+    // <edit>
+    // </edit>
+    // <tags>
+    // </tags>
+    // <convert>
+    // </convert>
+    // <dialogs>
+    // </dialogs>
 
     // Controls.
     wxPanel* gline = nullptr;

@@ -42,14 +42,15 @@ std::optional<TMarkupEdit> FontMarkup(const TFontFields& fields, bool lowerCase,
 TRgb ShiftRgb(TRgb rgb, int delta)
 {
     auto shift = [delta](int v) { return std::clamp(v + delta, kFontScrollMin, kFontScrollMax); };
-    return {shift(rgb.red), shift(rgb.green), shift(rgb.blue)};
+    auto c = [&](unsigned char v) { return static_cast<unsigned char>(shift(v)); };
+    return {c(rgb.r), c(rgb.g), c(rgb.b)};
 }
 
 std::string RgbHex(TRgb rgb)
 {
     static const char digits[] = "0123456789ABCDEF";
     std::string out;
-    for (int v : {rgb.red, rgb.green, rgb.blue}) {
+    for (int v : {int(rgb.r), int(rgb.g), int(rgb.b)}) {
         v = std::clamp(v, 0, 255);
         out += digits[v / 16];
         out += digits[v % 16];
@@ -99,5 +100,6 @@ std::optional<TRgb> PageBackground(std::string_view documentText)
         value[i] = HexDigit(documentText[pos + i]);
         if (value[i] < 0) return std::nullopt;
     }
-    return TRgb{value[0] * 16 + value[1], value[2] * 16 + value[3], value[4] * 16 + value[5]};
+        auto byte = [&](int i) { return static_cast<unsigned char>(value[i] * 16 + value[i + 1]); };
+    return TRgb{byte(0), byte(2), byte(4)};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "editing/Palette.h"
 #include <array>
 #include <optional>
 #include <string>
@@ -89,16 +90,6 @@ std::optional<TFontTags> FontTags(const TFontFields& fields, bool lowerCase);
 // when nothing is selected; nothing when FontTags gives nothing.
 std::optional<TMarkupEdit> FontMarkup(const TFontFields& fields, bool lowerCase, const std::string& selectedText);
 
-// A colour as red, green and blue, each 0..255.
-struct TRgb {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    bool operator==(const TRgb& other) const
-    {
-        return red == other.red && green == other.green && blue == other.blue;
-    }
-};
 
 // All three values moved by `delta` (Darker, Lighter, "<", ">"), each kept
 // within 0..255.

@@ -10,6 +10,7 @@ inline constexpr int kPaletteSize = 16;
 // A screen colour; the window layer turns it into its own colour type.
 struct TRgb {
     unsigned char r, g, b;
+    bool operator==(const TRgb& o) const { return r == o.r && g == o.g && b == o.b; }
 };
 
 // Sets `text` to the six hex digits of palette entry `index` (red, green,

@@ -203,7 +203,9 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 
     std::string temp;
     int fd = -1;
-    const std::string stem = folder + "/." + base + ".save-" + std::to_string(getpid()) + "-";
+    // A short stem keeps the temporary name within the system's name limit.
+    const std::string stem =
+        folder + "/." + base.substr(0, 100) + ".save-" + std::to_string(getpid()) + "-";
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temp = stem + std::to_string(attempt);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -140,6 +140,15 @@ TEST_F(SafeFileTest, ReplacingKeepsPermissions) {
     }
 }
 
+TEST_F(SafeFileTest, LongestFileNameStillSaves) {
+    const std::string name(255, 'n');
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(Path(name), kOld, error)) << error;
+    ASSERT_TRUE(WriteFileSafely(Path(name), kNew, error)) << error;
+    EXPECT_EQ(Get(Path(name)), kNew);
+    EXPECT_EQ(Names(), std::vector<std::string>{name});
+}
+
 TEST_F(SafeFileTest, WritesThroughSymbolicLink) {
     Put(Path("real.html"), kOld, 0644);
     ASSERT_EQ(symlink("real.html", Path("link.html").c_str()), 0);

@@ -1,0 +1,211 @@
+#include "app/DocumentText.h"
+
+#include <cstdint>
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F. The undefined bytes map to the
+// control character of the same number, so that they survive a round trip.
+constexpr char32_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Length of the well-formed UTF-8 sequence at `i`, or 0 when there is none.
+// On success `cp` holds its code point.
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t i, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    std::size_t len;
+    char32_t min;
+    if (b0 >= 0xC2 && b0 <= 0xDF) {
+        len = 2;
+        cp = b0 & 0x1F;
+        min = 0x80;
+    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+        len = 3;
+        cp = b0 & 0x0F;
+        min = 0x800;
+    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+        len = 4;
+        cp = b0 & 0x07;
+        min = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + len > s.size())
+        return 0;
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0;
+    return len;
+}
+
+std::string EncodeUtf8(std::string_view text, bool bom) {
+    std::string out;
+    out.reserve(text.size() + 3);
+    if (bom)
+        out += kUtf8ByteOrderMark;
+    out += text;
+    return out;
+}
+
+} // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    char32_t cp;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const std::size_t len = Utf8SequenceAt(bytes, i, cp);
+        if (len == 0)
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+char32_t CodePointFromWindows1252(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F)
+        return kHigh1252[byte - 0x80];
+    return byte;
+}
+
+int Windows1252FromCodePoint(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
+        return static_cast<int>(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHigh1252[k] == cp)
+            return 0x80 + k;
+    return -1;
+}
+
+TDecodedDocument DecodeDocument(std::string_view bytes) {
+    TDecodedDocument doc;
+    if (IsValidUtf8(bytes)) {
+        doc.format.encoding = TDocumentEncoding::Utf8;
+        if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+            doc.format.byteOrderMark = true;
+            bytes.remove_prefix(kUtf8ByteOrderMark.size());
+        }
+        doc.text.assign(bytes);
+        return doc;
+    }
+    doc.format.encoding = TDocumentEncoding::Windows1252;
+    doc.text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            doc.text += c;
+        else
+            AppendUtf8(doc.text, CodePointFromWindows1252(b));
+    }
+    return doc;
+}
+
+TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format) {
+    TEncodedDocument result;
+    if (format.encoding == TDocumentEncoding::Utf8) {
+        result.format = format;
+        result.bytes = EncodeUtf8(text, format.byteOrderMark);
+        return result;
+    }
+    result.format.encoding = TDocumentEncoding::Windows1252;
+    result.bytes.reserve(text.size());
+    char32_t cp;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b0 = static_cast<unsigned char>(text[i]);
+        if (b0 < 0x80) {
+            result.bytes += text[i];
+            ++i;
+            continue;
+        }
+        const std::size_t len = Utf8SequenceAt(text, i, cp);
+        if (len == 0) {
+            // Not UTF-8 at all: the byte cannot have come from a decoded
+            // file, so write it unchanged rather than guess.
+            result.bytes += text[i];
+            ++i;
+            continue;
+        }
+        const int byte = Windows1252FromCodePoint(cp);
+        if (byte < 0) {
+            result.format = TDocumentFormat{TDocumentEncoding::Utf8, true};
+            result.switchedToUtf8 = true;
+            result.bytes = EncodeUtf8(text, true);
+            return result;
+        }
+        result.bytes += static_cast<char>(byte);
+        i += len;
+    }
+    return result;
+}
+
+std::string DetectLineBreak(std::string_view text) {
+    std::size_t crlf = 0, lf = 0, cr = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        } else if (text[i] == '\n') {
+            ++lf;
+        }
+    }
+    if (lf > crlf && lf >= cr)
+        return "\n";
+    if (cr > crlf && cr > lf)
+        return "\r";
+    return "\r\n";
+}
+
+std::string ConvertLineBreaks(std::string_view text, std::string_view lineBreak) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            out += lineBreak;
+        } else if (c == '\n') {
+            out += lineBreak;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// How a document file's bytes become the editor's UTF-8 text and back.
+//
+// A file whose bytes are valid UTF-8 is edited as UTF-8; a leading byte order
+// mark is taken off the text and remembered, so that it is written again.
+// Any other file is read as Windows-1252 and written back in Windows-1252.
+// The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
+// 0x9D) are read as the control characters of the same number, so that every
+// byte comes back as it was. NUL bytes and line breaks are kept as they are.
+//
+// A character that Windows-1252 cannot hold (typed or pasted after loading) is
+// never dropped: the whole document is then written as UTF-8 with a byte
+// order mark, and the document is UTF-8 from then on. The mark tells browsers
+// and other editors that the file changed its encoding, even where the page
+// still declares a Western character set.
+
+enum class TDocumentEncoding {
+    Utf8,
+    Windows1252,
+};
+
+struct TDocumentFormat {
+    TDocumentEncoding encoding = TDocumentEncoding::Utf8;
+    bool byteOrderMark = false; // only with Utf8
+};
+
+struct TDecodedDocument {
+    std::string text; // UTF-8, without the byte order mark
+    TDocumentFormat format;
+};
+
+struct TEncodedDocument {
+    std::string bytes;
+    TDocumentFormat format; // the format actually written
+    // True when the text held a character that the requested encoding cannot
+    // hold, so that the document was written as UTF-8 instead.
+    bool switchedToUtf8 = false;
+};
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Whether `bytes` is well-formed UTF-8 (no overlong forms, no surrogates,
+// nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+TDecodedDocument DecodeDocument(std::string_view bytes);
+TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format);
+
+// The Windows-1252 byte for a code point, or -1 when it has none.
+int Windows1252FromCodePoint(char32_t cp);
+// The code point of a Windows-1252 byte (undefined bytes give U+0081 etc.).
+char32_t CodePointFromWindows1252(unsigned char byte);
+
+// The line-break style of a text: the most frequent of CR LF, LF and CR
+// ("\r\n", "\n" or "\r"); ties and texts without a line break give CR LF.
+std::string DetectLineBreak(std::string_view text);
+
+// `text` with every line break (CR LF, LF or a lone CR) replaced by `lineBreak`.
+std::string ConvertLineBreaks(std::string_view text, std::string_view lineBreak);

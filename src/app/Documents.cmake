@@ -1,0 +1,8 @@
+# Document files, search and editing: text core.
+target_sources(quillet_text PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/DocumentText.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/DocumentRules.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/RecentFiles.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/SearchText.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/PrintLayout.cpp
+)

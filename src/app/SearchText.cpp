@@ -1,0 +1,245 @@
+#include "app/SearchText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+// Lower-cases in place; `prev` is the byte before text[0] (0 when none).
+void LowerCaseInPlace(std::string& s, unsigned char prev) {
+    for (char& c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 'A' && b <= 'Z') {
+            c = static_cast<char>(b + 0x20);
+        } else if (prev == 0xC3) {
+            // U+00C0..U+00DE, except U+00D7 (multiplication sign)
+            if (b >= 0x80 && b <= 0x9E && b != 0x97)
+                c = static_cast<char>(b + 0x20);
+        } else if (prev == 0xC5) {
+            // U+0152 Œ, U+0160 Š, U+017D Ž
+            if (b == 0x92 || b == 0xA0 || b == 0xBD)
+                c = static_cast<char>(b + 1);
+        }
+        prev = b;
+    }
+}
+
+std::string Folded(std::string_view text, std::size_t from) {
+    std::string s(text.substr(from));
+    LowerCaseInPlace(s, from > 0 ? static_cast<unsigned char>(text[from - 1]) : 0);
+    return s;
+}
+
+bool IsLineBreakAt(std::string_view text, std::size_t i, std::size_t& length) {
+    if (text[i] == '\r') {
+        length = (i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
+        return true;
+    }
+    if (text[i] == '\n') {
+        length = 1;
+        return true;
+    }
+    return false;
+}
+
+// Decimal integer, with optional blanks around it and an optional sign.
+bool ParseLineNumber(std::string_view entry, long& value) {
+    std::size_t b = 0, e = entry.size();
+    while (b < e && entry[b] == ' ')
+        ++b;
+    while (e > b && entry[e - 1] == ' ')
+        --e;
+    std::string s(entry.substr(b, e - b));
+    if (s.empty())
+        return false;
+    std::size_t i = (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (i == s.size())
+        return false;
+    for (std::size_t k = i; k < s.size(); ++k)
+        if (s[k] < '0' || s[k] > '9')
+            return false;
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(s.c_str(), &end, 10);
+    return errno != ERANGE && end == s.c_str() + s.size();
+}
+
+} // namespace
+
+std::string LowerCaseText(std::string_view text) { return Folded(text, 0); }
+
+std::optional<std::size_t> SearchFrom(std::string_view text, std::string_view what,
+                                      std::size_t from) {
+    if (what.empty() || from > text.size() || what.size() > text.size() - from)
+        return std::nullopt;
+    const std::string hay = Folded(text, from);
+    const std::string needle = LowerCaseText(what);
+    const auto it = std::search(hay.begin(), hay.end(),
+                                std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
+    if (it == hay.end())
+        return std::nullopt;
+    return from + static_cast<std::size_t>(it - hay.begin());
+}
+
+std::string NotFoundMessage(std::string_view what) {
+    return "\"" + std::string(what) + "\" not found.";
+}
+
+std::string ReplacementsMadeMessage(std::size_t count) {
+    return std::to_string(count) + " replacements made.";
+}
+
+TFindStep FindNext(std::string_view text, std::string_view what, std::size_t findStart,
+                   TFindDialog dialog) {
+    TFindStep step;
+    if (what.empty())
+        return step;
+    step.acted = true;
+    if (const auto at = SearchFrom(text, what, findStart)) {
+        step.found = true;
+        step.selStart = *at;
+        step.selLength = what.size();
+        step.findStart = *at + what.size() + (dialog == TFindDialog::Replace ? 1 : 0);
+    } else {
+        step.message = NotFoundMessage(what);
+        step.findStart = 0;
+    }
+    return step;
+}
+
+TReplaceStep ReplaceNext(std::string_view text, std::size_t selStart, std::size_t selLength,
+                         std::string_view what, std::string_view with, std::size_t findStart) {
+    TReplaceStep step;
+    if (what.empty())
+        return step;
+    step.acted = true;
+    selStart = std::min(selStart, text.size());
+    selLength = std::min(selLength, text.size() - selStart);
+
+    std::string changed;
+    std::string_view after = text;
+    std::size_t currentSelStart = selStart;
+    if (selLength > 0) {
+        // The selection is replaced whatever it holds; then the editor is left
+        // with the replacement's length selected at FindStart.
+        step.replaced = true;
+        step.editStart = selStart;
+        step.editLength = selLength;
+        changed.reserve(text.size() - selLength + with.size());
+        changed.append(text.substr(0, selStart));
+        changed.append(with);
+        changed.append(text.substr(selStart + selLength));
+        after = changed;
+        currentSelStart = std::min(findStart, after.size());
+        step.selStart = currentSelStart;
+        step.selLength = std::min(with.size(), after.size() - currentSelStart);
+    } else {
+        step.selStart = selStart;
+        step.selLength = 0;
+    }
+
+    if (const auto at = SearchFrom(after, what, findStart)) {
+        step.found = true;
+        step.selStart = *at;
+        step.selLength = what.size();
+        step.findStart = *at + with.size() + 1;
+    } else {
+        step.message = NotFoundMessage(what);
+        step.findStart = currentSelStart + with.size() + 1;
+    }
+    return step;
+}
+
+TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string_view with) {
+    TReplaceAll result;
+    if (what.empty())
+        return result;
+    result.acted = true;
+    const std::string hay = LowerCaseText(text);
+    const std::string needle = LowerCaseText(what);
+    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
+    result.text.reserve(text.size());
+    std::size_t copied = 0;
+    auto from = hay.begin();
+    for (;;) {
+        const auto it = std::search(from, hay.end(), searcher);
+        if (it == hay.end())
+            break;
+        const auto at = static_cast<std::size_t>(it - hay.begin());
+        result.text.append(text.substr(copied, at - copied));
+        result.text.append(with);
+        copied = at + what.size();
+        from = hay.begin() + static_cast<std::ptrdiff_t>(copied);
+        ++result.count;
+    }
+    result.text.append(text.substr(copied));
+    result.message = ReplacementsMadeMessage(result.count);
+    return result;
+}
+
+std::size_t CountLines(std::string_view text) {
+    std::size_t breaks = 0, length = 0;
+    bool endsWithBreak = false;
+    for (std::size_t i = 0; i < text.size(); i += length) {
+        length = 1;
+        endsWithBreak = IsLineBreakAt(text, i, length);
+        if (endsWithBreak)
+            ++breaks;
+    }
+    return text.empty() || endsWithBreak ? breaks : breaks + 1;
+}
+
+TGoToLine GoToLine(std::string_view entry, std::string_view text) {
+    TGoToLine result;
+    if (entry.empty())
+        return result;
+    long n = 0;
+    if (!ParseLineNumber(entry, n)) {
+        result.action = TGoToLineAction::NotANumber;
+        result.message = "'" + std::string(entry) + "' is not a valid integer value.";
+        return result;
+    }
+    result.line = n;
+    const auto lines = static_cast<long long>(CountLines(text));
+    if (n > lines - 1) {
+        result.action = TGoToLineAction::OutOfRange;
+        result.message = kLineOutOfRangeMessage;
+        return result;
+    }
+    result.action = TGoToLineAction::Go;
+    if (n <= 0)
+        return result; // caret at the start of the text
+    // The end of line n counted from 1 is where its (n-th) line break starts.
+    long seen = 0;
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size(); i += length) {
+        length = 1;
+        if (IsLineBreakAt(text, i, length) && ++seen == n) {
+            result.caret = i;
+            break;
+        }
+    }
+    return result;
+}
+
+TUndoState ApplyUndoEvent(TUndoState state, TUndoEvent event) {
+    switch (event) {
+    case TUndoEvent::TextChanged:
+    case TUndoEvent::Cut:
+    case TUndoEvent::Paste:
+        state.menuEnabled = true;
+        state.buttonEnabled = true;
+        break;
+    case TUndoEvent::WholeTextCommandFinished:
+        state.menuEnabled = false;
+        break;
+    }
+    return state;
+}
+
+TUndoAction UndoClickAction(const TUndoState& state) {
+    return state.menuEnabled ? TUndoAction::UndoInEditor : TUndoAction::ShowCannotUndo;
+}

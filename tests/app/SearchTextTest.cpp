@@ -1,0 +1,261 @@
+#include "app/SearchText.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+TEST(SearchText, LowerCaseKeepsByteLengths) {
+    const std::string upper = "TABLE \xC3\x80\xC3\x89\xC3\x9E \xC5\xA0\xC5\x92\xC5\xBD \xC3\x97 \xC3\x9F \xC5\xB8";
+    const std::string lower = "table \xC3\xA0\xC3\xA9\xC3\xBE \xC5\xA1\xC5\x93\xC5\xBE \xC3\x97 \xC3\x9F \xC5\xB8";
+    EXPECT_EQ(LowerCaseText(upper), lower);
+    EXPECT_EQ(LowerCaseText(lower), lower);
+    // Continuation bytes of other characters are left alone.
+    EXPECT_EQ(LowerCaseText("\xE2\x80\x93\xE2\x80\x94"), "\xE2\x80\x93\xE2\x80\x94");
+}
+
+TEST(SearchText, SearchFrom) {
+    struct TCase {
+        const char* name;
+        std::string text, what;
+        std::size_t from;
+        std::optional<std::size_t> at;
+    };
+    const std::string page = "<TABLE><tr>table</tr>";
+    const std::vector<TCase> cases = {
+        {"ignores case", page, "Table", 0, 1},
+        {"any substring", page, "Table", 2, 11},
+        {"from the match itself", page, "table", 11, 11},
+        {"nothing after the last", page, "table", 12, std::nullopt},
+        {"match may not run past the end", "abc", "bcd", 0, std::nullopt},
+        {"from past the end", "abc", "a", 9, std::nullopt},
+        {"from at the end", "abc", "c", 3, std::nullopt},
+        {"empty search text", "abc", "", 0, std::nullopt},
+        {"accented letters", "Caf\xC3\x89 caf\xC3\xA9", "CAF\xC3\xA9", 1, 6},
+        {"no match inside another character", "\xE2\x80\x93", "\xE2\xA0\x93", 0, std::nullopt},
+        {"line breaks count as two", "a\r\nb\r\nB", "b", 4, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SearchFrom(c.text, c.what, c.from), c.at);
+    }
+}
+
+TEST(SearchText, FindNextWrapsToTheTopAfterNotFound) {
+    const std::string text = "one two ONE";
+    struct TStep {
+        bool found;
+        std::size_t selStart, findStart;
+        std::string message;
+    };
+    const std::vector<TStep> steps = {
+        {true, 0, 3, ""},
+        {true, 8, 11, ""},
+        {false, 0, 0, "\"one\" not found."},
+        {true, 0, 3, ""},
+    };
+    std::size_t findStart = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        SCOPED_TRACE(k);
+        const TFindStep step = FindNext(text, "one", findStart, TFindDialog::Find);
+        EXPECT_TRUE(step.acted);
+        EXPECT_EQ(step.found, steps[k].found);
+        if (step.found) {
+            EXPECT_EQ(step.selStart, steps[k].selStart);
+            EXPECT_EQ(step.selLength, 3u);
+        }
+        EXPECT_EQ(step.findStart, steps[k].findStart);
+        EXPECT_EQ(step.message, steps[k].message);
+        findStart = step.findStart;
+    }
+    EXPECT_FALSE(FindNext(text, "", 0, TFindDialog::Find).acted);
+    // The replace dialog continues one character further behind a match.
+    const TFindStep r = FindNext(text, "two", 0, TFindDialog::Replace);
+    EXPECT_EQ(r.selStart, 4u);
+    EXPECT_EQ(r.findStart, 8u);
+}
+
+TEST(SearchText, ReplaceThenReplace) {
+    std::string text = "cat cat cat";
+    const TFindStep first = FindNext(text, "cat", 0, TFindDialog::Replace);
+    ASSERT_TRUE(first.found);
+    std::size_t selStart = first.selStart, selLength = first.selLength;
+    std::size_t findStart = first.findStart;
+
+    struct TExpected {
+        std::string text;
+        bool found;
+        std::size_t selStart, selLength, findStart;
+        std::string message;
+    };
+    const std::vector<TExpected> expected = {
+        {"dog cat cat", true, 4, 3, 8, ""},
+        {"dog dog cat", true, 8, 3, 12, ""},
+        {"dog dog dog", false, 11, 0, 15, "\"cat\" not found."},
+    };
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE(k);
+        const TReplaceStep step = ReplaceNext(text, selStart, selLength, "cat", "dog", findStart);
+        ASSERT_TRUE(step.acted);
+        ASSERT_TRUE(step.replaced);
+        EXPECT_EQ(step.editStart, selStart);
+        EXPECT_EQ(step.editLength, selLength);
+        text.replace(step.editStart, step.editLength, "dog");
+        EXPECT_EQ(text, expected[k].text);
+        EXPECT_EQ(step.found, expected[k].found);
+        EXPECT_EQ(step.selStart, expected[k].selStart);
+        EXPECT_EQ(step.selLength, expected[k].selLength);
+        EXPECT_EQ(step.findStart, expected[k].findStart);
+        EXPECT_EQ(step.message, expected[k].message);
+        selStart = step.selStart;
+        selLength = step.selLength;
+        findStart = step.findStart;
+    }
+}
+
+TEST(SearchText, ReplaceWithoutSelectionOnlySearches) {
+    const TReplaceStep step = ReplaceNext("x CAT", 1, 0, "cat", "dog", 0);
+    EXPECT_TRUE(step.acted);
+    EXPECT_FALSE(step.replaced);
+    EXPECT_TRUE(step.found);
+    EXPECT_EQ(step.selStart, 2u);
+    EXPECT_EQ(step.selLength, 3u);
+    EXPECT_EQ(step.findStart, 6u);
+
+    const TReplaceStep none = ReplaceNext("x y", 1, 0, "cat", "dog", 0);
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.message, "\"cat\" not found.");
+    EXPECT_EQ(none.findStart, 1u + 3u + 1u); // behind the caret
+
+    EXPECT_FALSE(ReplaceNext("cat", 0, 3, "", "dog", 0).acted);
+}
+
+TEST(SearchText, ReplaceAll) {
+    struct TCase {
+        const char* name;
+        std::string text, what, with, result;
+        std::size_t count;
+    };
+    const std::vector<TCase> cases = {
+        {"replacement holding the search text", "a a", "a", "aa", "aa aa", 2},
+        {"no occurrence", "b b", "a", "x", "b b", 0},
+        {"ignores case", "A a", "a", "b", "b b", 2},
+        {"left to right, no overlap", "aaaa", "aa", "b", "bb", 2},
+        {"odd overlap", "aaa", "aa", "b", "ba", 1},
+        {"empty replacement", "<B>x</b><b>y", "<b>", "", "x</b>y", 2},
+        {"accented letters", "\xC3\x89t\xC3\xA9", "\xC3\xA9", "e", "ete", 2},
+        {"whole text", "abc", "ABC", "", "", 1},
+        {"CR LF", "a\r\nb\r\n", "\r\n", "\n", "a\nb\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TReplaceAll r = ReplaceAll(c.text, c.what, c.with);
+        EXPECT_TRUE(r.acted);
+        EXPECT_EQ(r.text, c.result);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.message, std::to_string(c.count) + " replacements made.");
+    }
+    EXPECT_FALSE(ReplaceAll("abc", "", "x").acted);
+
+    std::string many;
+    for (int k = 0; k < 100000; ++k)
+        many += "<B>x";
+    const TReplaceAll big = ReplaceAll(many, "<b>", "<strong>");
+    EXPECT_EQ(big.count, 100000u);
+    EXPECT_EQ(big.text.size(), many.size() + 100000u * 5);
+    EXPECT_EQ(big.text.substr(0, 18), "<strong>x<strong>x");
+}
+
+TEST(SearchText, CountLines) {
+    struct TCase {
+        std::string text;
+        std::size_t lines;
+    };
+    const std::vector<TCase> cases = {
+        {"", 0},       {"a", 1},         {"a\r\n", 1},  {"a\r\nb", 2},
+        {"\r\n", 1},   {"\r\n\r\n", 2},  {"a\nb\n", 2}, {"a\rb", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CountLines(c.text), c.lines) << c.text;
+}
+
+TEST(SearchText, GoToLineAcceptsOneToLineCountMinusOne) {
+    for (const std::string lineBreak : {"\r\n", "\n"}) {
+        SCOPED_TRACE(lineBreak.size());
+        std::string text;
+        for (int k = 1; k <= 10; ++k)
+            text += "line " + std::to_string(k) + lineBreak;
+        ASSERT_EQ(CountLines(text), 10u);
+        for (int n = 1; n <= 9; ++n) {
+            SCOPED_TRACE(n);
+            const TGoToLine go = GoToLine(std::to_string(n), text);
+            ASSERT_EQ(go.action, TGoToLineAction::Go);
+            EXPECT_EQ(go.line, n);
+            // The caret sits at the end of line n, just before its line break.
+            ASSERT_LT(go.caret, text.size());
+            EXPECT_EQ(text.substr(go.caret, lineBreak.size()), lineBreak);
+            const std::string before = text.substr(0, go.caret);
+            EXPECT_EQ(before.substr(before.rfind(' ') + 1), std::to_string(n));
+        }
+        const TGoToLine ten = GoToLine("10", text);
+        EXPECT_EQ(ten.action, TGoToLineAction::OutOfRange);
+        EXPECT_EQ(ten.message, "Line number out of range.");
+    }
+}
+
+TEST(SearchText, GoToLineEntries) {
+    const std::string text = "a\r\nb\r\nc";
+    struct TCase {
+        std::string entry;
+        TGoToLineAction action;
+        std::string message;
+        std::size_t caret;
+    };
+    const std::vector<TCase> cases = {
+        {"", TGoToLineAction::Ignore, "", 0},
+        {"abc", TGoToLineAction::NotANumber, "'abc' is not a valid integer value.", 0},
+        {"2x", TGoToLineAction::NotANumber, "'2x' is not a valid integer value.", 0},
+        {" ", TGoToLineAction::NotANumber, "' ' is not a valid integer value.", 0},
+        {"99999999999999999999", TGoToLineAction::NotANumber,
+         "'99999999999999999999' is not a valid integer value.", 0},
+        {"3", TGoToLineAction::OutOfRange, "Line number out of range.", 0},
+        {"2", TGoToLineAction::Go, "", 4},
+        {" 1 ", TGoToLineAction::Go, "", 1},
+        {"+1", TGoToLineAction::Go, "", 1},
+        {"0", TGoToLineAction::Go, "", 0},
+        {"-5", TGoToLineAction::Go, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("entry '" + c.entry + "'");
+        const TGoToLine go = GoToLine(c.entry, text);
+        EXPECT_EQ(go.action, c.action);
+        EXPECT_EQ(go.message, c.message);
+        EXPECT_EQ(go.caret, c.caret);
+    }
+}
+
+TEST(SearchText, UndoEnabling) {
+    struct TCase {
+        TUndoState before;
+        TUndoEvent event;
+        TUndoState after;
+    };
+    const std::vector<TCase> cases = {
+        {{true, true}, TUndoEvent::WholeTextCommandFinished, {false, true}},
+        {{false, false}, TUndoEvent::WholeTextCommandFinished, {false, false}},
+        {{false, true}, TUndoEvent::TextChanged, {true, true}},
+        {{false, false}, TUndoEvent::Cut, {true, true}},
+        {{false, false}, TUndoEvent::Paste, {true, true}},
+    };
+    for (const auto& c : cases) {
+        const TUndoState s = ApplyUndoEvent(c.before, c.event);
+        EXPECT_EQ(s.menuEnabled, c.after.menuEnabled);
+        EXPECT_EQ(s.buttonEnabled, c.after.buttonEnabled);
+    }
+    // After a whole-text command the tool button stays enabled but shows the message.
+    const TUndoState afterCommand = ApplyUndoEvent(TUndoState{}, TUndoEvent::WholeTextCommandFinished);
+    EXPECT_TRUE(afterCommand.buttonEnabled);
+    EXPECT_EQ(UndoClickAction(afterCommand), TUndoAction::ShowCannotUndo);
+    EXPECT_EQ(std::string(kCannotUndoMessage), "The last action cannot be undone.");
+    EXPECT_EQ(UndoClickAction(ApplyUndoEvent(afterCommand, TUndoEvent::TextChanged)),
+              TUndoAction::UndoInEditor);
+}
