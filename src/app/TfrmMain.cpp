@@ -70,6 +70,7 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BindTagCommands();
     BindConvertCommands();
     BindDialogCommands();
+    BindLayoutDialogCommands();
     ApplyCommandAvailability();
 
     Bind(wxEVT_SIZE, &TfrmMain::FormResize, this);
@@ -302,14 +303,11 @@ void TfrmMain::BuildMenus()
     mruLine_ = file->Remove(file->FindItemByPosition(7));
 
     // Shortcuts without a visible menu item.
-    std::vector<wxAcceleratorEntry> hidden = {
-        {wxACCEL_SHIFT, WXK_DELETE, cmdHiddenCut},
-        {wxACCEL_CTRL, WXK_INSERT, cmdHiddenCopy},
-        {wxACCEL_SHIFT, WXK_INSERT, cmdHiddenPaste},
-    };
+    AddHiddenShortcut(wxACCEL_SHIFT, WXK_DELETE, cmdHiddenCut);
+    AddHiddenShortcut(wxACCEL_CTRL, WXK_INSERT, cmdHiddenCopy);
+    AddHiddenShortcut(wxACCEL_SHIFT, WXK_INSERT, cmdHiddenPaste);
     for (int i = 0; i < 10; ++i)
-        hidden.emplace_back(wxACCEL_SHIFT | wxACCEL_ALT, '0' + (i + 1) % 10, cmdCustomClose1 + i);
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(hidden.size()), hidden.data()));
+        AddHiddenShortcut(wxACCEL_SHIFT | wxACCEL_ALT, '0' + (i + 1) % 10, cmdCustomClose1 + i);
 
     pmenu = new wxMenu;
     Fill(pmenu, {{cmdEditUndo, "&Undo", "", N},
@@ -352,6 +350,13 @@ std::vector<std::string> TfrmMain::RecentFileItemLabels() const
     std::vector<std::string> out;
     for (int i = 0; i < mruShown_; ++i) out.push_back(mruItems_[i]->GetItemLabel().utf8_string());
     return out;
+}
+
+void TfrmMain::AddHiddenShortcut(int flags, int keyCode, int commandId)
+{
+    hiddenShortcuts_.emplace_back(flags, keyCode, commandId);
+    SetAcceleratorTable(
+        wxAcceleratorTable(static_cast<int>(hiddenShortcuts_.size()), hiddenShortcuts_.data()));
 }
 
 // ---------------------------------------------------------------------------
@@ -587,7 +592,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     LoadWindowSettings();
     spMain->SetSashPosition(sidePosition_);
     spSide->SetSashPosition(treePosition_);
-    ShowRecentFileItems({});
+    ShowRecentFiles();
     ApplyToolbarLayout();
     ApplyWordWrap();
     ApplySideViewLayout();

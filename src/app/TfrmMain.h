@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/accel.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -72,7 +73,12 @@ public:
     // Runs a command as its menu item would.
     void RunCommand(int id);
 
+    // Adds a shortcut that no visible menu item carries.
+    void AddHiddenShortcut(int flags, int keyCode, int commandId);
+
     // Documents (app/TfrmMainDocuments.cpp).
+    // Fills the File menu's recent-file items from the settings.
+    void ShowRecentFiles();
     // Reads a file into the editor as a load does; an error box and false
     // when it cannot be read, the editor then left as it was.
     bool LoadDocumentFile(const std::string& path);
@@ -145,6 +151,7 @@ private:
     void BindTagCommands();       // editing/TfrmMainTags.cpp
     void BindConvertCommands();   // convert/TfrmMainConvert.cpp
     void BindDialogCommands();    // dialogs/TfrmMainDialogs.cpp
+    void BindLayoutDialogCommands(); // dialogs/TfrmMainLayoutDialogs.cpp
 
     // Members of the command groups, each group between its own markers.
     // <documents>
@@ -157,6 +164,8 @@ private:
     // </convert>
     // <dialogs>
     // </dialogs>
+    // <layoutdialogs>
+    // </layoutdialogs>
 
     // Controls.
     wxPanel* gline = nullptr;
@@ -192,6 +201,7 @@ private:
     std::string applicationTitle_;
     TPreferences Preferences;
 
+    std::vector<wxAcceleratorEntry> hiddenShortcuts_;
     std::set<int> boundCommands_;
     std::multimap<int, wxWindow*> toolButtons_;
     bool shuttingDown_ = false;

@@ -7,6 +7,8 @@
 
 void TfrmMain::BindDocumentCommands() {}
 
+void TfrmMain::ShowRecentFiles() { ShowRecentFileItems({}); }
+
 bool TfrmMain::LoadDocumentFile(const std::string& path)
 {
     std::string bytes, error;
