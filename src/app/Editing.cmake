@@ -1,0 +1,4 @@
+# Search and editing: window files.
+target_sources(quillet_ui PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/TfrmMainEdit.cpp
+)
