@@ -11,7 +11,7 @@
 #include "convert/Entities.h"
 #include "convert/TagCase.h"
 #include "convert/TagRemoval.h"
-#include "platform/SafeFile.h"
+#include "platform/MappedFile.h"
 
 namespace {
 
@@ -42,11 +42,13 @@ int main(int argc, char** argv)
         std::uint32_t seed = argc > 4 ? static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)) : 1;
         return Write(argv[3], GenerateHtmlDocument(bytes, seed)) ? 0 : 1;
     }
-    std::string in, error;
-    if (!ReadFileBytes(argv[2], in, error)) {
+    TMappedFile file;
+    std::string error;
+    if (!file.Open(argv[2], error)) {
         std::fprintf(stderr, "%s: %s\n", argv[2], error.c_str());
         return 1;
     }
+    std::string_view in = file.View();
     std::string out;
     if (pass == "upper" || pass == "lower")
         out = ConvertAllCase(in, pass == "upper").text;

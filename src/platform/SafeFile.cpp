@@ -267,13 +267,17 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
         error = Reason(errno);
         return false;
     }
+    // Read straight into the result: one read per large chunk, no copy.
     std::string data;
     struct stat st;
+    std::size_t expected = 0;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        data.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+        expected = static_cast<std::size_t>(st.st_size);
+    data.resize(expected + 1);
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (used == data.size()) data.resize(data.size() * 2 + 65536);
+        const ssize_t n = read(fd, &data[used], data.size() - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -283,8 +287,9 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
         }
         if (n == 0)
             break;
-        data.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
+    data.resize(used);
     close(fd);
     out.swap(data);
     error.clear();
