@@ -615,6 +615,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
         }
     }
 
+    ClearSearchTexts();
     body->ClearModifiedFlag();
     Show();
     body->SetFocus();
@@ -627,7 +628,8 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     UpdateStatusBar();
     body->ClearModifiedFlag();
     if (Preferences.colorize) ColorizeAll();
-    body->SetUseHorizontalScrollBar(true);
+    // Wrapped lines need no horizontal scroll bar.
+    body->SetUseHorizontalScrollBar(body->GetWrapMode() == wxSTC_WRAP_NONE);
     body->SetUseVerticalScrollBar(true);
     ShowWelcomePage();
 }

@@ -155,16 +155,140 @@ private:
 
     // Members of the command groups, each group between its own markers.
     // <documents>
+public:
+    // Writes the document to DocumentPath, or asks for a name first when it
+    // is untitled; with `updateRecent` the name goes into the recent-files
+    // list. False when nothing was written (dialog cancelled, replacing
+    // declined, or the write failed: the document then stays modified).
+    bool SaveDocument(bool updateRecent);
+    // Opens a document, or inserts an image tag for a GIF or JPEG picture;
+    // programs, bitmaps and word-processor files are ignored.
+    void OpenOrInsertFile(const std::string& path);
+    // Pixel size of a picture; 0 when it cannot be read.
+    int ImageWidth(const std::string& path);
+    int ImageHeight(const std::string& path);
+    void AddRecentFile(const std::string& fileName);
+    // Opens the file a recent-file item's caption names ("&1 name").
+    void OpenRecentFile(const std::string& caption);
+    // The printed header line: DocumentPath, "  -  Quillet" and the time.
+    std::string PrintHeader() const;
+    // How the document's file is encoded, as found when it was loaded.
+    bool DocumentIsUtf8() const { return documentUtf8_; }
+    bool DocumentHasByteOrderMark() const { return documentBom_; }
+
+private:
+    void FileNewClick();
+    void FileOpenClick();
+    void FileSaveClick();
+    void FileSaveAsClick();
+    void FilePrintClick();
+    void InsertTextFromFileClick();
+    void mruClick(int index);
+    bool OpenDocumentDialog(bool updateRecent);
+    // The save-changes question; false when the asking command must stop
+    // (Cancel, or Yes and the save did not complete).
+    bool AskSaveChanges(const std::string& question, bool updateRecent);
+    // Encodes the text in the document's format and writes it safely; an
+    // error box and false when the file could not be written.
+    bool WriteDocumentFile(const std::string& path);
+
+    bool documentUtf8_ = true;
+    bool documentBom_ = false;
     // </documents>
     // <edit>
+public:
+    // Empties the find dialog's search text and the replace dialog's search
+    // and replacement texts (a new document was loaded or created).
+    void ClearSearchTexts();
+    class TFindReplaceDlg* FindDialog() const { return FindDlg; }
+    class TFindReplaceDlg* ReplaceDialog() const { return ReplaceDlg; }
+
+private:
+    void EditFindClick();
+    void EditFindNextClick();
+    void Replace1Click();
+    void ReplaceDlgFind();
+    void ReplaceDlgReplace();
+    void ReplaceDlgReplaceAll();
+    void EditGoToLineClick();
+    void EditUndoClick();
+    void EditCutClick();
+    void EditCopyClick();
+    void EditPasteClick();
+    void EditSelectClick();
+    void EditWrapClick();
+    void ViewFontClick();
+    // Puts a font into the editor as the font dialog's OK and Apply do.
+    void FontDlgApply(const wxString& face, int size, bool bold, bool italic);
+    void ViewRefreshClick();
+    void ApplyUndoState(bool menuEnabled, bool buttonEnabled);
+
+    class TFindReplaceDlg* FindDlg = nullptr;
+    class TFindReplaceDlg* ReplaceDlg = nullptr;
+    std::size_t FindStart = 0; // where Find Next and Replace search from
+    bool undoMenuEnabled_ = true;
+    bool undoButtonEnabled_ = true;
+    bool wordWrap_ = false;
     // </edit>
     // <tags>
+public:
+    // The editor's Shift-held and Shift-Ctrl-held states, read by the tag and
+    // custom commands; only the editor's key events and the closing-tag
+    // commands change them.
+    bool ShiftHeld() const { return shiftHeld_; }
+    bool ShiftCtrlHeld() const { return shiftCtrlHeld_; }
+    void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld)
+    {
+        shiftHeld_ = shiftHeld;
+        shiftCtrlHeld_ = shiftCtrlHeld;
+    }
+    // Paints [start, start + length) in the syntax colour and leaves the
+    // caret at start with nothing selected; no undo step, no modified flag.
+    void PaintRange(long start, long length);
+    // What a markup command starts from: the selection, the preferences and
+    // the key states, read afresh.
+    struct TEditContext EditContext();
+    // Applies a markup command's result to the editor as one undo step.
+    void ApplyEditResult(const struct TEditResult& result);
+    // Replaces the selection with `text` in the tag case, then colours the
+    // tags near the caret while colouring is on.
+    void InsertInTagCase(const std::string& text);
+    // Replaces the selection with `text` unchanged and, while colouring is
+    // on, paints it in the syntax colour.
+    void InsertEntity(const std::string& text);
+
+private:
+    void ViewColorizeClick();
+    void bodyKeyDown(wxKeyEvent& event);
+    void bodyKeyUp(wxKeyEvent& event);
+    void BindFormatCommands();
+    void BindSnippetCommands();
     // </tags>
     // <convert>
     // </convert>
     // <dialogs>
+    // Element dialogs and document-level elements (dialogs/TfrmMainDialogs.cpp).
+    void InsertHlinkClick();  // Insert > Anchor
+    void InsertElinkClick();  // Insert > E-Mail Link
+    void InsertImageClick();  // Insert > Image
+    void InsertStyleClick();  // Insert > Style Sheet
+    void N36Click();          // Special > Meta Command > Keywords
+    void N38Click();          // Special > Meta Command > Generator
+    void N40Click();          // Special > Meta Command > Refresh
+    void Script1Click();      // Special > Script
     // </dialogs>
     // <layoutdialogs>
+public:
+    // Shows the frameset dialog and, when it is confirmed, inserts the
+    // frameset at the caret (one undo step, no colouring pass). True when
+    // something was inserted.
+    bool InsertFramesetFromDialog();
+
+private:
+    void FormatFontClick();
+    void HorizontalLine1Click();
+    void insertTableClick();
+    void insertFrameClick();
     // </layoutdialogs>
 
     // Controls.

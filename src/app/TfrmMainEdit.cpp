@@ -1,14 +1,432 @@
 // Search and editing commands of the main window.
 #include "app/TfrmMain.h"
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include <wx/fdrepdlg.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/splitter.h>
+
+#include "app/SearchText.h"
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/TFindReplaceDlg.h"
+#include "app/TfrmEditorFont.h"
+#include "app/TfrmGoLine.h"
+#include "app/WxText.h"
 
-void TfrmMain::BindEditCommands() {}
+namespace {
 
-void TfrmMain::ApplyEditorFont() {}
+void Inform(wxWindow* parent, const std::string& text)
+{
+    wxMessageBox(Wx(text), "Information", wxOK | wxICON_INFORMATION, parent);
+}
 
-void TfrmMain::ApplyWordWrap() {}
+// SearchFrom over a window that grows from `from`, so that a pass over many
+// matches copies only the stretch it looks at instead of the rest of the
+// text for every match.
+std::optional<std::size_t> SearchAhead(std::string_view text, std::string_view what, std::size_t from)
+{
+    if (what.empty()) return std::nullopt;
+    std::size_t window = std::max<std::size_t>(1024, what.size() * 4);
+    while (from <= text.size()) {
+        std::size_t end = std::min(text.size(), from + window);
+        if (auto at = SearchFrom(text.substr(0, end), what, from)) return at;
+        if (end == text.size()) break;
+        // A match may straddle the window's end: look again from just
+        // before it.
+        from = end - what.size() + 1;
+        window *= 2;
+    }
+    return std::nullopt;
+}
 
-void TfrmMain::SetUndoMenuEnabled(bool enabled) {}
+// The editor font as the editor shows it now.
+TEditorFont CurrentFont(TBody& body)
+{
+    TEditorFont f;
+    f.face = body.StyleGetFaceName(TBody::kStylePlain);
+    f.size = body.StyleGetSize(TBody::kStylePlain);
+    f.bold = body.StyleGetBold(TBody::kStylePlain);
+    f.italic = body.StyleGetItalic(TBody::kStylePlain);
+    return f;
+}
 
-void TfrmMain::SetUndoButtonEnabled(bool enabled) {}
+void PutFont(TBody& body, const TEditorFont& f)
+{
+    {
+        TBody::TBulkChange bulk(body);
+        body.ApplyFont(f.face, f.size, f.bold, f.italic);
+    }
+    body.Update();
+    body.Refresh();
+}
+
+} // namespace
+
+void TfrmMain::BindEditCommands()
+{
+    FindDlg = new TFindReplaceDlg(this, "Find", false);
+    FindDlg->SetName("FindDlg");
+    ReplaceDlg = new TFindReplaceDlg(this, "Replace", true);
+    ReplaceDlg->SetName("ReplaceDlg");
+
+    // The dialogs report their buttons as find events; the texts they carry
+    // are the dialog's texts from then on.
+    auto takeFind = [](TFindReplaceDlg* dlg, wxFindDialogEvent& e) { dlg->SetFindText(e.GetFindString()); };
+    for (const auto& t : {wxEVT_FIND, wxEVT_FIND_NEXT}) {
+        FindDlg->Bind(t, [this, takeFind](wxFindDialogEvent& e) {
+            takeFind(FindDlg, e);
+            EditFindNextClick();
+        });
+        ReplaceDlg->Bind(t, [this, takeFind](wxFindDialogEvent& e) {
+            takeFind(ReplaceDlg, e);
+            ReplaceDlgFind();
+        });
+    }
+    ReplaceDlg->Bind(wxEVT_FIND_REPLACE, [this, takeFind](wxFindDialogEvent& e) {
+        takeFind(ReplaceDlg, e);
+        ReplaceDlg->SetReplaceText(e.GetReplaceString());
+        ReplaceDlgReplace();
+    });
+    ReplaceDlg->Bind(wxEVT_FIND_REPLACE_ALL, [this, takeFind](wxFindDialogEvent& e) {
+        takeFind(ReplaceDlg, e);
+        ReplaceDlg->SetReplaceText(e.GetReplaceString());
+        ReplaceDlgReplaceAll();
+    });
+    // Cancel and the close box only hide them: they live as long as the window.
+    FindDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { FindDlg->Hide(); });
+    ReplaceDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { ReplaceDlg->Hide(); });
+
+    Command(cmdEditFind, [this](wxCommandEvent&) { EditFindClick(); });
+    Command(cmdEditFindNext, [this](wxCommandEvent&) { EditFindNextClick(); });
+    Command(cmdEditReplace, [this](wxCommandEvent&) { Replace1Click(); });
+    Command(cmdEditGoLine, [this](wxCommandEvent&) { EditGoToLineClick(); });
+    Command(cmdEditUndo, [this](wxCommandEvent&) { EditUndoClick(); });
+    Command(cmdToolUndo, [this](wxCommandEvent&) { EditUndoClick(); });
+    Command(cmdEditCut, [this](wxCommandEvent&) { EditCutClick(); });
+    Command(cmdHiddenCut, [this](wxCommandEvent&) { EditCutClick(); });
+    Command(cmdEditCopy, [this](wxCommandEvent&) { EditCopyClick(); });
+    Command(cmdHiddenCopy, [this](wxCommandEvent&) { EditCopyClick(); });
+    Command(cmdEditPaste, [this](wxCommandEvent&) { EditPasteClick(); });
+    Command(cmdHiddenPaste, [this](wxCommandEvent&) { EditPasteClick(); });
+    Command(cmdEditSelectAll, [this](wxCommandEvent&) { EditSelectClick(); });
+    Command(cmdEditWordWrap, [this](wxCommandEvent&) { EditWrapClick(); });
+    Command(cmdViewEditorFont, [this](wxCommandEvent&) { ViewFontClick(); });
+    Command(cmdViewRefresh, [this](wxCommandEvent&) { ViewRefreshClick(); });
+
+    // The editor's own keys for these commands would bypass the window's
+    // handlers (and the Undo rules); the menu and hidden shortcuts run them.
+    // Assigning no command lets the key through (clearing it would make the
+    // editor swallow it).
+    const std::pair<int, int> ownKeys[] = {
+        {'Z', wxSTC_KEYMOD_CTRL},       {'X', wxSTC_KEYMOD_CTRL},
+        {'C', wxSTC_KEYMOD_CTRL},       {'V', wxSTC_KEYMOD_CTRL},
+        {'A', wxSTC_KEYMOD_CTRL},       {WXK_DELETE, wxSTC_KEYMOD_SHIFT},
+        {WXK_INSERT, wxSTC_KEYMOD_CTRL}, {WXK_INSERT, wxSTC_KEYMOD_SHIFT},
+    };
+    for (const auto& k : ownKeys) body->CmdKeyAssign(k.first, k.second, 0);
+
+    // Every change of the text enables Undo again.
+    body->Bind(wxEVT_STC_MODIFIED, [this](wxStyledTextEvent& e) {
+        e.Skip();
+        if (!(e.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) return;
+        if (undoMenuEnabled_ && undoButtonEnabled_) return;
+        TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::TextChanged);
+        ApplyUndoState(s.menuEnabled, s.buttonEnabled);
+    });
+}
+
+void TfrmMain::ClearSearchTexts()
+{
+    FindDlg->SetFindText(wxString());
+    ReplaceDlg->SetFindText(wxString());
+    ReplaceDlg->SetReplaceText(wxString());
+}
+
+// ---------------------------------------------------------------------------
+// Find and replace
+
+void TfrmMain::EditFindClick()
+{
+    if (body->SelLength() > 0) FindDlg->SetFindText(Wx(body->SelTextUtf8()));
+    FindDlg->Show();
+    FindDlg->Raise();
+}
+
+void TfrmMain::Replace1Click()
+{
+    if (body->SelLength() > 0) ReplaceDlg->SetFindText(Wx(body->SelTextUtf8()));
+    ReplaceDlg->Show();
+    ReplaceDlg->Raise();
+}
+
+namespace {
+
+// Find Next of either dialog; `findStart` is updated.
+void RunFindNext(TfrmMain& frame, TBody& body, const std::string& what, std::size_t& findStart,
+                 TFindDialog dialog)
+{
+    TFindStep step = FindNext(body.TextView(), what, findStart, dialog);
+    if (!step.acted) return;
+    findStart = step.findStart;
+    if (step.found) {
+        body.SetFocus();
+        body.SelectRange(static_cast<long>(step.selStart), static_cast<long>(step.selLength));
+        body.EnsureCaretVisible();
+    } else {
+        Inform(&frame, step.message);
+    }
+}
+
+} // namespace
+
+void TfrmMain::EditFindNextClick()
+{
+    RunFindNext(*this, *body, Utf8(FindDlg->FindText()), FindStart, TFindDialog::Find);
+}
+
+void TfrmMain::ReplaceDlgFind()
+{
+    RunFindNext(*this, *body, Utf8(ReplaceDlg->FindText()), FindStart, TFindDialog::Replace);
+}
+
+void TfrmMain::ReplaceDlgReplace()
+{
+    std::string what = Utf8(ReplaceDlg->FindText());
+    std::string with = Utf8(ReplaceDlg->ReplaceText());
+    TReplaceStep step = ReplaceNext(body->TextView(), static_cast<std::size_t>(body->SelStart()),
+                                    static_cast<std::size_t>(body->SelLength()), what, with, FindStart);
+    if (!step.acted) return;
+    if (step.replaced) {
+        body->SelectRange(static_cast<long>(step.editStart), static_cast<long>(step.editLength));
+        body->ReplaceSelUtf8(with);
+    }
+    if (step.found) body->SetFocus();
+    body->SelectRange(static_cast<long>(step.selStart), static_cast<long>(step.selLength));
+    body->EnsureCaretVisible();
+    FindStart = step.findStart;
+    if (!step.found) Inform(this, step.message);
+}
+
+void TfrmMain::ReplaceDlgReplaceAll()
+{
+    std::string what = Utf8(ReplaceDlg->FindText());
+    std::string with = Utf8(ReplaceDlg->ReplaceText());
+    if (what.empty()) return;
+    // Each search resumes behind the replacement just made; the text behind
+    // it is the text behind the occurrence as it was, so the occurrences are
+    // found in the text as it stands before the first replacement.
+    const std::string before(body->TextView());
+    std::vector<std::size_t> hits;
+    for (std::size_t from = 0;;) {
+        std::optional<std::size_t> at = SearchAhead(before, what, from);
+        if (!at) break;
+        hits.push_back(*at);
+        from = *at + what.size();
+    }
+    if (!hits.empty()) {
+        body->SetFocus();
+        {
+            TBody::TBulkChange bulk(*body);
+            body->BeginUndoAction();
+            long shift = 0;
+            const long delta = static_cast<long>(with.size()) - static_cast<long>(what.size());
+            long last = 0;
+            for (std::size_t at : hits) {
+                // As a replacement of the selected occurrence would, without
+                // moving the selection and the view for every one.
+                last = static_cast<long>(at) + shift;
+                body->SetTargetRange(last, last + static_cast<long>(what.size()));
+                body->ReplaceTargetRaw(with.data(), static_cast<int>(with.size()));
+                body->PaintRange(last, static_cast<long>(with.size()), body->InsertionStyle());
+                shift += delta;
+            }
+            body->EndUndoAction();
+            // The caret ends behind the last replacement.
+            body->SetSelStart(last + static_cast<long>(with.size()));
+        }
+        // The bulk change held the change events; the text did change.
+        TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::TextChanged);
+        ApplyUndoState(s.menuEnabled, s.buttonEnabled);
+    }
+    ReplaceDlg->Hide();
+    Inform(this, ReplacementsMadeMessage(hits.size()));
+}
+
+// ---------------------------------------------------------------------------
+// Go to line
+
+void TfrmMain::EditGoToLineClick()
+{
+    TfrmGoLine dlg(this, body->TextUtf8());
+    if (dlg.ShowModal() == wxID_OK) {
+        body->SetSelStart(static_cast<long>(dlg.Caret()));
+        body->EnsureCaretVisible();
+    }
+    body->Refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Undo and the clipboard
+
+void TfrmMain::SetUndoMenuEnabled(bool enabled)
+{
+    undoMenuEnabled_ = enabled;
+    EnableCommand(cmdEditUndo, enabled);
+}
+
+void TfrmMain::SetUndoButtonEnabled(bool enabled)
+{
+    undoButtonEnabled_ = enabled;
+    EnableCommand(cmdToolUndo, enabled);
+}
+
+void TfrmMain::ApplyUndoState(bool menuEnabled, bool buttonEnabled)
+{
+    if (menuEnabled != undoMenuEnabled_) SetUndoMenuEnabled(menuEnabled);
+    if (buttonEnabled != undoButtonEnabled_) SetUndoButtonEnabled(buttonEnabled);
+}
+
+void TfrmMain::EditUndoClick()
+{
+    if (UndoClickAction({undoMenuEnabled_, undoButtonEnabled_}) == TUndoAction::UndoInEditor)
+        body->Undo();
+    else
+        Inform(this, kCannotUndoMessage);
+}
+
+void TfrmMain::EditCutClick()
+{
+    body->Cut();
+    TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Cut);
+    ApplyUndoState(s.menuEnabled, s.buttonEnabled);
+    body->Refresh();
+}
+
+void TfrmMain::EditCopyClick() { body->Copy(); }
+
+void TfrmMain::EditPasteClick()
+{
+    body->Paste();
+    TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Paste);
+    ApplyUndoState(s.menuEnabled, s.buttonEnabled);
+    body->Refresh();
+}
+
+void TfrmMain::EditSelectClick()
+{
+    body->SetFocus();
+    body->SelectAll();
+}
+
+// ---------------------------------------------------------------------------
+// Word wrap, font, refresh
+
+void TfrmMain::EditWrapClick()
+{
+    // The check item has toggled itself when the menu runs this; the state
+    // is taken from our own flag.
+    {
+        TSettingsStore s;
+        s.WriteBool("window", "WordWrap", !wordWrap_);
+    }
+    ApplyWordWrap();
+}
+
+void TfrmMain::ApplyWordWrap()
+{
+    bool wrap;
+    {
+        TSettingsStore s;
+        wrap = s.ReadBool("window", "WordWrap", false);
+    }
+    long caret = body->SelStart();
+    // The line at the top of the view stays at the top.
+    int topLine = body->DocLineFromVisible(body->GetFirstVisibleLine());
+    {
+        TBody::TBulkChange bulk(*body);
+        wordWrap_ = wrap;
+        if (wxMenuItem* item = MenuItem(cmdEditWordWrap)) item->Check(wrap);
+        body->SetWrapMode(wrap ? wxSTC_WRAP_WORD : wxSTC_WRAP_NONE);
+        body->SetUseHorizontalScrollBar(!wrap);
+        body->SetUseVerticalScrollBar(true);
+        body->SetSelStart(caret);
+        body->SetFirstVisibleLine(body->VisibleFromDocLine(topLine));
+    }
+    body->Update();
+    body->Refresh();
+}
+
+void TfrmMain::ApplyEditorFont()
+{
+    TEditorFont f;
+    bool bold, italic;
+    {
+        TSettingsStore s;
+        f.face = Wx(s.ReadString("Fonts", "name", "Courier New"));
+        long size = s.ReadInteger("Fonts", "size", 9);
+        f.size = size >= 1 && size <= 1000 ? static_cast<int>(size) : 9;
+        bold = s.ReadBool("Fonts", "bold", false);
+        italic = s.ReadBool("Fonts", "italic", false);
+    }
+    if (bold || italic) {
+        f.bold = bold;
+        f.italic = italic;
+    } else {
+        // Neither bold nor italic stored: the editor keeps its style.
+        TEditorFont now = CurrentFont(*body);
+        f.bold = now.bold;
+        f.italic = now.italic;
+    }
+    PutFont(*body, f);
+}
+
+void TfrmMain::FontDlgApply(const wxString& face, int size, bool bold, bool italic)
+{
+    TEditorFont f;
+    f.face = face;
+    f.size = size;
+    f.bold = bold;
+    f.italic = italic;
+    PutFont(*body, f);
+    ResetColors();
+    if (Preferences.colorize) ColorizeAll();
+}
+
+void TfrmMain::ViewFontClick()
+{
+    TfrmEditorFont dlg(this, CurrentFont(*body), [this](const TEditorFont& f) {
+        FontDlgApply(f.face, f.size, f.bold, f.italic);
+    });
+    if (dlg.ShowModal() == wxID_OK) {
+        TEditorFont f = dlg.Result();
+        PutFont(*body, f);
+        TSettingsStore s;
+        s.WriteString("Fonts", "name", Utf8(f.face));
+        s.WriteInteger("Fonts", "size", f.size);
+        s.WriteBool("Fonts", "bold", f.bold);
+        s.WriteBool("Fonts", "italic", f.italic);
+    }
+    // OK or Cancel, the colours are laid on afresh.
+    ResetColors();
+    if (Preferences.colorize) ColorizeAll();
+}
+
+void TfrmMain::ViewRefreshClick()
+{
+    long caret = body->SelStart();
+    ResetColors();
+    if (Preferences.colorize) ColorizeAll();
+    spSide->Refresh();
+    for (wxWindow* w : spSide->GetChildren()) w->Refresh();
+    {
+        TBody::TBulkChange bulk(*body);
+        body->SetSelStart(caret);
+        body->EnsureCaretVisible();
+    }
+    body->Refresh();
+}

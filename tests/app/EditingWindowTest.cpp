@@ -1,0 +1,560 @@
+// Search and basic editing through the real main window: the find and
+// replace dialogs, Go to line, Undo, the clipboard keys, word wrap, the
+// editor font and Refresh.
+#include "WindowFixture.h"
+
+#include <string>
+#include <vector>
+
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/fdrepdlg.h>
+#include <wx/fontenum.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobox.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "app/TFindReplaceDlg.h"
+#include "app/TfrmEditorFont.h"
+#include "app/TfrmGoLine.h"
+#include "app/WxText.h"
+
+namespace {
+
+using TEditingWindow = TWindowTest;
+
+// A message box, answered with OK; its text and caption are kept.
+struct TMessage {
+    std::string text;
+    std::string caption;
+    int shown = 0;
+};
+
+class TExpectMessage : public wxExpectModalBase<wxMessageDialog, TExpectMessage> {
+public:
+    explicit TExpectMessage(TMessage* out) : out_(out) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        out_->text = Utf8(dlg->GetMessage());
+        out_->caption = Utf8(dlg->GetCaption());
+        ++out_->shown;
+        return wxID_OK;
+    }
+
+private:
+    TMessage* out_;
+};
+
+// Sends what the dialog itself sends when one of its buttons is pressed.
+void Press(TFindReplaceDlg* dlg, wxEventType type, const std::string& what,
+           const std::string& with = std::string())
+{
+    wxFindDialogEvent ev(type, dlg->GetId());
+    ev.SetEventObject(dlg);
+    ev.SetFlags(wxFR_DOWN);
+    ev.SetFindString(Wx(what));
+    ev.SetReplaceString(Wx(with));
+    dlg->GetEventHandler()->ProcessEvent(ev);
+}
+
+std::string Selected(TBody* body) { return body->SelTextUtf8(); }
+
+// Controls of type T the window offers (shown ones).
+template <class T> int CountShown(wxWindow* w)
+{
+    int n = 0;
+    for (wxWindow* c : w->GetChildren()) {
+        if (dynamic_cast<T*>(c) && c->IsShown()) ++n;
+        n += CountShown<T>(c);
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)
+{
+    TfrmMain* f = StartMain();
+    TFindReplaceDlg* find = f->FindDialog();
+    TFindReplaceDlg* replace = f->ReplaceDialog();
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(replace, nullptr);
+    EXPECT_FALSE(find->IsShown());
+    for (wxWindow* d : {static_cast<wxWindow*>(find), static_cast<wxWindow*>(replace)}) {
+        SCOPED_TRACE(Utf8(d->GetName()));
+        EXPECT_EQ(CountShown<wxCheckBox>(d), 0);
+        EXPECT_EQ(CountShown<wxRadioBox>(d), 0);
+        EXPECT_GE(CountShown<wxTextCtrl>(d), 1);
+    }
+
+    f->Body()->LoadText("one two");
+    f->Body()->SelectRange(4, 3);
+    f->RunCommand(cmdEditFind);
+    EXPECT_TRUE(find->IsShown());
+    EXPECT_EQ(Utf8(find->FindText()), "two");
+    // Its Cancel hides it; the same dialog comes back with the next Find.
+    Press(find, wxEVT_FIND_CLOSE, "two");
+    EXPECT_FALSE(find->IsShown());
+    f->Body()->SetSelStart(0);
+    f->RunCommand(cmdEditFind);
+    EXPECT_EQ(f->FindDialog(), find);
+    EXPECT_EQ(Utf8(find->FindText()), "two") << "nothing selected keeps the text";
+
+    // Replace takes the selection as its own search text.
+    f->Body()->SelectRange(0, 3);
+    f->RunCommand(cmdEditReplace);
+    EXPECT_TRUE(replace->IsShown());
+    EXPECT_EQ(Utf8(replace->FindText()), "one");
+    EXPECT_EQ(Utf8(find->FindText()), "two");
+
+    f->ClearSearchTexts();
+    EXPECT_TRUE(find->FindText().empty());
+    EXPECT_TRUE(replace->FindText().empty());
+}
+
+TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->LoadText("A Table\r\nof table and <TABLE>");
+    TFindReplaceDlg* find = f->FindDialog();
+
+    // The dialog's Find Next button, then F3 with the same text.
+    Press(find, wxEVT_FIND, "table");
+    EXPECT_EQ(body->SelStart(), 2);
+    EXPECT_EQ(Selected(body), "Table");
+    // Moving the caret does not move where the search goes on.
+    body->SetSelStart(0);
+    f->RunCommand(cmdEditFindNext);
+    EXPECT_EQ(body->SelStart(), 12);
+    EXPECT_EQ(Selected(body), "table");
+    f->RunCommand(cmdEditFindNext);
+    EXPECT_EQ(Selected(body), "TABLE");
+
+    TMessage msg;
+    wxTEST_DIALOG(f->RunCommand(cmdEditFindNext), TExpectMessage(&msg));
+    EXPECT_EQ(msg.text, "\"table\" not found.");
+    EXPECT_EQ(msg.caption, "Information");
+    Press(find, wxEVT_FIND_NEXT, "table");
+    EXPECT_EQ(body->SelStart(), 2) << "the search starts again at the top";
+    EXPECT_EQ(body->SelLength(), 5);
+
+    // An empty search text does nothing.
+    body->SetSelStart(1);
+    TMessage none;
+    wxTEST_DIALOG(Press(find, wxEVT_FIND_NEXT, ""), TExpectMessage(&none).Optional());
+    EXPECT_EQ(none.shown, 0);
+    EXPECT_EQ(body->SelStart(), 1);
+}
+
+TEST_F(TEditingWindow, ReplaceThenReplaceMovesFromOccurrenceToOccurrence)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->LoadText("cat Cat cat");
+    TFindReplaceDlg* dlg = f->ReplaceDialog();
+
+    Press(dlg, wxEVT_FIND, "cat", "dog");
+    EXPECT_EQ(body->SelStart(), 0);
+    EXPECT_EQ(body->SelLength(), 3);
+
+    Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog");
+    EXPECT_EQ(body->TextUtf8(), "dog Cat cat");
+    EXPECT_EQ(body->SelStart(), 4);
+    EXPECT_EQ(Selected(body), "Cat");
+
+    Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog");
+    EXPECT_EQ(body->TextUtf8(), "dog dog cat");
+    EXPECT_EQ(body->SelStart(), 8);
+    EXPECT_EQ(Selected(body), "cat");
+
+    TMessage msg;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog"), TExpectMessage(&msg));
+    EXPECT_EQ(body->TextUtf8(), "dog dog dog");
+    EXPECT_EQ(msg.text, "\"cat\" not found.");
+    EXPECT_TRUE(body->IsModifiedFlag());
+    EXPECT_EQ(Utf8(dlg->ReplaceText()), "dog");
+}
+
+TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
+{
+    struct TCase {
+        std::string text;
+        std::string what;
+        std::string with;
+        std::string result;
+        std::string message;
+    };
+    const std::string xs(1022, 'x'), ys(5000, 'y');
+    const std::vector<TCase> cases = {
+        {"a a", "a", "aa", "aa aa", "2 replacements made."},
+        {"xyz", "a", "b", "xyz", "0 replacements made."},
+        {"<TABLE><table>", "table", "td", "<td><td>", "2 replacements made."},
+        {"caf\xC3\xA9 CAF\xC3\x89!", "caf\xC3\xA9", "x", "x x!", "2 replacements made."},
+        {"aaa", "aa", "", "a", "1 replacements made."},
+        // Occurrences far apart and across the first kilobyte's end.
+        {xs + "abcd" + ys + "ABCD", "abcd", "-", xs + "-" + ys + "-", "2 replacements made."},
+    };
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        body->LoadText(c.text);
+        // Replace All starts at the top whatever the caret and the last search.
+        body->SetSelStart(body->GetLength());
+        f->RunCommand(cmdEditReplace);
+        TMessage msg;
+        wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, c.what, c.with), TExpectMessage(&msg));
+        EXPECT_EQ(body->TextUtf8(), c.result);
+        EXPECT_EQ(msg.text, c.message);
+        EXPECT_FALSE(dlg->IsShown()) << "Replace All closes its dialog";
+    }
+
+    // One Undo takes the whole Replace All back.
+    body->LoadText("a a a");
+    TMessage msg;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "a", "bb"), TExpectMessage(&msg));
+    EXPECT_EQ(body->TextUtf8(), "bb bb bb");
+    f->RunCommand(cmdEditUndo);
+    EXPECT_EQ(body->TextUtf8(), "a a a");
+
+    // Replace All leaves where Find Next goes on alone.
+    body->LoadText("ab ab ab");
+    Press(dlg, wxEVT_FIND, "ab");
+    Press(dlg, wxEVT_FIND, "ab");
+    EXPECT_EQ(body->SelStart(), 3);
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "b", "b"), TExpectMessage(&msg));
+    Press(dlg, wxEVT_FIND_NEXT, "ab");
+    EXPECT_EQ(body->SelStart(), 6);
+
+    TMessage none;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "", "x"), TExpectMessage(&none).Optional());
+    EXPECT_EQ(none.shown, 0);
+    EXPECT_EQ(body->TextUtf8(), "ab ab ab");
+}
+
+namespace {
+
+// Fills the go-to-line dialog and presses Go; the dialog closes only when Go
+// accepts the number.
+class TGoLineEntry : public wxExpectModalBase<TfrmGoLine, TGoLineEntry> {
+public:
+    TGoLineEntry(std::string entry, std::string* title = nullptr)
+        : entry_(std::move(entry)), title_(title) {}
+
+protected:
+    int OnInvoked(TfrmGoLine* dlg) const override
+    {
+        if (title_) *title_ = Utf8(dlg->GetTitle());
+        EXPECT_TRUE(dlg->txtGoLine->GetValue().empty());
+        dlg->txtGoLine->SetValue(Wx(entry_));
+        return dlg->Go() ? wxID_OK : wxID_CANCEL;
+    }
+
+private:
+    std::string entry_;
+    std::string* title_;
+};
+
+} // namespace
+
+TEST_F(TEditingWindow, GoToLineAcceptsOneToNineOfTenLines)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    std::string text;
+    for (int i = 1; i <= 10; ++i) text += "line " + std::to_string(i) + "\r\n";
+    body->LoadText(text);
+
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        body->SetSelStart(0);
+        std::string title;
+        wxTEST_DIALOG(f->RunCommand(cmdEditGoLine), TGoLineEntry(std::to_string(n), &title));
+        EXPECT_EQ(title, "Go to Line");
+        // The caret lands at the end of line n, before its line break.
+        EXPECT_EQ(body->LineOfPos(body->SelStart()), n - 1);
+        EXPECT_EQ(body->SelStart(), body->GetLineEndPosition(n - 1));
+        EXPECT_EQ(body->SelLength(), 0);
+    }
+
+    struct TRefused {
+        const char* entry;
+        const char* message; // nullptr: no message
+        const char* caption;
+    };
+    const std::vector<TRefused> refused = {
+        {"10", "Line number out of range.", "Information"},
+        {"11", "Line number out of range.", "Information"},
+        {"x7", "'x7' is not a valid integer value.", "Error"},
+        {"", nullptr, nullptr},
+    };
+    for (const TRefused& r : refused) {
+        SCOPED_TRACE(r.entry);
+        body->SetSelStart(3);
+        TMessage msg;
+        wxTEST_DIALOG(f->RunCommand(cmdEditGoLine), TGoLineEntry(r.entry),
+                      TExpectMessage(&msg).Optional());
+        if (r.message) {
+            EXPECT_EQ(msg.text, r.message);
+            EXPECT_EQ(msg.caption, r.caption);
+        } else {
+            EXPECT_EQ(msg.shown, 0);
+        }
+        EXPECT_EQ(body->SelStart(), 3) << "the caret stays while the dialog stays open";
+    }
+}
+
+TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChanges)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->LoadText("<P>text</P>");
+    body->SetFocus();
+    body->SetSelStart(body->GetLength());
+    wxUIActionSimulator sim;
+    sim.Char('x');
+    Pump(50);
+    ASSERT_EQ(body->TextUtf8(), "<P>text</P>x");
+
+    // A whole-text command replaces the text and disables Edit > Undo only.
+    body->ReplaceWholeText("<p>text</p>x");
+    f->SetUndoMenuEnabled(false);
+    EXPECT_FALSE(f->MenuItem(cmdEditUndo)->IsEnabled());
+    EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
+
+    TMessage msg;
+    wxTEST_DIALOG(f->RunCommand(cmdToolUndo), TExpectMessage(&msg));
+    EXPECT_EQ(msg.text, "The last action cannot be undone.");
+    EXPECT_EQ(msg.caption, "Information");
+    EXPECT_EQ(body->TextUtf8(), "<p>text</p>x");
+
+    // The next change of the text enables the item again, and Undo undoes.
+    body->SetFocus();
+    body->SetSelStart(body->GetLength());
+    sim.Char('y');
+    Pump(50);
+    EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
+    EXPECT_TRUE(f->IsCommandEnabled(cmdToolUndo));
+    f->RunCommand(cmdToolUndo);
+    EXPECT_EQ(body->TextUtf8(), "<p>text</p>x");
+
+    // Cut and Paste enable both, whatever disabled them.
+    f->SetUndoMenuEnabled(false);
+    f->SetUndoButtonEnabled(false);
+    EXPECT_FALSE(f->ToolButton(cmdToolUndo)->IsEnabled());
+    body->SelectRange(0, 3);
+    f->RunCommand(cmdEditCut);
+    EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
+    EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
+}
+
+namespace {
+
+// Sits in front of the window's own handlers and notes every command that
+// reaches it.
+class TCommandSpy : public wxEvtHandler {
+public:
+    explicit TCommandSpy(wxWindow* w) : window_(w)
+    {
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
+            ids.push_back(e.GetId());
+            e.Skip();
+        });
+        window_->PushEventHandler(this);
+    }
+    ~TCommandSpy() override { window_->PopEventHandler(); }
+    std::vector<int> ids;
+
+private:
+    wxWindow* window_;
+};
+
+} // namespace
+
+TEST_F(TEditingWindow, ClipboardThroughTheHiddenAndTheMenuShortcuts)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->LoadText("alpha beta");
+    body->SetFocus();
+    Pump(20);
+    wxUIActionSimulator sim;
+    TCommandSpy spy(f);
+    struct TKey {
+        int key;
+        int modifiers;
+        long selStart, selLength; // selection before the key
+        int command;              // the command the key runs
+        const char* text;         // the text after it
+    };
+    const std::vector<TKey> keys = {
+        {WXK_INSERT, wxMOD_CONTROL, 0, 5, cmdHiddenCopy, "alpha beta"},
+        {WXK_INSERT, wxMOD_SHIFT, 10, 0, cmdHiddenPaste, "alpha betaalpha"},
+        {WXK_DELETE, wxMOD_SHIFT, 6, 4, cmdHiddenCut, "alpha alpha"},
+        {'v', wxMOD_CONTROL, 0, 0, cmdEditPaste, "betaalpha alpha"},
+        {'x', wxMOD_CONTROL, 0, 4, cmdEditCut, "alpha alpha"},
+        {'z', wxMOD_CONTROL, 0, 0, cmdEditUndo, "betaalpha alpha"},
+        {'a', wxMOD_CONTROL, 3, 0, cmdEditSelectAll, "betaalpha alpha"},
+        {'c', wxMOD_CONTROL, 0, 15, cmdEditCopy, "betaalpha alpha"},
+    };
+    for (const TKey& k : keys) {
+        SCOPED_TRACE(k.command - cmdFirst);
+        body->SelectRange(k.selStart, k.selLength);
+        spy.ids.clear();
+        sim.Char(k.key, k.modifiers);
+        Pump(50);
+        EXPECT_EQ(spy.ids, std::vector<int>{k.command});
+        EXPECT_EQ(body->TextUtf8(), k.text);
+    }
+    EXPECT_EQ(body->SelLength(), body->GetLength()) << "Ctrl+A selected everything";
+    body->SetSelStart(0);
+    f->RunCommand(cmdEditPaste);
+    EXPECT_EQ(body->TextUtf8(), "betaalpha alphabetaalpha alpha");
+}
+
+TEST_F(TEditingWindow, WordWrapIsToggledKeepsTheCaretAndIsRestoredOnTheNextStart)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    EXPECT_EQ(body->GetWrapMode(), wxSTC_WRAP_NONE);
+    EXPECT_TRUE(body->GetUseHorizontalScrollBar());
+    EXPECT_FALSE(f->MenuItem(cmdEditWordWrap)->IsChecked());
+    body->LoadText(std::string(300, 'w') + " end\r\nnext line\r\n");
+    body->SetSelStart(305);
+
+    f->RunCommand(cmdEditWordWrap);
+    EXPECT_EQ(body->GetWrapMode(), wxSTC_WRAP_WORD);
+    EXPECT_FALSE(body->GetUseHorizontalScrollBar());
+    EXPECT_TRUE(body->GetUseVerticalScrollBar());
+    EXPECT_TRUE(f->MenuItem(cmdEditWordWrap)->IsChecked());
+    EXPECT_EQ(body->SelStart(), 305);
+    {
+        TSettingsStore s;
+        EXPECT_TRUE(s.ReadBool("window", "WordWrap", false));
+    }
+
+    f->RunCommand(cmdEditWordWrap);
+    EXPECT_EQ(body->GetWrapMode(), wxSTC_WRAP_NONE);
+    EXPECT_TRUE(body->GetUseHorizontalScrollBar());
+    EXPECT_FALSE(f->MenuItem(cmdEditWordWrap)->IsChecked());
+    EXPECT_EQ(body->SelStart(), 305);
+
+    f->RunCommand(cmdEditWordWrap);
+    CloseMain();
+    f = StartMain();
+    EXPECT_EQ(f->Body()->GetWrapMode(), wxSTC_WRAP_WORD);
+    EXPECT_TRUE(f->MenuItem(cmdEditWordWrap)->IsChecked());
+}
+
+namespace {
+
+// Answers the font dialog: notes the font it starts with, picks `pick`,
+// presses Apply when asked, and ends with `answer`.
+class TFontChoice : public wxExpectModalBase<TfrmEditorFont, TFontChoice> {
+public:
+    TFontChoice(TEditorFont pick, bool apply, int answer, TEditorFont* started = nullptr)
+        : pick_(std::move(pick)), apply_(apply), answer_(answer), started_(started) {}
+
+protected:
+    int OnInvoked(TfrmEditorFont* dlg) const override
+    {
+        if (started_) *started_ = dlg->Result();
+        dlg->Select(pick_);
+        if (apply_) dlg->ApplyClick();
+        return answer_;
+    }
+
+private:
+    TEditorFont pick_;
+    bool apply_;
+    int answer_;
+    TEditorFont* started_;
+};
+
+wxString SomeFace(int index)
+{
+    wxArrayString faces = wxFontEnumerator::GetFacenames();
+    faces.Sort();
+    if (faces.empty()) return "Monospace";
+    return faces[static_cast<size_t>(index) % faces.size()];
+}
+
+} // namespace
+
+TEST_F(TEditingWindow, EditorFontDialogAppliesCancelsAndStores)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 9);
+    EXPECT_FALSE(body->StyleGetBold(TBody::kStylePlain));
+
+    // Apply puts the font in at once; Cancel afterwards keeps it in the
+    // editor but stores nothing.
+    TEditorFont applied{SomeFace(1), 14, true, false};
+    TEditorFont started;
+    wxTEST_DIALOG(f->RunCommand(cmdViewEditorFont),
+                  TFontChoice(applied, true, wxID_CANCEL, &started));
+    EXPECT_EQ(started.size, 9);
+    EXPECT_FALSE(started.bold);
+    EXPECT_EQ(body->StyleGetFaceName(TBody::kStylePlain), applied.face);
+    EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 14);
+    EXPECT_TRUE(body->StyleGetBold(TBody::kStylePlain));
+    EXPECT_FALSE(body->StyleGetItalic(TBody::kStylePlain));
+    {
+        TSettingsStore s;
+        EXPECT_FALSE(s.SectionExists("Fonts"));
+    }
+
+    // Cancel without Apply changes nothing.
+    wxTEST_DIALOG(f->RunCommand(cmdViewEditorFont),
+                  TFontChoice(TEditorFont{SomeFace(2), 20, false, true}, false, wxID_CANCEL, &started));
+    EXPECT_EQ(started.face, applied.face) << "the dialog starts with the editor's font";
+    EXPECT_EQ(started.size, 14);
+    EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 14);
+
+    // OK puts the font in and stores it; the next start uses it.
+    TEditorFont chosen{SomeFace(3), 11, true, true};
+    wxTEST_DIALOG(f->RunCommand(cmdViewEditorFont), TFontChoice(chosen, false, wxID_OK));
+    EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 11);
+    EXPECT_TRUE(body->StyleGetItalic(TBody::kStylePlain));
+    {
+        TSettingsStore s;
+        EXPECT_EQ(s.ReadString("Fonts", "name", ""), Utf8(chosen.face));
+        EXPECT_EQ(s.ReadInteger("Fonts", "size", 0), 11);
+        EXPECT_TRUE(s.ReadBool("Fonts", "bold", false));
+        EXPECT_TRUE(s.ReadBool("Fonts", "italic", false));
+    }
+    CloseMain();
+    f = StartMain();
+    body = f->Body();
+    EXPECT_EQ(body->StyleGetFaceName(TBody::kStylePlain), chosen.face);
+    EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 11);
+    EXPECT_TRUE(body->StyleGetBold(TBody::kStylePlain));
+    EXPECT_TRUE(body->StyleGetItalic(TBody::kStylePlain));
+}
+
+TEST_F(TEditingWindow, SelectAllAndRefresh)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->LoadText("one\r\ntwo\r\n");
+    f->RunCommand(cmdEditSelectAll);
+    EXPECT_EQ(body->SelStart(), 0);
+    EXPECT_EQ(body->SelLength(), 10);
+
+    // Refresh keeps the caret where the selection started.
+    body->SelectRange(5, 3);
+    f->RunCommand(cmdViewRefresh);
+    EXPECT_EQ(body->SelStart(), 5);
+    EXPECT_EQ(body->SelLength(), 0);
+    EXPECT_EQ(body->TextUtf8(), "one\r\ntwo\r\n");
+    EXPECT_FALSE(body->IsModifiedFlag());
+}
