@@ -7,7 +7,10 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
 {
     SetCodePage(wxSTC_CP_UTF8);
-    SetLexer(wxSTC_LEX_NULL); // the program paints its own styles
+    // The program paints its own styles. With the null lexer Scintilla would
+    // still restyle bytes it lays out lazily to style 0; container lexing
+    // keeps the styles it is given.
+    SetLexer(wxSTC_LEX_CONTAINER);
     SetEOLMode(wxSTC_EOL_CRLF);
     SetUseTabs(true);
     SetTabIndents(false);

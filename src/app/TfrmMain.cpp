@@ -328,19 +328,23 @@ void TfrmMain::BuildMenus()
                  {cmdViewEditorFont, "&Editor Font", "", N}});
 }
 
-void TfrmMain::ShowRecentFileItems(const std::vector<std::string>& names)
+void TfrmMain::ShowRecentFileItems(const std::vector<std::string>& captions)
 {
-    for (int i = 0; i < mruShown_; ++i) fileMenu_->Remove(mruItems_[i]);
-    if (mruShown_ > 0) fileMenu_->Remove(mruLine_);
-    mruShown_ = static_cast<int>(std::min<std::size_t>(names.size(), 4));
-    if (mruShown_ == 0) return;
-    fileMenu_->Insert(7, mruLine_);
-    for (int i = 0; i < mruShown_; ++i) {
-        // "&" in a file name would turn into a mnemonic: double it.
-        wxString name = wxString::FromUTF8(names[static_cast<std::size_t>(i)]);
-        name.Replace("&", "&&");
-        mruItems_[i]->SetItemLabel(wxString::Format("&%d ", i + 1) + name);
-        fileMenu_->Insert(static_cast<size_t>(8 + i), mruItems_[i]);
+    for (int i = 0; i < 4; ++i)
+        if (mruVisible_[i]) fileMenu_->Remove(mruItems_[i]);
+    if (mruLineVisible_) fileMenu_->Remove(mruLine_);
+    mruLineVisible_ = false;
+    size_t pos = 7;
+    for (int i = 0; i < 4; ++i) {
+        const std::string caption = i < static_cast<int>(captions.size()) ? captions[static_cast<size_t>(i)] : "";
+        mruVisible_[i] = !caption.empty();
+        if (!mruVisible_[i]) continue;
+        if (!mruLineVisible_) {
+            fileMenu_->Insert(pos++, mruLine_);
+            mruLineVisible_ = true;
+        }
+        mruItems_[i]->SetItemLabel(wxString::FromUTF8(caption));
+        fileMenu_->Insert(pos++, mruItems_[i]);
         mruItems_[i]->Enable(boundCommands_.count(cmdMru1 + i) != 0);
     }
 }
@@ -348,7 +352,8 @@ void TfrmMain::ShowRecentFileItems(const std::vector<std::string>& names)
 std::vector<std::string> TfrmMain::RecentFileItemLabels() const
 {
     std::vector<std::string> out;
-    for (int i = 0; i < mruShown_; ++i) out.push_back(mruItems_[i]->GetItemLabel().utf8_string());
+    for (int i = 0; i < 4; ++i)
+        if (mruVisible_[i]) out.push_back(mruItems_[i]->GetItemLabel().utf8_string());
     return out;
 }
 
@@ -550,7 +555,7 @@ bool TfrmMain::IsCommandEnabled(int id) const
 wxMenuItem* TfrmMain::MenuItem(int id) const
 {
     // A recent-file item that is not in the menu now is left alone.
-    if (id >= cmdMru1 && id < cmdMru1 + 4) return id - cmdMru1 < mruShown_ ? mruItems_[id - cmdMru1] : nullptr;
+    if (id >= cmdMru1 && id < cmdMru1 + 4) return mruVisible_[id - cmdMru1] ? mruItems_[id - cmdMru1] : nullptr;
     return GetMenuBar()->FindItem(id);
 }
 

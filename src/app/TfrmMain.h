@@ -65,9 +65,10 @@ public:
     const std::string& CurrentSideMask() const { return Preferences.sideMask; }
     wxTimer& StatusTimer() { return Timer1; }
 
-    // Shows the recent files as File menu items "&1 name" .. "&4 name",
-    // with the separator above them; none and no separator for an empty list.
-    void ShowRecentFileItems(const std::vector<std::string>& names);
+    // Shows the recent-file items mru1..mru4 with these captions ("&1 name";
+    // an empty caption hides its item), with the separator above them while
+    // any is shown.
+    void ShowRecentFileItems(const std::vector<std::string>& captions);
     std::vector<std::string> RecentFileItemLabels() const;
 
     // Runs a command as its menu item would.
@@ -310,7 +311,8 @@ private:
     wxMenu* fileMenu_ = nullptr;
     wxMenuItem* mruItems_[4] = {};
     wxMenuItem* mruLine_ = nullptr;
-    int mruShown_ = 0;
+    bool mruVisible_[4] = {};
+    bool mruLineVisible_ = false;
 
     // Window state.
     bool toolbarFlag_ = true;

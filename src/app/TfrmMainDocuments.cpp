@@ -2,19 +2,455 @@
 // recent-files list, and inserting other files.
 #include "app/TfrmMain.h"
 
+#include <ctime>
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagjpeg.h>
+#include <wx/log.h>
+#include <wx/menuitem.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+#include <wx/utils.h>
+
+#include "app/DatePattern.h"
+#include "app/DocumentRules.h"
+#include "app/DocumentText.h"
+#include "app/RecentFiles.h"
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/TDocumentPrintout.h"
+#include "app/WxText.h"
 #include "platform/SafeFile.h"
 
-void TfrmMain::BindDocumentCommands() {}
+namespace {
 
-void TfrmMain::ShowRecentFiles() { ShowRecentFileItems({}); }
+constexpr const char* kRecentSection = "MRU List";
+
+TDateTime Now()
+{
+    std::time_t t = std::time(nullptr);
+    std::tm lt{};
+#ifdef _WIN32
+    localtime_s(&lt, &t);
+#else
+    localtime_r(&t, &lt);
+#endif
+    TDateTime d;
+    d.year = lt.tm_year + 1900;
+    d.month = lt.tm_mon + 1;
+    d.day = lt.tm_mday;
+    d.hour = lt.tm_hour;
+    d.minute = lt.tm_min;
+    d.second = lt.tm_sec;
+    d.weekday = lt.tm_wday;
+    return d;
+}
+
+// Where the save dialog starts when no folder has been saved into yet.
+std::string DefaultSaveFolder()
+{
+#ifdef _WIN32
+    return "c:\\";
+#else
+    return wxGetHomeDir().utf8_string() + "/";
+#endif
+}
+
+int EolModeFor(const std::string& lineBreak)
+{
+    if (lineBreak == "\n") return wxSTC_EOL_LF;
+    if (lineBreak == "\r") return wxSTC_EOL_CR;
+    return wxSTC_EOL_CRLF;
+}
+
+std::string SaveFailedMessage(const std::string& path, const std::string& reason)
+{
+    return "Could not save \"" + path + "\": " + reason + ".\nThe document has not been saved.";
+}
+
+std::string ReadFailedMessage(const std::string& path, const std::string& reason)
+{
+    return "Could not read \"" + path + "\": " + reason + ".";
+}
+
+std::string SwitchedToUtf8Message(const std::string& path)
+{
+    return "\"" + path +
+           "\" holds characters that Windows-1252 cannot store, so it was saved as UTF-8.";
+}
+
+// The picture's size in pixels; 0 x 0 for a file that is not a readable
+// picture.
+wxSize PictureSize(const std::string& path)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+    wxLogNull quiet;
+    wxImage picture;
+    if (!picture.LoadFile(Wx(path))) return wxSize(0, 0);
+    return wxSize(picture.GetWidth(), picture.GetHeight());
+}
+
+// The lines of a text split at CR LF, LF or CR; an empty last line is not
+// counted.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}
+
+TRecentList ReadRecentList()
+{
+    TRecentList list;
+    TSettingsStore s;
+    for (std::size_t k = 0; k < kRecentFileCount; ++k)
+        list[k] = s.ReadString(kRecentSection, std::to_string(k + 1), "");
+    return list;
+}
+
+} // namespace
+
+void TfrmMain::BindDocumentCommands()
+{
+    Command(cmdFileNew, [this](wxCommandEvent&) { FileNewClick(); });
+    Command(cmdFileOpen, [this](wxCommandEvent&) { FileOpenClick(); });
+    Command(cmdFileSave, [this](wxCommandEvent&) { FileSaveClick(); });
+    Command(cmdFileSaveAs, [this](wxCommandEvent&) { FileSaveAsClick(); });
+    Command(cmdFilePrint, [this](wxCommandEvent&) { FilePrintClick(); });
+    Command(cmdInsertTextFromFile, [this](wxCommandEvent&) { InsertTextFromFileClick(); });
+    for (int i = 0; i < 4; ++i) Command(cmdMru1 + i, [this, i](wxCommandEvent&) { mruClick(i); });
+}
+
+// ---------------------------------------------------------------------------
+// Reading and writing the document
 
 bool TfrmMain::LoadDocumentFile(const std::string& path)
 {
     std::string bytes, error;
-    if (!ReadFileBytes(path, bytes, error)) return false;
-    body->LoadText(bytes);
+    bool read;
+    {
+        wxBusyCursor busy;
+        read = ReadFileBytes(path, bytes, error);
+    }
+    if (!read) {
+        wxMessageBox(Wx(ReadFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    TDecodedDocument doc = DecodeDocument(bytes);
+    documentUtf8_ = doc.format.encoding == TDocumentEncoding::Utf8;
+    documentBom_ = doc.format.byteOrderMark;
+    // Lines typed or inserted later take the file's own line break.
+    body->SetEOLMode(EolModeFor(DetectLineBreak(doc.text)));
+    body->LoadText(doc.text);
     return true;
 }
 
-bool TfrmMain::QuerySaveChanges(const std::string& question) { return true; }
+bool TfrmMain::WriteDocumentFile(const std::string& path)
+{
+    TDocumentFormat format;
+    format.encoding = documentUtf8_ ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
+    format.byteOrderMark = documentBom_;
+    TEncodedDocument encoded = EncodeDocument(body->TextView(), format);
+    std::string error;
+    bool written;
+    {
+        wxBusyCursor busy;
+        written = WriteFileSafely(path, encoded.bytes, error);
+    }
+    if (!written) {
+        wxMessageBox(Wx(SaveFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
+        return false;
+    }
+    documentUtf8_ = encoded.format.encoding == TDocumentEncoding::Utf8;
+    documentBom_ = encoded.format.byteOrderMark;
+    if (encoded.switchedToUtf8)
+        wxMessageBox(Wx(SwitchedToUtf8Message(path)), "Information", wxOK | wxICON_INFORMATION, this);
+    return true;
+}
+
+bool TfrmMain::SaveDocument(bool updateRecent)
+{
+    std::string dir;
+    {
+        TSettingsStore s;
+        dir = s.ReadString("user", "dir", DefaultSaveFolder());
+    }
+    if (!documentPath_.empty()) {
+        if (!WriteDocumentFile(documentPath_)) return false;
+        {
+            TSettingsStore s;
+            s.WriteString("user", "dir", FolderPart(documentPath_, true));
+        }
+        if (updateRecent) {
+            AddRecentFile(documentPath_);
+            ShowRecentFiles();
+        }
+        body->ClearModifiedFlag();
+        return true;
+    }
+
+    wxFileDialog SaveDlg(this, kSaveDialogTitle, Wx(dir), kUntitledName, kSaveDialogFilter, wxFD_SAVE);
+    if (SaveDlg.ShowModal() != wxID_OK) return false;
+    const std::string name = SaveAsFileName(Utf8(SaveDlg.GetPath()));
+    if (wxFileExists(Wx(name)) &&
+        wxMessageBox(Wx(ReplaceExistingQuestion(name)), "Warning", wxYES_NO | wxICON_WARNING, this) != wxYES)
+        return false;
+    if (!WriteDocumentFile(name)) return false;
+    documentPath_ = name;
+    {
+        TSettingsStore s;
+        s.WriteString("user", "dir", FolderPart(name, true));
+    }
+    SetDocumentTitle(name);
+    body->Refresh();
+    body->ClearModifiedFlag();
+    if (updateRecent) {
+        AddRecentFile(name);
+        ShowRecentFiles();
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The save-changes question
+
+bool TfrmMain::AskSaveChanges(const std::string& question, bool updateRecent)
+{
+    if (!body->IsModifiedFlag()) return true;
+    int answer = wxMessageBox(Wx(question), "Confirm", wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+    if (answer == wxYES) return SaveDocument(updateRecent);
+    return answer == wxNO;
+}
+
+bool TfrmMain::QuerySaveChanges(const std::string& question) { return AskSaveChanges(question, true); }
+
+// ---------------------------------------------------------------------------
+// File menu
+
+void TfrmMain::FileNewClick()
+{
+    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, DocumentNameFromTitle()), true))
+        return;
+    documentPath_.clear();
+    body->LoadText("");
+    documentUtf8_ = true;
+    documentBom_ = false;
+    body->SetEOLMode(wxSTC_EOL_CRLF);
+    // The starter document: an empty untitled page in the editor font.
+    SetDocumentTitle(kUntitledName);
+    ApplyEditorFont();
+}
+
+void TfrmMain::FileOpenClick()
+{
+    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::Open, DocumentNameFromTitle()), true))
+        return;
+    // The editor keeps the previous document until a file has been chosen
+    // and read, so a cancelled dialog leaves nothing for Save to lose.
+    OpenDocumentDialog(true);
+}
+
+bool TfrmMain::OpenDocumentDialog(bool updateRecent)
+{
+    std::string lastdir;
+    {
+        TSettingsStore s;
+        lastdir = s.ReadString("user", "lastdir", "");
+    }
+    wxFileDialog OpenDlg(this, kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, kOpenDialogFilter,
+                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (OpenDlg.ShowModal() != wxID_OK) return false;
+    const std::string name = Utf8(OpenDlg.GetPath());
+    if (!LoadDocumentFile(name)) return false;
+    ApplyEditorFont();
+    if (updateRecent) {
+        AddRecentFile(name);
+        ShowRecentFiles();
+    }
+    documentPath_ = name;
+    ClearSearchTexts();
+    SetDocumentTitle(name);
+    body->ClearModifiedFlag();
+    body->SetSelStart(0);
+    body->SetFocus();
+    {
+        TSettingsStore s;
+        s.WriteString("user", "lastdir", FolderPart(name, false));
+    }
+    if (Preferences.colorize) ColorizeAll();
+    body->Refresh();
+    return true;
+}
+
+void TfrmMain::FileSaveClick() { SaveDocument(true); }
+
+void TfrmMain::FileSaveAsClick()
+{
+    documentPath_.clear();
+    SaveDocument(true);
+}
+
+// ---------------------------------------------------------------------------
+// Recent files
+
+void TfrmMain::AddRecentFile(const std::string& fileName)
+{
+    const TRecentList stored = ReadRecentList();
+    const TRecentList next = ::AddRecentFile(stored, fileName, kCaseSensitiveNames);
+    if (next == stored) return;
+    TSettingsStore s;
+    for (std::size_t k = 0; k < kRecentFileCount; ++k)
+        s.WriteString(kRecentSection, std::to_string(k + 1), next[k]);
+}
+
+void TfrmMain::ShowRecentFiles()
+{
+    const TRecentMenu menu = ::ShowRecentFiles(ReadRecentList(), kCaseSensitiveNames);
+    std::vector<std::string> captions;
+    for (std::size_t k = 0; k < kRecentFileCount; ++k)
+        captions.push_back(menu.shown[k] ? menu.caption[k] : std::string());
+    ShowRecentFileItems(captions);
+}
+
+void TfrmMain::mruClick(int index)
+{
+    if (wxMenuItem* item = MenuItem(cmdMru1 + index)) OpenRecentFile(Utf8(item->GetItemLabel()));
+}
+
+void TfrmMain::OpenRecentFile(const std::string& caption)
+{
+    const std::string name = RecentFileFromCaption(caption);
+    if (!name.empty() && wxFileExists(Wx(name))) {
+        OpenOrInsertFile(name);
+        return;
+    }
+    wxMessageBox(Wx(RecentFileMissingMessage(name)), "Information", wxOK | wxICON_INFORMATION, this);
+    LogError(RecentFileMissingLog(name));
+}
+
+// ---------------------------------------------------------------------------
+// Opening a file or inserting a picture
+
+int TfrmMain::ImageWidth(const std::string& path) { return PictureSize(path).GetWidth(); }
+
+int TfrmMain::ImageHeight(const std::string& path) { return PictureSize(path).GetHeight(); }
+
+void TfrmMain::OpenOrInsertFile(const std::string& path)
+{
+    std::string prefix;
+    {
+        TSettingsStore s;
+        prefix = s.ReadString("user", "preimage", "");
+    }
+    const std::string name = DocumentNameFromTitle();
+    const TOpenedFileKind kind = ClassifyOpenedFile(path);
+    if (kind == TOpenedFileKind::Refused) return;
+
+    if (kind == TOpenedFileKind::GifImage || kind == TOpenedFileKind::JpegImage) {
+        // The picture is read by its own name: on systems with case-sensitive
+        // names a lower-cased name would not find it.
+        const wxSize size = PictureSize(path);
+        const std::string source = ImageSourceName(path, prefix, kCaseSensitiveNames);
+        body->ReplaceSelUtf8(ImageInsertText(body->SelTextUtf8(), source, size.GetWidth(),
+                                             size.GetHeight(), !Preferences.lowerCaseTags, kind,
+                                             body->LineBreak()));
+    } else {
+        if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, name), false))
+            return;
+        if (!LoadDocumentFile(path)) return;
+        ApplyEditorFont();
+        documentPath_ = path;
+        SetDocumentTitle(path);
+        ClearSearchTexts();
+        body->ClearModifiedFlag();
+    }
+    body->SetFocus();
+    if (Preferences.colorize) ColorizeAll();
+    body->Refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Insert > Text From Another File
+
+void TfrmMain::InsertTextFromFileClick()
+{
+    const int caretLine = body->LineOfPos(body->SelStart());
+    wxFileDialog txtDlg(this, kInsertTextDialogTitle, wxString(), kInsertTextDialogPreset,
+                        kInsertTextDialogFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (txtDlg.ShowModal() != wxID_OK) return;
+    const std::string path = Utf8(txtDlg.GetPath());
+    std::string bytes, error;
+    if (!ReadFileBytes(path, bytes, error)) {
+        wxMessageBox(Wx(ReadFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
+        return;
+    }
+    const std::vector<std::string> lines = SplitLines(DecodeDocument(bytes).text);
+    body->SetFocus();
+    if (lines.empty()) return;
+
+    // The file's lines become the lines after the caret's line. Past the
+    // last line they are added at the end, each as a line of its own.
+    const std::string lineBreak = body->LineBreak();
+    const int next = caretLine + 1;
+    long at;
+    std::string chunk;
+    if (next < body->LineCountNoEmptyLast()) {
+        at = body->LineStart(next);
+        for (const std::string& l : lines) chunk += l + lineBreak;
+    } else {
+        at = body->GetLength();
+        std::string_view text = body->TextView();
+        const bool endsWithBreak = text.empty() || text.back() == '\n' || text.back() == '\r';
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (endsWithBreak)
+                chunk += lines[i] + lineBreak;
+            else
+                chunk += lineBreak + lines[i];
+        }
+    }
+    const long anchor = body->GetAnchor(), caret = body->GetCurrentPos();
+    body->Freeze();
+    body->BeginUndoAction();
+    body->SetTargetStart(at);
+    body->SetTargetEnd(at);
+    body->ReplaceTargetRaw(chunk.data(), static_cast<int>(chunk.size()));
+    body->EndUndoAction();
+    // The text goes after the caret, which stays where it was.
+    body->SetSelection(anchor, caret);
+    body->Thaw();
+    body->Refresh();
+}
+
+// ---------------------------------------------------------------------------
+// Print
+
+std::string TfrmMain::PrintHeader() const
+{
+    return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, Now(), CurrentDateLocale()));
+}
+
+void TfrmMain::FilePrintClick()
+{
+    wxPrintDialogData data;
+    data.EnablePrintToFile(false);
+    data.EnablePageNumbers(false);
+    wxPrintDialog PrintDlg(this, &data);
+    if (PrintDlg.ShowModal() != wxID_OK) return;
+    TDocumentPrintout printout(PrintHeader(), body->TextUtf8());
+    wxPrinter printer(&PrintDlg.GetPrintDialogData());
+    // The platform reports a printer that fails on its own.
+    printer.Print(this, &printout, false);
+}

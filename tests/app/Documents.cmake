@@ -6,3 +6,7 @@ target_sources(text_tests PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/SearchTextTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/PrintLayoutTest.cpp
 )
+# Document files: window tests.
+target_sources(window_tests PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/DocumentsWindowTest.cpp
+)

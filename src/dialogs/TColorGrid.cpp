@@ -1,0 +1,96 @@
+#include "dialogs/TColorGrid.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+#include "app/WxText.h"
+
+wxDEFINE_EVENT(EVT_COLORGRID_CLICK, wxCommandEvent);
+
+TColorGrid::TColorGrid(wxWindow* parent, wxWindowID id, int columns, int rows, const wxSize& cellSize,
+                       const wxPoint& pos)
+    : wxWindow(parent, id, pos, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+      columns_(std::max(columns, 1)),
+      rows_(std::max(rows, 1)),
+      cellSize_(std::max(cellSize.x, 2), std::max(cellSize.y, 2))
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    wxSize size(columns_ * cellSize_.x, rows_ * cellSize_.y);
+    SetMinClientSize(size);
+    SetClientSize(size);
+    Bind(wxEVT_PAINT, &TColorGrid::OnPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &TColorGrid::OnLeftDown, this);
+}
+
+int TColorGrid::CellCount() const { return std::min(columns_ * rows_, kPaletteSize); }
+
+wxSize TColorGrid::DoGetBestClientSize() const
+{
+    return wxSize(columns_ * cellSize_.x, rows_ * cellSize_.y);
+}
+
+int TColorGrid::IndexAt(const wxPoint& point) const
+{
+    if (point.x < 0 || point.y < 0) return -1;
+    int col = point.x / cellSize_.x;
+    int row = point.y / cellSize_.y;
+    if (col >= columns_ || row >= rows_) return -1;
+    int index = row * columns_ + col;
+    return index < CellCount() ? index : -1;
+}
+
+wxRect TColorGrid::CellRect(int index) const
+{
+    if (index < 0 || index >= CellCount()) return wxRect();
+    return wxRect((index % columns_) * cellSize_.x, (index / columns_) * cellSize_.y, cellSize_.x,
+                  cellSize_.y);
+}
+
+void TColorGrid::SetSelection(int index)
+{
+    selection_ = index >= 0 && index < CellCount() ? index : -1;
+    Refresh();
+}
+
+void TColorGrid::ShowSelection(bool show)
+{
+    showSelection_ = show;
+    Refresh();
+}
+
+void TColorGrid::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
+    dc.Clear();
+    const wxColour shadow = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
+    for (int i = 0; i < CellCount(); ++i) {
+        wxRect r = CellRect(i);
+        dc.SetPen(wxPen(shadow));
+        dc.SetBrush(wxBrush(ToWxColour(PaletteColor(i))));
+        dc.DrawRectangle(r);
+    }
+    if (showSelection_ && selection_ >= 0) {
+        // A frame that shows on dark and light cells alike.
+        const wxRect r = CellRect(selection_);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        const wxColour rings[] = {*wxBLACK, *wxWHITE, *wxBLACK};
+        for (int ring = 0; ring < 3; ++ring) {
+            dc.SetPen(wxPen(rings[ring]));
+            dc.DrawRectangle(wxRect(r).Deflate(ring));
+        }
+    }
+}
+
+void TColorGrid::OnLeftDown(wxMouseEvent& event)
+{
+    int index = IndexAt(event.GetPosition());
+    if (index < 0) return;
+    SetSelection(index);
+    wxCommandEvent click(EVT_COLORGRID_CLICK, GetId());
+    click.SetEventObject(this);
+    click.SetInt(index);
+    ProcessWindowEvent(click);
+}

@@ -1,0 +1,118 @@
+// Syntax colouring of the main window: tags are painted with the editor's
+// syntax style, everything else keeps style 0 (the window-text colour).
+// Styling is no text change: no undo step, no modified flag.
+#include "app/TfrmMain.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <wx/menu.h>
+
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "editing/TagRuns.h"
+
+namespace {
+// Scintilla's SCI_SETSTYLINGEX, which wxStyledTextCtrl does not wrap.
+constexpr int kSetStylingEx = 2073;
+} // namespace
+
+void TfrmMain::PaintRange(long start, long length)
+{
+    body->PaintRange(start, length, TBody::kStyleSyntax);
+    body->SetSelStart(start);
+    body->SetInsertionStyle(TBody::kStylePlain);
+}
+
+void TfrmMain::ColorizeAll()
+{
+    const bool wasModified = body->IsModifiedFlag();
+    body->SetUseHorizontalScrollBar(false);
+    body->SetUseVerticalScrollBar(false);
+    {
+        TLongPass pass(*this, "Colorizing", true);
+        const TTagRuns found = FindTagRuns(body->TextView());
+        TBody::TBulkChange bulk(*body);
+        if (!found.runs.empty()) {
+            // One styling call for the stretch from the first tag to the end
+            // of the last: the bytes between tags keep the style they have
+            // (an entity painted on insertion stays painted). Styling tag by
+            // tag costs a change notice per tag, several times slower.
+            const long from = static_cast<long>(found.runs.front().start);
+            const long to = static_cast<long>(found.runs.back().start + found.runs.back().length);
+            const wxMemoryBuffer cells = body->GetStyledText(from, to); // text and style bytes in turn
+            pass.Progress(40);
+            std::vector<char> styles(static_cast<std::size_t>(to - from));
+            const char* cell = static_cast<const char*>(cells.GetData());
+            const std::size_t have = std::min(styles.size(), cells.GetDataLen() / 2);
+            for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
+            for (const TTagRun& run : found.runs)
+                std::fill_n(styles.begin() + static_cast<std::ptrdiff_t>(run.start - static_cast<std::size_t>(from)),
+                            run.length, static_cast<char>(TBody::kStyleSyntax));
+            pass.Progress(70);
+            body->StartStyling(static_cast<int>(from));
+            body->SendMsg(kSetStylingEx, static_cast<wxUIntPtr>(styles.size()), reinterpret_cast<wxIntPtr>(styles.data()));
+            pass.Progress(100);
+        }
+    }
+    body->SetInsertionStyle(TBody::kStylePlain);
+    body->SetSelStart(0);
+    body->SetUseHorizontalScrollBar(true);
+    body->SetUseVerticalScrollBar(true);
+    body->Refresh();
+    if (!wasModified) body->ClearModifiedFlag();
+}
+
+void TfrmMain::RecolorNearCaret()
+{
+    const long caret = body->SelStart();
+    // The local pass reads at most 50 lines above and 50 below the caret
+    // line; only that stretch is handed to it, so the cost never grows with
+    // the document (the gap buffer is not moved for the rest of the text).
+    const int caretLine = body->LineOfPos(caret);
+    const int lastLine = std::max(0, body->GetLineCount() - 1);
+    const int above = static_cast<int>(kRecolorLinesAbove);
+    const int firstLine = std::max(0, caretLine - above);
+    const int endLine = std::min(lastLine, caretLine + above);
+    const long from = body->LineStart(firstLine);
+    const long to = std::max(from, static_cast<long>(body->GetLineEndPosition(endLine)));
+    const char* bytes = to > from ? body->GetRangePointer(static_cast<int>(from), static_cast<int>(to - from)) : nullptr;
+    const std::string_view window(bytes ? bytes : "", bytes ? static_cast<std::size_t>(to - from) : 0);
+
+    const TTagRuns found = FindTagRunsNearCaret(window, static_cast<std::size_t>(caret - from));
+    if (!found.runs.empty()) {
+        TBody::TBulkChange bulk(*body);
+        for (const TTagRun& run : found.runs)
+            body->PaintRange(from + static_cast<long>(run.start), static_cast<long>(run.length), TBody::kStyleSyntax);
+    }
+    body->SetInsertionStyle(TBody::kStylePlain);
+    body->SetSelStart(caret);
+}
+
+void TfrmMain::ResetColors()
+{
+    // The styles are reset in place; the text itself is not touched.
+    const bool wasModified = body->IsModifiedFlag();
+    {
+        TBody::TBulkChange bulk(*body);
+        body->ResetStyles();
+    }
+    body->SetSelStart(0);
+    if (!wasModified) body->ClearModifiedFlag();
+}
+
+void TfrmMain::ViewColorizeClick()
+{
+    // The state is the preference; the check mark only shows it.
+    const bool on = !Preferences.colorize;
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "colorize", on);
+    }
+    Preferences.colorize = on;
+    MenuItem(cmdViewColorize)->Check(on);
+    if (on)
+        ColorizeAll();
+    else
+        ResetColors();
+}

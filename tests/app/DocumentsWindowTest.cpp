@@ -1,0 +1,830 @@
+// The document file commands through the real main window: New, Open, Save,
+// Save As, the save-changes question, the recent-files list, opening and
+// inserting files, Insert > Text From Another File and Print.
+#include "WindowFixture.h"
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/dcps.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/generic/printps.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+
+// Dialogs nobody expected are answered with Cancel instead of being shown,
+// so that a test fails instead of waiting for a click.
+#define wxTEST_DIALOG_HOOK_CLASS TStrictModalHook
+#include <wx/testing.h>
+
+#include "app/DocumentRules.h"
+#include "app/RecentFiles.h"
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "app/TDocumentPrintout.h"
+#include "app/WxText.h"
+
+namespace {
+
+class TStrictModalHook : public wxTestingModalHook {
+public:
+    using wxTestingModalHook::wxTestingModalHook;
+
+protected:
+    int Enter(wxDialog* dlg) override
+    {
+        const int rc = wxTestingModalHook::Enter(dlg);
+        return rc == wxID_NONE ? wxID_CANCEL : rc;
+    }
+};
+
+// Runs code that must show no modal dialog at all.
+#define NO_DIALOG(code)                                                                            \
+    do {                                                                                           \
+        TStrictModalHook wx_hook(__FILE__, __LINE__, "");                                          \
+        code;                                                                                      \
+        wx_hook.CheckUnmetExpectations();                                                          \
+    } while (0)
+
+// Answers a dialog of type T with a function of the test's own.
+template <class T>
+class TAnswer : public wxExpectModalBase<T> {
+public:
+    explicit TAnswer(std::function<int(T*)> f) : f_(std::move(f)) {}
+
+protected:
+    int OnInvoked(T* dlg) const override { return f_(dlg); }
+
+private:
+    std::function<int(T*)> f_;
+};
+
+// Answers a message box with `id`, noting its text and caption.
+TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* caption = nullptr)
+{
+    return TAnswer<wxMessageDialog>([=](wxMessageDialog* d) {
+        if (text) *text = Utf8(d->GetMessage());
+        if (caption) *caption = Utf8(d->GetCaption());
+        return id;
+    });
+}
+
+// Puts a path into a file dialog that is not shown. The GTK file chooser
+// takes it over only once its events have run.
+void SetPathNow(wxFileDialog* d, const std::string& path)
+{
+    d->SetPath(Wx(path));
+    for (int i = 0; i < 400 && Utf8(d->GetPath()) != path; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    ASSERT_EQ(Utf8(d->GetPath()), path);
+}
+
+// Chooses `path` in a file dialog.
+TAnswer<wxFileDialog> ChooseFile(const std::string& path)
+{
+    return TAnswer<wxFileDialog>([path](wxFileDialog* d) {
+        SetPathNow(d, path);
+        return wxID_OK;
+    });
+}
+
+std::string RecentEntry(int n)
+{
+    TSettingsStore s;
+    return s.ReadString("MRU List", std::to_string(n), "");
+}
+
+void StoreRecent(const std::vector<std::string>& entries)
+{
+    TSettingsStore s;
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        s.WriteString("MRU List", std::to_string(k + 1), entries[k]);
+}
+
+std::string Fixture(const std::string& name) { return std::string(QUILLET_TEST_DATA) + "/app/fixtures/" + name; }
+
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    wxDir dir(Wx(folder));
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(Utf8(name));
+    return names;
+}
+
+} // namespace
+
+class TDocumentsWindow : public TWindowTest {
+protected:
+    // Types `text` at the end of the document, as the user would.
+    static void TypeAtEnd(TfrmMain* f, const std::string& text)
+    {
+        f->Body()->SetSelStart(f->Body()->GetLength());
+        f->Body()->ReplaceSelUtf8(text);
+    }
+    static std::string Text(TfrmMain* f) { return f->Body()->TextUtf8(); }
+    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+};
+
+// ---------------------------------------------------------------------------
+// The save-changes question
+
+TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
+{
+    enum TAsker { New, Open, Insert, Close };
+    struct Case {
+        TAsker asker;
+        int answer;
+        const char* question;
+        bool saved;
+        bool goesOn;
+    };
+    const std::vector<Case> cases = {
+        {New, wxID_YES, "Save changes to doc.html?", true, true},
+        {New, wxID_NO, "Save changes to doc.html?", false, true},
+        {New, wxID_CANCEL, "Save changes to doc.html?", false, false},
+        {Open, wxID_YES, "Save Changes to doc.html?", true, true},
+        {Open, wxID_NO, "Save Changes to doc.html?", false, true},
+        {Open, wxID_CANCEL, "Save Changes to doc.html?", false, false},
+        {Insert, wxID_YES, "Save Changes to doc.html?", true, true},
+        {Insert, wxID_NO, "Save Changes to doc.html?", false, true},
+        {Insert, wxID_CANCEL, "Save Changes to doc.html?", false, false},
+        {Close, wxID_YES, "Save changes to doc.html?", true, true},
+        {Close, wxID_NO, "Save changes to doc.html?", false, true},
+        {Close, wxID_CANCEL, "Save changes to doc.html?", false, false},
+    };
+    const std::string doc = Path("doc.html"), other = Path("other.html");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "asker " << c.asker << " answer " << c.answer);
+        {
+            TSettingsStore s;
+            s.DeleteSection("MRU List");
+        }
+        WriteFile(doc, "<p>old</p>\r\n");
+        WriteFile(other, "<p>other</p>\r\n");
+        TfrmMain* f = StartMain();
+        NO_DIALOG(f->OpenOrInsertFile(doc));
+        TypeAtEnd(f, "<p>typed</p>\r\n");
+        ASSERT_TRUE(f->Body()->IsModifiedFlag());
+        const std::string edited = Text(f);
+
+        std::string seen;
+        switch (c.asker) {
+        case New: {
+            wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(c.answer, &seen));
+            break;
+        }
+        case Open:
+            if (c.answer == wxID_CANCEL) {
+                wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(c.answer, &seen));
+            } else {
+                wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(c.answer, &seen),
+                              ChooseFile(other));
+            }
+            break;
+        case Insert: {
+            wxTEST_DIALOG(f->OpenOrInsertFile(other), Box(c.answer, &seen));
+            break;
+        }
+        case Close: {
+            wxTEST_DIALOG(CloseMain(), Box(c.answer, &seen));
+            break;
+        }
+        }
+        EXPECT_EQ(seen, c.question);
+        EXPECT_EQ(ReadFile(doc), c.saved ? edited : "<p>old</p>\r\n");
+        // Only OpenOrInsertFile saves without touching the recent files.
+        EXPECT_EQ(RecentEntry(c.asker == Open && c.goesOn ? 2 : 1),
+                  c.saved && c.asker != Insert ? doc : "");
+
+        if (c.asker == Close) {
+            EXPECT_EQ(frame_ == nullptr, c.goesOn);
+        } else if (!c.goesOn) {
+            EXPECT_EQ(Text(f), edited);
+            EXPECT_EQ(f->DocumentPath(), doc);
+            EXPECT_TRUE(f->Body()->IsModifiedFlag());
+        } else if (c.asker == New) {
+            EXPECT_EQ(Text(f), "");
+            EXPECT_EQ(f->DocumentPath(), "");
+            EXPECT_EQ(f->GetTitle(), "untitled.html - Quillet");
+            EXPECT_FALSE(f->Body()->IsModifiedFlag());
+        } else {
+            EXPECT_EQ(Text(f), "<p>other</p>\r\n");
+            EXPECT_EQ(f->DocumentPath(), other);
+            EXPECT_EQ(f->GetTitle(), "other.html - Quillet");
+            EXPECT_FALSE(f->Body()->IsModifiedFlag());
+        }
+        if (frame_) {
+            frame_->Destroy();
+            frame_ = nullptr;
+            Pump();
+        }
+    }
+}
+
+TEST_F(TDocumentsWindow, UnmodifiedDocumentsAreNotAskedAbout)
+{
+    const std::string doc = Path("doc.html");
+    WriteFile(doc, "<p>kept</p>");
+    TfrmMain* f = StartMain();
+    NO_DIALOG(f->OpenOrInsertFile(doc));
+    NO_DIALOG(f->RunCommand(cmdFileNew));
+    EXPECT_EQ(Text(f), "");
+    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->GetTitle(), "untitled.html - Quillet");
+    NO_DIALOG(CloseMain());
+    EXPECT_EQ(frame_, nullptr);
+}
+
+TEST_F(TDocumentsWindow, YesWhoseSaveDoesNotCompleteStopsTheCommandAndKeepsTheText)
+{
+    TfrmMain* f = StartMain();
+    TypeAtEnd(f, "unsaved work");
+    // The save dialog cancelled: New stops.
+    wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(wxID_YES), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+    EXPECT_EQ(Text(f), "unsaved work");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    // Replacing an existing file declined: closing is refused.
+    WriteFile(Path("taken.html"), "theirs");
+    wxTEST_DIALOG(CloseMain(), Box(wxID_YES), ChooseFile(Path("taken.html")),
+                  Box(wxID_NO));
+    ASSERT_NE(frame_, nullptr);
+    EXPECT_EQ(Text(f), "unsaved work");
+    EXPECT_EQ(ReadFile(Path("taken.html")), "theirs");
+}
+
+TEST_F(TDocumentsWindow, CancelledOpenDialogLeavesThePreviousDocumentAsItWas)
+{
+    const std::string doc = Path("doc.html");
+    WriteFile(doc, "<p>old</p>");
+    TfrmMain* f = StartMain();
+    NO_DIALOG(f->OpenOrInsertFile(doc));
+    TypeAtEnd(f, " more");
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(wxID_NO), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+    EXPECT_EQ(Text(f), "<p>old</p> more");
+    EXPECT_EQ(f->DocumentPath(), doc);
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    // A later Save writes the text the user sees, not an empty one.
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(doc), "<p>old</p> more");
+}
+
+// ---------------------------------------------------------------------------
+// Open, Save and Save As
+
+TEST_F(TDocumentsWindow, OpenDialogIsPreparedAndRemembersTheFolder)
+{
+    wxFileName::Mkdir(Wx(Path("site")), 0700);
+    const std::string page = Path("site/Index.HTML");
+    WriteFile(page, "<html>\r\n</html>\r\n");
+    TfrmMain* f = StartMain();
+    std::string title, wildcard, name;
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                      title = Utf8(d->GetMessage());
+                      wildcard = Utf8(d->GetWildcard());
+                      SetPathNow(d, page);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(title, kOpenDialogTitle);
+    EXPECT_EQ(wildcard, kOpenDialogFilter);
+    EXPECT_EQ(Text(f), "<html>\r\n</html>\r\n");
+    EXPECT_EQ(f->DocumentPath(), page);
+    EXPECT_EQ(f->GetTitle(), "Index.HTML - Quillet");
+    EXPECT_EQ(f->Body()->SelStart(), 0);
+    EXPECT_EQ(RecentEntry(1), page); // the name's case is kept
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadString("user", "lastdir", ""), Path("site"));
+    s.Close();
+
+    std::string dir;
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                      dir = Utf8(d->GetDirectory());
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(dir, Path("site"));
+}
+
+TEST_F(TDocumentsWindow, SaveAsAddsHtmlOnlyWhenTheWholeNameHasNoDot)
+{
+    wxFileName::Mkdir(Wx(Path("web.site")), 0700);
+    struct Case {
+        const char* chosen;
+        const char* written;
+    };
+    const std::vector<Case> cases = {
+        {"page", "page.html"},
+        {"web.site/page", "web.site/page"},
+        {"notes.txt", "notes.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        TfrmMain* f = StartMain();
+        TypeAtEnd(f, "<p>new</p>");
+        std::string title, wildcard, preset;
+        wxTEST_DIALOG(f->RunCommand(cmdFileSaveAs), TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                          title = Utf8(d->GetMessage());
+                          wildcard = Utf8(d->GetWildcard());
+                          preset = Utf8(d->GetFilename());
+                          SetPathNow(d, Path(c.chosen));
+                          return wxID_OK;
+                      }));
+        EXPECT_EQ(title, kSaveDialogTitle);
+        EXPECT_EQ(wildcard, kSaveDialogFilter);
+        EXPECT_EQ(preset, kUntitledName);
+        const std::string written = Path(c.written);
+        EXPECT_EQ(ReadFile(written), "<p>new</p>");
+        EXPECT_EQ(f->DocumentPath(), written);
+        EXPECT_EQ(f->GetTitle(), Wx(FileNamePart(written) + " - Quillet"));
+        EXPECT_FALSE(f->Body()->IsModifiedFlag());
+        EXPECT_EQ(RecentEntry(1), written);
+        {
+            TSettingsStore s;
+            EXPECT_EQ(s.ReadString("user", "dir", ""), FolderPart(written, true));
+        }
+        // The save dialog starts in the folder saved into last.
+        std::string dir;
+        wxTEST_DIALOG(f->RunCommand(cmdFileSaveAs), TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                          dir = Utf8(d->GetDirectory());
+                          return wxID_CANCEL;
+                      }));
+        EXPECT_EQ(dir, FolderPart(written, true));
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+    EXPECT_FALSE(wxFileExists(Wx(Path("web.site/page.html"))));
+}
+
+TEST_F(TDocumentsWindow, SaveAsOntoAnExistingFileAnsweredNoWritesNothing)
+{
+    const std::string taken = Path("taken.html"), doc = Path("doc.html");
+    WriteFile(taken, "theirs");
+    WriteFile(doc, "mine");
+    TfrmMain* f = StartMain();
+    NO_DIALOG(f->OpenOrInsertFile(doc));
+    TypeAtEnd(f, " and more");
+    std::string question, caption;
+    wxTEST_DIALOG(f->RunCommand(cmdFileSaveAs), ChooseFile(taken),
+                  Box(wxID_NO, &question, &caption));
+    EXPECT_EQ(question, ReplaceExistingQuestion(taken));
+    EXPECT_EQ(caption, "Warning");
+    EXPECT_EQ(ReadFile(taken), "theirs");
+    EXPECT_EQ(ReadFile(doc), "mine");
+    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    // Untitled now: the next Save asks for a name again; Yes replaces.
+    wxTEST_DIALOG(f->RunCommand(cmdFileSave), ChooseFile(taken), Box(wxID_YES));
+    EXPECT_EQ(ReadFile(taken), "mine and more");
+    EXPECT_EQ(f->DocumentPath(), taken);
+    EXPECT_FALSE(f->Body()->IsModifiedFlag());
+    // A titled document is saved under its name without a dialog.
+    TypeAtEnd(f, "!");
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(taken), "mine and more!");
+}
+
+// ---------------------------------------------------------------------------
+// Files are safe
+
+TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
+{
+    struct Case {
+        const char* what;
+        // Breaks the folder; returns where the old file can now be read.
+        std::function<std::string(const std::string& folder)> breakFolder;
+        std::function<void(const std::string& folder)> repair;
+        const char* reason;
+        bool needsNonRoot;
+        bool sizeLimit;
+    };
+    const std::vector<Case> cases = {
+        {"the folder vanished",
+         [](const std::string& folder) {
+             EXPECT_EQ(std::rename(folder.c_str(), (folder + "-moved").c_str()), 0);
+             return folder + "-moved";
+         },
+         [](const std::string&) {}, "No such file or directory", false, false},
+        {"a folder without write rights",
+         [](const std::string& folder) {
+             chmod(folder.c_str(), 0555);
+             return folder;
+         },
+         [](const std::string& folder) { chmod(folder.c_str(), 0755); }, "Permission denied", true, false},
+        {"a full file system (size limit)", [](const std::string& folder) { return folder; },
+         [](const std::string&) {}, "File too large", false, true},
+    };
+    const std::string original = "<p>\xC3\xA9t\xC3\xA9</p>\r\n<p>second line</p>\r\n";
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Folder permissions do not hold back root.
+        if (c.needsNonRoot && geteuid() == 0) continue;
+        const std::string folder = Path("site" + std::to_string(++n));
+        wxFileName::Mkdir(Wx(folder), 0755);
+        const std::string doc = folder + "/doc.html";
+        WriteFile(doc, original);
+        TfrmMain* f = StartMain();
+        NO_DIALOG(f->OpenOrInsertFile(doc));
+        TypeAtEnd(f, "<p>new work that must not be lost</p>\r\n");
+        const std::string edited = Text(f);
+        const std::string oldAt = c.breakFolder(folder);
+
+        struct rlimit saved {};
+        void (*oldHandler)(int) = SIG_DFL;
+        if (c.sizeLimit) {
+            // Writes past 16 bytes fail with "File too large" instead of
+            // killing the process.
+            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            getrlimit(RLIMIT_FSIZE, &saved);
+            struct rlimit small = saved;
+            small.rlim_cur = 16;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        std::string message, caption;
+        wxTEST_DIALOG(f->RunCommand(cmdFileSave), Box(wxID_OK, &message, &caption));
+        // The save-changes question then keeps the text: New stops.
+        std::string newError;
+        wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(wxID_YES), Box(wxID_OK, &newError));
+        if (c.sizeLimit) {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+
+        EXPECT_EQ(caption, "Error");
+        EXPECT_NE(message.find(doc), std::string::npos) << message;
+        EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        EXPECT_EQ(newError, message);
+        EXPECT_EQ(ReadFile(oldAt + "/doc.html"), original);
+        EXPECT_EQ(FilesIn(oldAt), std::vector<std::string>{"doc.html"}) << "a temporary file stayed";
+        EXPECT_TRUE(f->Body()->IsModifiedFlag());
+        EXPECT_EQ(Text(f), edited);
+        EXPECT_EQ(f->DocumentPath(), doc);
+        EXPECT_EQ(RecentEntry(1), "");
+        c.repair(folder);
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+}
+
+TEST_F(TDocumentsWindow, UnreadableFileLeavesTheEditorAsItWas)
+{
+    TfrmMain* f = StartMain();
+    TypeAtEnd(f, "work");
+    // A folder cannot be read as a document.
+    wxFileName::Mkdir(Wx(Path("folder.html")), 0700);
+    std::string message;
+    wxTEST_DIALOG(f->OpenOrInsertFile(Path("folder.html")), Box(wxID_NO), Box(wxID_OK, &message));
+    EXPECT_NE(message.find(Path("folder.html")), std::string::npos) << message;
+    EXPECT_EQ(Text(f), "work");
+    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+}
+
+TEST_F(TDocumentsWindow, DocumentsRoundTripByteForByte)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string editorText;
+        bool utf8;
+    };
+    const std::vector<Case> cases = {
+        {"cp1252.html", "<p>caf\xE9 \x80</p>\r\n", "<p>caf\xC3\xA9 \xE2\x82\xAC</p>\r\n", false},
+        {"utf8.html", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", true},
+        {"bom.html", "\xEF\xBB\xBF<p>\xC3\xA9</p>\n", "<p>\xC3\xA9</p>\n", true},
+        {"nul.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        WriteFile(path, c.bytes);
+        TfrmMain* f = StartMain();
+        wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(path));
+        EXPECT_EQ(Text(f), c.editorText);
+        EXPECT_EQ(f->DocumentIsUtf8(), c.utf8);
+        // An edit undone again leaves the same text to be written.
+        TypeAtEnd(f, "x");
+        f->Body()->Undo();
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(path), c.bytes);
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+}
+
+TEST_F(TDocumentsWindow, CharacterWindows1252CannotHoldSwitchesTheFileToUtf8AndSaysSo)
+{
+    const std::string path = Path("western.html");
+    WriteFile(path, "caf\xE9\r\n");
+    TfrmMain* f = StartMain();
+    NO_DIALOG(f->OpenOrInsertFile(path));
+    TypeAtEnd(f, "\xF0\x9F\x98\x80");
+    std::string message, caption;
+    wxTEST_DIALOG(f->RunCommand(cmdFileSave), Box(wxID_OK, &message, &caption));
+    EXPECT_EQ(caption, "Information");
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_NE(message.find("UTF-8"), std::string::npos) << message;
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80");
+    EXPECT_TRUE(f->DocumentIsUtf8());
+    EXPECT_TRUE(f->DocumentHasByteOrderMark());
+    // From now on the document is UTF-8: no second message.
+    TypeAtEnd(f, "!");
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80!");
+}
+
+TEST_F(TDocumentsWindow, LfFileStaysLfAfterTypingALine)
+{
+    const std::string path = Path("unix.html");
+    WriteFile(path, "<p>a</p>\n<p>b</p>\n");
+    TfrmMain* f = StartMain();
+    NO_DIALOG(f->OpenOrInsertFile(path));
+    TBody* body = f->Body();
+    body->SetFocus();
+    body->SetSelStart(body->GetLength());
+    Pump(20);
+    wxUIActionSimulator sim;
+    sim.Text("cd");
+    sim.Char(WXK_RETURN);
+    sim.Char('x');
+    Pump(50);
+    ASSERT_EQ(Text(f), "<p>a</p>\n<p>b</p>\ncd\nx");
+    // Program-made line breaks follow the file too.
+    NO_DIALOG(f->OpenOrInsertFile(Fixture("photo-12x5.jpg")));
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(path), "<p>a</p>\n<p>b</p>\ncd\nx" + ImageTag("photo-12x5.jpg", 12, 5, false) + "\n");
+}
+
+// ---------------------------------------------------------------------------
+// Recent files
+
+TEST_F(TDocumentsWindow, RecentFilesGrowFromTheTopAndDoNotMove)
+{
+    std::vector<std::string> files;
+    for (const char* n : {"A.html", "b.html", "C.html", "d.html", "E.html"}) {
+        files.push_back(Path(n));
+        WriteFile(files.back(), std::string("<p>") + n + "</p>");
+    }
+    TfrmMain* f = StartMain();
+    EXPECT_TRUE(f->RecentFileItemLabels().empty());
+    for (const std::string& p : files) {
+        wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(p));
+    }
+    // The fourth falls out; names keep their case.
+    const std::vector<std::string> expected = {"&1 " + files[4], "&2 " + files[3], "&3 " + files[2],
+                                               "&4 " + files[1]};
+    EXPECT_EQ(f->RecentFileItemLabels(), expected);
+    EXPECT_EQ(RecentEntry(4), files[1]);
+
+    // Opening or saving a file already listed does not move it.
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(files[2]));
+    TypeAtEnd(f, "!");
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(f->RecentFileItemLabels(), expected);
+
+    // An item opens its file; the list stays as it is.
+    NO_DIALOG(f->RunCommand(cmdMru4));
+    EXPECT_EQ(f->DocumentPath(), files[1]);
+    EXPECT_EQ(Text(f), "<p>b.html</p>");
+    EXPECT_EQ(f->RecentFileItemLabels(), expected);
+    CloseMain();
+
+    // The list is there again at the next start.
+    f = StartMain();
+    EXPECT_EQ(f->RecentFileItemLabels(), expected);
+}
+
+TEST_F(TDocumentsWindow, DuplicateRecentEntryIsShownOnceWhereItsLastCopyIs)
+{
+    const std::string x = Path("x.html"), y = Path("y.html"), z = Path("z.html");
+    StoreRecent({x, y, x, z});
+    TfrmMain* f = StartMain();
+    // Entry 1 is hidden; the others keep their numbers.
+    EXPECT_EQ(f->RecentFileItemLabels(), (std::vector<std::string>{"&2 " + y, "&3 " + x, "&4 " + z}));
+    EXPECT_EQ(f->MenuItem(cmdMru1), nullptr);
+    EXPECT_NE(f->MenuItem(cmdMru4), nullptr);
+    // The stored list is not changed by showing it.
+    EXPECT_EQ(RecentEntry(1), x);
+    EXPECT_EQ(RecentEntry(3), x);
+}
+
+TEST_F(TDocumentsWindow, MissingRecentFileIsReportedAndLoggedOnce)
+{
+    const std::string gone = Path("gone & lost.html");
+    StoreRecent({gone});
+    TfrmMain* f = StartMain();
+    TypeAtEnd(f, "untouched");
+    std::string message, caption;
+    wxTEST_DIALOG(f->RunCommand(cmdMru1), Box(wxID_OK, &message, &caption));
+    EXPECT_EQ(message, "Can't find \"" + gone + "\". Check to see that the path is correct.");
+    EXPECT_EQ(caption, "Information");
+    const std::string log = ReadFile(dataDir_ + "/err.txt");
+    const std::string entry = "LoadMRUFile: failed to open " + gone + " from MRU list\r\r\n";
+    ASSERT_NE(log.find(entry), std::string::npos) << log;
+    EXPECT_EQ(log.find("LoadMRUFile"), log.rfind("LoadMRUFile"));
+    EXPECT_EQ(log.size(), 20 + entry.size()); // "mm/dd/yy hh:nn:ss - " and one entry
+    EXPECT_EQ(Text(f), "untouched");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    EXPECT_EQ(f->RecentFileItemLabels(), std::vector<std::string>{"&1 " + std::string(Path("gone && lost.html"))});
+    EXPECT_EQ(RecentEntry(1), gone);
+}
+
+// ---------------------------------------------------------------------------
+// OpenOrInsertFile
+
+TEST_F(TDocumentsWindow, OpenOrInsertFileIgnoresRefusedFiles)
+{
+    wxFileName::Mkdir(Wx(Path("My.Docs")), 0700);
+    for (const char* name : {"My.Docs/index.html", "tool.EXE", "logo.bmp", "letter.rtf", "link.lnk"}) {
+        SCOPED_TRACE(name);
+        WriteFile(Path(name), "<p>never opened</p>");
+        TfrmMain* f = StartMain();
+        TypeAtEnd(f, "work");
+        NO_DIALOG(f->OpenOrInsertFile(Path(name)));
+        EXPECT_EQ(Text(f), "work");
+        EXPECT_EQ(f->DocumentPath(), "");
+        EXPECT_TRUE(f->Body()->IsModifiedFlag());
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+}
+
+TEST_F(TDocumentsWindow, OpenOrInsertFileInsertsImageTagsWithTheirSize)
+{
+    const std::string gif = Path("Logo.GIF"), jpeg = Path("photo.jpeg");
+    wxCopyFile(Wx(Fixture("swatch-7x3.gif")), Wx(gif));
+    wxCopyFile(Wx(Fixture("photo-12x5.jpg")), Wx(jpeg));
+    {
+        TSettingsStore s;
+        s.WriteString("user", "preimage", "images/");
+    }
+    TfrmMain* f = StartMain();
+    EXPECT_EQ(f->ImageWidth(gif), 7);
+    EXPECT_EQ(f->ImageHeight(gif), 3);
+    EXPECT_EQ(f->ImageWidth(jpeg), 12);
+    EXPECT_EQ(f->ImageHeight(jpeg), 5);
+    WriteFile(Path("not-a-picture.gif"), "GIF? no");
+    EXPECT_EQ(f->ImageWidth(Path("not-a-picture.gif")), 0);
+
+    // A selection stays and the GIF tag follows it, with no line break.
+    f->Body()->LoadText("<p>Logo</p>");
+    f->Body()->SelectRange(3, 4);
+    NO_DIALOG(f->OpenOrInsertFile(gif));
+    const std::string gifTag =
+        "<img src=\"images/Logo.GIF\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
+    EXPECT_EQ(Text(f), "<p>Logo" + gifTag + "</p>");
+    EXPECT_EQ(f->Body()->SelStart(), static_cast<long>(7 + gifTag.size()));
+    EXPECT_EQ(f->DocumentPath(), "");
+
+    // A JPEG tag ends with a line break; upper-case tags when asked for.
+    f->Prefs().lowerCaseTags = false;
+    f->Body()->LoadText("");
+    NO_DIALOG(f->OpenOrInsertFile(jpeg));
+    EXPECT_EQ(Text(f), "<IMG SRC=\"images/photo.jpeg\" ALIGN=\"\" WIDTH=\"12\" HEIGHT=\"5\" BORDER=\"0\" "
+                       "ALT=\"\">\r\n");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    // Pictures are no documents: no question, nothing in the recent files.
+    EXPECT_EQ(RecentEntry(1), "");
+}
+
+// ---------------------------------------------------------------------------
+// Insert > Text From Another File
+
+TEST_F(TDocumentsWindow, InsertTextPutsTheFileLinesAfterTheCaretLine)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        long caret;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"caret on the last line", "first\r\nlast", 8, "first\r\nlast\r\none\r\n\ttwo"},
+        {"caret after the last line break", "first\r\nlast\r\n", 13, "first\r\nlast\r\none\r\n\ttwo\r\n"},
+        {"caret on the first line", "a\r\nb", 0, "a\r\none\r\n\ttwo\r\nb"},
+        {"empty document", "", 0, "one\r\n\ttwo\r\n"},
+    };
+    const std::string insert = Path("part.txt");
+    WriteFile(insert, "one\n\ttwo\n");
+    TfrmMain* f = StartMain();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f->Body()->LoadText(c.text);
+        f->Body()->SetSelStart(c.caret);
+        std::string title, wildcard;
+        wxTEST_DIALOG(f->RunCommand(cmdInsertTextFromFile), TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                          title = Utf8(d->GetMessage());
+                          wildcard = Utf8(d->GetWildcard());
+                          SetPathNow(d, insert);
+                          return wxID_OK;
+                      }));
+        EXPECT_EQ(title, kInsertTextDialogTitle);
+        EXPECT_EQ(wildcard, kInsertTextDialogFilter);
+        EXPECT_EQ(Text(f), c.expected);
+        EXPECT_EQ(f->Body()->SelStart(), c.caret);
+        EXPECT_EQ(f->Body()->SelLength(), 0);
+        EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    }
+    // Cancelled: nothing changes.
+    f->Body()->LoadText("kept");
+    wxTEST_DIALOG(f->RunCommand(cmdInsertTextFromFile), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+    EXPECT_EQ(Text(f), "kept");
+    // One undo step takes the whole insertion back.
+    f->Body()->LoadText("a");
+    wxTEST_DIALOG(f->RunCommand(cmdInsertTextFromFile), ChooseFile(insert));
+    f->Body()->Undo();
+    EXPECT_EQ(Text(f), "a");
+}
+
+// ---------------------------------------------------------------------------
+// Print
+
+TEST_F(TDocumentsWindow, PrintCancelledPrintsNothing)
+{
+    TfrmMain* f = StartMain();
+    TypeAtEnd(f, "text");
+    bool asked = false;
+    wxTEST_DIALOG(f->RunCommand(cmdFilePrint), TAnswer<wxPrintDialogBase>([&](wxPrintDialogBase*) {
+                      asked = true;
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Text(f), "text");
+}
+
+TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
+{
+    std::string longLine;
+    for (int i = 0; i < 40; ++i) longLine += "word" + std::to_string(i) + "-";
+    const std::string doc = Path("print.html");
+    WriteFile(doc, "first line\r\n\tindented\r\n" + longLine + "\r\nlast\r\n");
+    TfrmMain* f = StartMain();
+    EXPECT_EQ(f->PrintHeader().rfind("  -  Quillet ", 0), 0u) << "untitled header";
+    NO_DIALOG(f->OpenOrInsertFile(doc));
+    const std::string header = f->PrintHeader();
+    ASSERT_EQ(header.rfind(doc + "  -  Quillet ", 0), 0u) << header;
+    EXPECT_EQ(header.size(), doc.size() + 13 + 15); // "mmm-dd-yy hh:nn"
+
+    // Printed as File > Print prints, to a PostScript file.
+    TDocumentPrintout printout(header, f->Body()->TextUtf8());
+    const std::string ps = Path("out.ps");
+    wxPrintData data;
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(Wx(ps));
+    data.SetPaperId(wxPAPER_A4);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetAllPages(true);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(9999);
+    wxPostScriptPrinter printer(&dialogData);
+    ASSERT_TRUE(printer.Print(nullptr, &printout, false));
+
+    const std::vector<TPrintPage>& pages = printout.Pages();
+    ASSERT_EQ(pages.size(), 1u);
+    const std::vector<TPrintLine>& lines = pages[0].lines;
+    ASSERT_GE(lines.size(), 7u);
+    EXPECT_TRUE(lines[0].header);
+    ASSERT_EQ(lines[0].runs.size(), 1u);
+    EXPECT_EQ(lines[0].runs[0].text, header);
+    EXPECT_TRUE(lines[1].header);
+    EXPECT_TRUE(lines[1].runs.empty());
+    EXPECT_FALSE(lines[2].header);
+    ASSERT_EQ(lines[2].runs.size(), 1u);
+    EXPECT_EQ(lines[2].runs[0].text, "first line");
+    ASSERT_EQ(lines[3].runs.size(), 1u);
+    EXPECT_EQ(lines[3].runs[0].text, "indented");
+    EXPECT_GT(lines[3].runs[0].x, 0); // at the first tab stop
+    // The long line goes on over several printed lines, nothing lost.
+    std::string joined;
+    std::size_t k = 4;
+    for (; k + 1 < lines.size(); ++k) {
+        ASSERT_EQ(lines[k].runs.size(), 1u);
+        EXPECT_EQ(lines[k].runs[0].x, 0);
+        joined += lines[k].runs[0].text;
+    }
+    EXPECT_GE(k - 4, 2u) << "the long line was not wrapped";
+    EXPECT_EQ(joined, longLine);
+    EXPECT_EQ(lines.back().runs[0].text, "last");
+    for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_GT(lines[i].y, lines[i - 1].y);
+
+    // The PostScript file shows the same pieces of text.
+    const std::string out = ReadFile(ps);
+    ASSERT_FALSE(out.empty());
+    for (const std::string& piece : {std::string("first line"), std::string("indented"),
+                                     lines[4].runs[0].text, lines[5].runs[0].text, std::string("last")})
+        EXPECT_NE(out.find("(" + piece + ")"), std::string::npos) << piece;
+    EXPECT_NE(out.find("(" + header + ")"), std::string::npos) << header;
+    EXPECT_EQ(out.find("%%Page: 2"), std::string::npos);
+}
