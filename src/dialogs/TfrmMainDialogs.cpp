@@ -2,6 +2,7 @@
 #include "app/TfrmMain.h"
 
 #include "app/TBody.h"
+#include "dialogs/PutMarkup.h"
 #include "dialogs/MetaMarkup.h"
 #include "dialogs/TfrmEMail.h"
 #include "dialogs/TfrmImage.h"
@@ -12,15 +13,6 @@
 
 namespace {
 
-// Puts one edit into the editor as a single undo step; the caret ends after
-// the new text.
-void PutMarkup(TBody& body, const TMarkupEdit& edit)
-{
-    body.BeginUndoAction();
-    if (edit.place == TMarkupPlace::AppendAtEnd) body.SetSelStart(body.GetLength());
-    body.ReplaceSelUtf8(edit.text);
-    body.EndUndoAction();
-}
 
 // Shows `dlg` modally; when it ends with OK and its fields are accepted,
 // puts its text into the editor. Returns whether anything was inserted.

@@ -20,6 +20,9 @@ struct TEditContext {
     bool fullCellTag = false;            // "fullcelltag"
     bool colorize = false;               // "colorize": syntax colouring on
     TKeyState keys;
+    // The document's line break: the line breaks of fixed snippets take it,
+    // so that a file with LF line breaks keeps them.
+    std::string lineBreak = "\r\n";
 };
 
 // What a markup command does to the editor. The window applies it in this

@@ -1,5 +1,7 @@
 #include "editing/Snippets.h"
 
+#include "app/DocumentText.h"
+
 TEditResult InsertInTagCase(const TEditContext& ctx, std::string_view text)
 {
     TEditResult r = ReplaceSelectionResult(ctx, ToTagCase(text, ctx.tagCase));
@@ -20,8 +22,10 @@ TEditResult InsertSnippet(const TEditContext& ctx, const TSnippet& snippet)
     r.pieces.clear();
     std::size_t caret = ctx.selStart;
     for (const std::string& piece : snippet.pieces) {
-        r.pieces.push_back(ToTagCase(piece, ctx.tagCase));
-        caret += piece.size();
+        std::string text = ToTagCase(piece, ctx.tagCase);
+        if (ctx.lineBreak != "\r\n") text = ConvertLineBreaks(text, ctx.lineBreak);
+        caret += text.size();
+        r.pieces.push_back(std::move(text));
     }
     r.selStart = caret;
     r.recolorNearCaret = ctx.colorize && snippet.recolor;

@@ -109,6 +109,7 @@ TEditContext TfrmMain::EditContext()
     ctx.colorize = Preferences.colorize;
     ctx.keys.shiftHeld = shiftHeld_;
     ctx.keys.shiftCtrlHeld = shiftCtrlHeld_;
+    ctx.lineBreak = body->LineBreak();
     return ctx;
 }
 

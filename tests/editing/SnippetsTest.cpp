@@ -185,3 +185,17 @@ TEST(Snippets, FormatBarButtonsInBarOrder)
     EXPECT_EQ(std::string(bar[8].handler), "InsertBreakClick");
     EXPECT_EQ(std::string(bar[9].handler), "Space1Click");
 }
+
+TEST(Snippets, LineBreaksFollowTheDocument)
+{
+    TEditContext ctx;
+    ctx.selStart = 3;
+    ctx.lineBreak = "\n";
+    TEditResult r = InsertSnippet(ctx, Snippet("InsertApplet"));
+    const std::string text = r.Text();
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_EQ(text,
+              "\n<applet codebase=\"\" code=\".class\">\n<param name=\"\" value=\"\">\n"
+              "<param name=\"\" value=\"\">\n</applet>\n");
+    EXPECT_EQ(r.selStart, 3 + text.size());
+}
