@@ -133,6 +133,18 @@ TDecodedDocument DecodeDocument(std::string_view bytes) {
     return doc;
 }
 
+TDecodedDocument DecodeDocument(std::string&& bytes) {
+    if (!IsValidUtf8(bytes)) return DecodeDocument(std::string_view(bytes));
+    TDecodedDocument doc;
+    doc.format.encoding = TDocumentEncoding::Utf8;
+    if (std::string_view(bytes).substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
+        doc.format.byteOrderMark = true;
+        bytes.erase(0, kUtf8ByteOrderMark.size());
+    }
+    doc.text = std::move(bytes);
+    return doc;
+}
+
 TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format) {
     TEncodedDocument result;
     if (format.encoding == TDocumentEncoding::Utf8) {

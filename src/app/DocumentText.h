@@ -47,6 +47,8 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 bool IsValidUtf8(std::string_view bytes);
 
 TDecodedDocument DecodeDocument(std::string_view bytes);
+// The same, taking over the bytes of a UTF-8 file instead of copying them.
+TDecodedDocument DecodeDocument(std::string&& bytes);
 TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format);
 
 // The Windows-1252 byte for a code point, or -1 when it has none.

@@ -39,8 +39,13 @@ void TBody::LoadText(std::string_view text)
 {
     {
         TBulkChange bulk(*this);
+        // A load is no undo step: nothing is recorded, and room for the
+        // whole text is made at once instead of growing it piece by piece.
+        SetUndoCollection(false);
         ClearAll();
+        Allocate(static_cast<int>(text.size()) + 1);
         AddTextRaw(text.data(), static_cast<int>(text.size()));
+        SetUndoCollection(true);
         EmptyUndoBuffer();
     }
     insertionStyle_ = kStylePlain;
@@ -56,6 +61,16 @@ void TBody::ReplaceWholeText(std::string_view text)
     SetTargetEnd(GetLength());
     ReplaceTargetRaw(text.data(), static_cast<int>(text.size()));
     EndUndoAction();
+}
+
+void TBody::SetSelection(long from, long to)
+{
+    if (from == -1 && to == -1) {
+        SelectAll();
+        return;
+    }
+    constexpr int kSetSel = 2160; // SCI_SETSEL: anchor, caret
+    SendMsg(kSetSel, from, to);
 }
 
 std::string TBody::SelTextUtf8()

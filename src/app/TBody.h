@@ -24,6 +24,12 @@ public:
     // Replaces the whole text as one undoable edit (whole-text commands).
     void ReplaceWholeText(std::string_view text);
 
+    // Sets anchor and caret in one step. Setting the two ends one after the
+    // other, as the base class does, would select everything in between for
+    // a moment, and on GTK each selection is copied out as the primary
+    // selection: 40 MB for a moment's selection of a 10 MB document.
+    void SetSelection(long from, long to) override;
+
     long SelStart() const { return GetSelectionStart(); }
     long SelLength() const { return GetSelectionEnd() - GetSelectionStart(); }
     // Setting the start empties the selection.

@@ -149,7 +149,7 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
         wxMessageBox(Wx(ReadFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
         return false;
     }
-    TDecodedDocument doc = DecodeDocument(bytes);
+    TDecodedDocument doc = DecodeDocument(std::move(bytes));
     documentUtf8_ = doc.format.encoding == TDocumentEncoding::Utf8;
     documentBom_ = doc.format.byteOrderMark;
     // Lines typed or inserted later take the file's own line break.

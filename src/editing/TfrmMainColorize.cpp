@@ -40,18 +40,31 @@ void TfrmMain::ColorizeAll()
             // tag costs a change notice per tag, several times slower.
             const long from = static_cast<long>(found.runs.front().start);
             const long to = static_cast<long>(found.runs.back().start + found.runs.back().length);
-            const wxMemoryBuffer cells = body->GetStyledText(from, to); // text and style bytes in turn
-            pass.Progress(40);
-            std::vector<char> styles(static_cast<std::size_t>(to - from));
-            const char* cell = static_cast<const char*>(cells.GetData());
-            const std::size_t have = std::min(styles.size(), cells.GetDataLen() / 2);
-            for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
-            for (const TTagRun& run : found.runs)
-                std::fill_n(styles.begin() + static_cast<std::ptrdiff_t>(run.start - static_cast<std::size_t>(from)),
-                            run.length, static_cast<char>(TBody::kStyleSyntax));
-            pass.Progress(70);
+            // Piece by piece, so that the copies of the styles stay small
+            // whatever the size of the document.
+            constexpr long kPiece = 1 << 20;
+            std::vector<char> styles;
+            auto run = found.runs.begin();
             body->StartStyling(static_cast<int>(from));
-            body->SendMsg(kSetStylingEx, static_cast<wxUIntPtr>(styles.size()), reinterpret_cast<wxIntPtr>(styles.data()));
+            for (long a = from; a < to; a += kPiece) {
+                const long b = std::min(to, a + kPiece);
+                const wxMemoryBuffer cells = body->GetStyledText(a, b); // text and style bytes in turn
+                styles.assign(static_cast<std::size_t>(b - a), 0);
+                const char* cell = static_cast<const char*>(cells.GetData());
+                const std::size_t have = std::min(styles.size(), cells.GetDataLen() / 2);
+                for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
+                // Runs may cross a piece's end: paint the part inside and
+                // keep the run for the next piece.
+                while (run != found.runs.end() && static_cast<long>(run->start) < b) {
+                    const long rs = std::max(a, static_cast<long>(run->start));
+                    const long re = std::min(b, static_cast<long>(run->start + run->length));
+                    std::fill(styles.begin() + (rs - a), styles.begin() + (re - a), static_cast<char>(TBody::kStyleSyntax));
+                    if (static_cast<long>(run->start + run->length) > b) break;
+                    ++run;
+                }
+                body->SendMsg(kSetStylingEx, static_cast<wxUIntPtr>(styles.size()), reinterpret_cast<wxIntPtr>(styles.data()));
+                pass.Progress(static_cast<int>(100 * (b - from) / std::max(1L, to - from)));
+            }
             pass.Progress(100);
         }
     }
