@@ -33,26 +33,6 @@ namespace {
 
 constexpr int kBarHeight = 25;
 
-TDateTime Now()
-{
-    std::time_t t = std::time(nullptr);
-    std::tm lt{};
-#ifdef _WIN32
-    localtime_s(&lt, &t);
-#else
-    localtime_r(&t, &lt);
-#endif
-    TDateTime d;
-    d.year = lt.tm_year + 1900;
-    d.month = lt.tm_mon + 1;
-    d.day = lt.tm_mday;
-    d.hour = lt.tm_hour;
-    d.minute = lt.tm_min;
-    d.second = lt.tm_sec;
-    d.weekday = lt.tm_wday;
-    return d;
-}
-
 } // namespace
 
 TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& workingDir)
@@ -728,7 +708,7 @@ void TfrmMain::LogError(const std::string& message)
     std::string path = ProgramDataFolder() + "err.txt";
     // Entries are only ever added; a log that cannot be written is not reported.
     if (FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::string entry = FormatLogEntry(Now(), message);
+        std::string entry = FormatLogEntry(LocalNow(), message);
         std::fwrite(entry.data(), 1, entry.size(), f);
         std::fclose(f);
     }
@@ -751,7 +731,7 @@ void TfrmMain::UpdateStatusBar()
     StatusBar1->SetStatusText(wxString::Format("Ln:%d Col:%ld", line + 1, col), 2);
     StatusBar1->SetStatusText(body->IsModifiedFlag() ? "Modified" : "Unmodified", 3);
     TDateLocale loc = CurrentDateLocale();
-    StatusBar1->SetStatusText(wxString::FromUTF8(FormatDatePattern("ddddd t", Now(), loc)), 4);
+    StatusBar1->SetStatusText(wxString::FromUTF8(FormatDatePattern("ddddd t", LocalNow(), loc)), 4);
 }
 
 void TfrmMain::Timer1Timer(wxTimerEvent&) { UpdateStatusBar(); }

@@ -29,25 +29,6 @@ namespace {
 
 constexpr const char* kRecentSection = "MRU List";
 
-TDateTime Now()
-{
-    std::time_t t = std::time(nullptr);
-    std::tm lt{};
-#ifdef _WIN32
-    localtime_s(&lt, &t);
-#else
-    localtime_r(&t, &lt);
-#endif
-    TDateTime d;
-    d.year = lt.tm_year + 1900;
-    d.month = lt.tm_mon + 1;
-    d.day = lt.tm_mday;
-    d.hour = lt.tm_hour;
-    d.minute = lt.tm_min;
-    d.second = lt.tm_sec;
-    d.weekday = lt.tm_wday;
-    return d;
-}
 
 // Where the save dialog starts when no folder has been saved into yet.
 std::string DefaultSaveFolder()
@@ -439,7 +420,7 @@ void TfrmMain::InsertTextFromFileClick()
 
 std::string TfrmMain::PrintHeader() const
 {
-    return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, Now(), CurrentDateLocale()));
+    return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, LocalNow(), CurrentDateLocale()));
 }
 
 void TfrmMain::FilePrintClick()

@@ -41,6 +41,20 @@ std::string FromStrftime(const wxString& fmt)
 
 } // namespace
 
+TDateTime LocalNow()
+{
+    wxDateTime now = wxDateTime::Now();
+    TDateTime d;
+    d.year = now.GetYear();
+    d.month = static_cast<int>(now.GetMonth()) + 1;
+    d.day = now.GetDay();
+    d.hour = now.GetHour();
+    d.minute = now.GetMinute();
+    d.second = now.GetSecond();
+    d.weekday = static_cast<int>(now.GetWeekDay());
+    return d;
+}
+
 TDateLocale CurrentDateLocale()
 {
     TDateLocale loc;

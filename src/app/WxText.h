@@ -12,5 +12,8 @@ inline wxColour ToWxColour(const TRgb& c) { return wxColour(c.r, c.g, c.b); }
 inline wxString Wx(const std::string& utf8) { return wxString::FromUTF8(utf8); }
 inline std::string Utf8(const wxString& s) { return s.utf8_string(); }
 
+// The current local date and time.
+TDateTime LocalNow();
+
 // The date patterns of the user's locale.
 TDateLocale CurrentDateLocale();
