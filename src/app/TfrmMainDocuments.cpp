@@ -2,6 +2,8 @@
 // recent-files list, and inserting other files.
 #include "app/TfrmMain.h"
 
+#include <wx/filename.h>
+
 #include <ctime>
 
 #include <wx/filedlg.h>
@@ -185,7 +187,11 @@ bool TfrmMain::SaveDocument(bool updateRecent)
 
     wxFileDialog SaveDlg(this, kSaveDialogTitle, Wx(dir), kUntitledName, kSaveDialogFilter, wxFD_SAVE);
     if (SaveDlg.ShowModal() != wxID_OK) return false;
-    const std::string name = SaveAsFileName(Utf8(SaveDlg.GetPath()));
+    const std::string chosen = Utf8(SaveDlg.GetPath());
+    // A dialog that gives back no file name has chosen nothing: never save
+    // under a name of our own making in whatever folder is current.
+    if (chosen.empty() || !wxFileName(SaveDlg.GetPath()).IsAbsolute()) return false;
+    const std::string name = SaveAsFileName(chosen);
     if (wxFileExists(Wx(name)) &&
         wxMessageBox(Wx(ReplaceExistingQuestion(name)), "Warning", wxYES_NO | wxICON_WARNING, this) != wxYES)
         return false;
