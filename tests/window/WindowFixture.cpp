@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include <wx/evtloop.h>
+#include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 #include <wx/window.h>
@@ -24,6 +25,9 @@ void TWindowTest::SetUp()
     wxFileName::Mkdir(configDir_, 0700, wxPATH_MKDIR_FULL);
     wxFileName::Mkdir(dataDir_, 0700, wxPATH_MKDIR_FULL);
     setenv("XDG_CONFIG_HOME", configDir_.c_str(), 1);
+    // Anything a test leaves in the working folder lands in its own folder.
+    savedCwd_ = wxGetCwd().utf8_string();
+    wxSetWorkingDirectory(wxString::FromUTF8(root_));
     SetProgramDataFolder(dataDir_);
     SetShellOpenHandler([this](const std::string& name) {
         opened_.push_back(name);
@@ -41,6 +45,7 @@ void TWindowTest::TearDown()
     for (wxWindow* w : wxTopLevelWindows) w->Destroy();
     Pump();
     SetShellOpenHandler(nullptr);
+    wxSetWorkingDirectory(wxString::FromUTF8(savedCwd_));
     wxFileName::Rmdir(root_, wxPATH_RMDIR_RECURSIVE);
 }
 

@@ -30,7 +30,8 @@ protected:
     void WriteFile(const std::string& path, const std::string& bytes) const;
     std::string SettingsFileText() const;
 
-    std::string root_;       // a fresh folder for this test
+    std::string root_;       // a fresh folder for this test, also the working folder
+    std::string savedCwd_;
     std::string configDir_;  // $XDG_CONFIG_HOME
     std::string dataDir_;    // err.txt and the other files beside the program
     std::vector<std::string> opened_; // what the shell was asked to open
