@@ -266,6 +266,41 @@ private:
     void BindSnippetCommands();
     // </tags>
     // <convert>
+    // Whole-text and selected-lines conversions (convert/TfrmMainConvert.cpp).
+    void ConverSpecialClick();          // Convert > Convert Special Characters opens
+    void ToolsS2HClick();               // Special Characters to HTML
+    void ToolsH2SClick();               // HTML to Special Characters
+    void ConvertEntities(bool toEntities);
+    void ToolsConvertUpperClick();
+    void ToolsConvertLowerClick();
+    void ConvertAllCase(bool upper);
+    void ToolsRemoveTagsClick();
+    void RemoveAllTags();
+    void ToolsRemoveReturnsClick();     // Remove Empty Spaces
+    void ConvertuListItemsClick();
+    void ConvertoListItemsClick();
+    void ConvertLinesToList(bool ordered);
+    // Puts a whole-text result into the editor as one edit of the stretch
+    // that differs; false when the text was already the same.
+    bool ApplyConvertedText(std::string_view converted, bool keepStyles);
+    // What the editor's change event does; bulk changes mask that event.
+    void NoteTextChanged();
+
+    // The results of the whole-text passes stay between commands, so that a
+    // large document's pass reuses their memory instead of allocating anew.
+    struct TConvertBuffers;
+    class TConvertBuffersOwner {
+    public:
+        TConvertBuffersOwner() = default;
+        TConvertBuffersOwner(const TConvertBuffersOwner&) = delete;
+        TConvertBuffersOwner& operator=(const TConvertBuffersOwner&) = delete;
+        ~TConvertBuffersOwner();
+        TConvertBuffers& Get();
+
+    private:
+        TConvertBuffers* buffers_ = nullptr;
+    };
+    TConvertBuffersOwner convertBuffers_;
     // </convert>
     // <dialogs>
     // Element dialogs and document-level elements (dialogs/TfrmMainDialogs.cpp).

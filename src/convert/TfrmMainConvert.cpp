@@ -1,6 +1,353 @@
-// Whole-text and selected-lines conversions of the main window.
+// Whole-text and selected-lines conversions of the main window: entities,
+// tag case, tag removal, joined lines and lists. The rules live in the text
+// core (convert/); the handlers here read the editor's buffer once, let the
+// text core compute the result and put it back as one edit.
 #include "app/TfrmMain.h"
 
-#include "app/TBody.h"
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
-void TfrmMain::BindConvertCommands() {}
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include "app/TBody.h"
+#include "app/WxText.h"
+#include "convert/Entities.h"
+#include "convert/LineConversions.h"
+#include "convert/TagCase.h"
+#include "convert/TagRemoval.h"
+#include "convert/TextLines.h"
+
+namespace {
+
+// The captions the Convert Special Characters submenu shows once opened.
+constexpr const char* kSpecialToHtmlCaption = "&Special Characters to HTML";
+constexpr const char* kHtmlToSpecialCaption = "&HTML to Special Characters";
+
+// Scintilla's SCI_SETSTYLINGEX, which wxStyledTextCtrl does not wrap.
+constexpr int kSetStylingEx = 2073;
+
+// The caption of a long pass without the " - Please wait..." that the pass
+// adds itself.
+wxString LongPassText(std::string_view caption)
+{
+    const std::size_t k = caption.rfind(" - ");
+    return Wx(std::string(caption.substr(0, k)));
+}
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// `pos` clamped to the text and moved back to the start of the UTF-8
+// character it falls into.
+long CaretInText(std::string_view text, long pos)
+{
+    std::size_t p = static_cast<std::size_t>(std::max(0L, pos));
+    p = std::min(p, text.size());
+    while (p > 0 && p < text.size() && IsContinuationByte(text[p])) --p;
+    return static_cast<long>(p);
+}
+
+// Replaces [start, start + length) with `text` as one undo step, change
+// events masked and one redraw at the end. With `keepStyles` (only for a
+// replacement of the same length) the replaced bytes keep their colours.
+void ReplaceSpan(TBody& body, std::size_t start, std::size_t length, std::string_view text, bool keepStyles)
+{
+    keepStyles = keepStyles && length == text.size() && length > 0;
+    std::vector<char> styles;
+    if (keepStyles) {
+        const long from = static_cast<long>(start);
+        const wxMemoryBuffer cells = body.GetStyledText(from, from + static_cast<long>(length)); // text and style bytes in turn
+        const char* cell = static_cast<const char*>(cells.GetData());
+        styles.assign(length, static_cast<char>(TBody::kStylePlain));
+        const std::size_t have = std::min(length, cells.GetDataLen() / 2);
+        for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
+    }
+    TBody::TBulkChange bulk(body);
+    body.BeginUndoAction();
+    body.SetTargetStart(static_cast<int>(start));
+    body.SetTargetEnd(static_cast<int>(start + length));
+    body.ReplaceTargetRaw(text.data(), static_cast<int>(text.size()));
+    if (keepStyles) {
+        body.StartStyling(static_cast<int>(start));
+        body.SendMsg(kSetStylingEx, static_cast<wxUIntPtr>(styles.size()), reinterpret_cast<wxIntPtr>(styles.data()));
+    }
+    body.EndUndoAction();
+}
+
+// Writes the first line back unchanged, colours kept: the document then
+// counts as changed, as after a pass that rewrote it.
+void RewriteFirstLine(TBody& body)
+{
+    const std::string_view all = body.TextView();
+    const std::size_t end = FirstLineEnd(all);
+    if (end == 0) return;
+    const std::string first(all.substr(0, end));
+    ReplaceSpan(body, 0, end, first, true);
+}
+
+void PutCaretAtFirstLineEnd(TBody& body)
+{
+    body.SetSelStart(static_cast<long>(FirstLineEnd(body.TextView())));
+    body.EnsureCaretVisible();
+}
+
+void Inform(wxWindow* parent, const char* text)
+{
+    wxMessageBox(Wx(text), "Information", wxOK | wxICON_INFORMATION, parent);
+}
+
+void Warn(wxWindow* parent, const char* text) { wxMessageBox(Wx(text), "Warning", wxOK | wxICON_WARNING, parent); }
+
+} // namespace
+
+struct TfrmMain::TConvertBuffers {
+    std::string entities;
+    TTagCaseResult tagCase;
+    TTagRemovalResult removal;
+    TTextReplacement lines;
+};
+
+TfrmMain::TConvertBuffersOwner::~TConvertBuffersOwner() { delete buffers_; }
+
+TfrmMain::TConvertBuffers& TfrmMain::TConvertBuffersOwner::Get()
+{
+    if (!buffers_) buffers_ = new TConvertBuffers;
+    return *buffers_;
+}
+
+void TfrmMain::BindConvertCommands()
+{
+    Command(cmdConvertSpecialToHtml, [this](wxCommandEvent&) { ToolsS2HClick(); });
+    Command(cmdConvertHtmlToSpecial, [this](wxCommandEvent&) { ToolsH2SClick(); });
+    Command(cmdConvertUpperCase, [this](wxCommandEvent&) { ToolsConvertUpperClick(); });
+    Command(cmdConvertLowerCase, [this](wxCommandEvent&) { ToolsConvertLowerClick(); });
+    Command(cmdToolsRemoveAllTags, [this](wxCommandEvent&) { ToolsRemoveTagsClick(); });
+    Command(cmdToolsRemoveEmptySpaces, [this](wxCommandEvent&) { ToolsRemoveReturnsClick(); });
+    Command(cmdConvertToUnorderedList, [this](wxCommandEvent&) { ConvertuListItemsClick(); });
+    Command(cmdConvertToOrderedList, [this](wxCommandEvent&) { ConvertoListItemsClick(); });
+
+    // The submenu sets its items' captions each time it opens. The event
+    // reaches the submenu itself before the window; others may want it too.
+    if (wxMenuItem* item = MenuItem(cmdConvertSpecialToHtml)) {
+        if (wxMenu* special = item->GetMenu()) {
+            special->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+                e.Skip();
+                ConverSpecialClick();
+            });
+        }
+    }
+
+    // Where the editor sees a key before the menu does (GTK), Ctrl+Alt with
+    // a letter counts as AltGr there and would type a control character over
+    // the selection instead of reaching the menu's Ctrl+Alt+U and Ctrl+Alt+O.
+    body->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        if (e.ControlDown() && e.AltDown() && !e.ShiftDown()) {
+            const int key = e.GetKeyCode();
+            if (key == 'U' || key == 'O') {
+                RunCommand(key == 'U' ? cmdConvertToUnorderedList : cmdConvertToOrderedList);
+                return;
+            }
+        }
+        e.Skip();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Shared steps
+
+bool TfrmMain::ApplyConvertedText(std::string_view converted, bool keepStyles)
+{
+    const std::string_view old = body->TextView();
+    const std::size_t n = old.size();
+    const std::size_t m = converted.size();
+    const std::size_t common = std::min(n, m);
+
+    // Only the stretch between the common beginning and the common end is
+    // replaced: the rest keeps its colours and costs no undo memory.
+    std::size_t p = static_cast<std::size_t>(
+        std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(common), converted.begin()).first -
+        old.begin());
+    if (p == n && n == m) return false;
+    // Never cut a UTF-8 character or a CR LF pair.
+    for (;;) {
+        if (p > 0 && ((p < n && IsContinuationByte(old[p])) || (p < m && IsContinuationByte(converted[p])))) {
+            --p;
+            continue;
+        }
+        if (p > 0 && old[p - 1] == '\r' && ((p < n && old[p] == '\n') || (p < m && converted[p] == '\n'))) {
+            --p;
+            continue;
+        }
+        break;
+    }
+    std::size_t s = 0;
+    const std::size_t maxSuffix = common - p;
+    while (s < maxSuffix && old[n - 1 - s] == converted[m - 1 - s]) ++s;
+    for (;;) {
+        if (s > 0 && IsContinuationByte(old[n - s])) {
+            --s;
+            continue;
+        }
+        if (s > 0 && old[n - s] == '\n' &&
+            ((n - s > p && old[n - s - 1] == '\r') || (m - s > p && converted[m - s - 1] == '\r'))) {
+            --s;
+            continue;
+        }
+        break;
+    }
+    ReplaceSpan(*body, p, n - s - p, converted.substr(p, m - s - p), keepStyles);
+    return true;
+}
+
+void TfrmMain::NoteTextChanged()
+{
+    SetUndoMenuEnabled(true);
+    SetUndoButtonEnabled(true);
+}
+
+// ---------------------------------------------------------------------------
+// Entities
+
+void TfrmMain::ConverSpecialClick()
+{
+    if (wxMenuItem* item = MenuItem(cmdConvertSpecialToHtml)) item->SetItemLabel(kSpecialToHtmlCaption);
+    if (wxMenuItem* item = MenuItem(cmdConvertHtmlToSpecial)) item->SetItemLabel(kHtmlToSpecialCaption);
+}
+
+void TfrmMain::ToolsS2HClick() { ConvertEntities(true); }
+
+void TfrmMain::ToolsH2SClick() { ConvertEntities(false); }
+
+void TfrmMain::ConvertEntities(bool toEntities)
+{
+    const long caret = body->SelStart();
+    std::string& converted = convertBuffers_.Get().entities;
+    {
+        TLongPass pass(*this, wxString(), false);
+        if (toEntities)
+            CharsToEntities(body->TextView(), converted);
+        else
+            EntitiesToCharsByLine(body->TextView(), converted);
+        // Every line is written back, so the document counts as changed
+        // even when no character was converted.
+        if (!ApplyConvertedText(converted, false)) RewriteFirstLine(*body);
+    }
+    if (body->GetLength() > 0) NoteTextChanged();
+    // The caret keeps its position, not adjusted for the change in length.
+    body->SetSelStart(CaretInText(body->TextView(), caret));
+    body->EnsureCaretVisible();
+}
+
+// ---------------------------------------------------------------------------
+// Tag case and tag removal
+
+void TfrmMain::ToolsConvertUpperClick()
+{
+    ConvertAllCase(true);
+    SetUndoMenuEnabled(false);
+}
+
+void TfrmMain::ToolsConvertLowerClick()
+{
+    ConvertAllCase(false);
+    SetUndoMenuEnabled(false);
+}
+
+void TfrmMain::ConvertAllCase(bool upper)
+{
+    TTagCaseResult& result = convertBuffers_.Get().tagCase;
+    body->SetUseHorizontalScrollBar(false);
+    body->SetUseVerticalScrollBar(false);
+    {
+        TLongPass pass(*this, LongPassText(kConvertingTagsCaption), true);
+        ::ConvertAllCase(body->TextView(), upper, result, [&pass](int percent) { pass.Progress(percent); });
+        // Same length, same tags: the colours stay where they were.
+        const bool keepStyles = Preferences.colorize;
+        if (!result.changed || !ApplyConvertedText(result.text, keepStyles)) RewriteFirstLine(*body);
+    }
+    body->SetUseHorizontalScrollBar(true);
+    body->SetUseVerticalScrollBar(true);
+    if (body->GetLength() > 0) NoteTextChanged();
+    PutCaretAtFirstLineEnd(*body);
+    Refresh();
+    if (result.brokenTag) {
+        Warn(this, kConvertCaseBrokenTagWarning);
+        LogError(kConvertCaseBrokenTagLog);
+    }
+}
+
+void TfrmMain::ToolsRemoveTagsClick() { RemoveAllTags(); }
+
+void TfrmMain::RemoveAllTags()
+{
+    const bool wasModified = body->IsModifiedFlag();
+    const wxString caption = GetTitle();
+    SetTitle(kRemovingTagsCaption);
+    TTagRemovalResult& result = convertBuffers_.Get().removal;
+    bool changed = false;
+    {
+        TLongPass pass(*this, wxString(), false);
+        ::RemoveAllTags(body->TextView(), result);
+        changed = result.removed && ApplyConvertedText(result.text, false);
+    }
+    SetTitle(caption);
+    if (changed) NoteTextChanged();
+    PutCaretAtFirstLineEnd(*body);
+    if (result.brokenTag) {
+        // What was removed stays removed; the flag and Undo are left alone.
+        Warn(this, kRemoveTagsBrokenTagWarning);
+        LogError(kRemoveTagsBrokenTagLog);
+        return;
+    }
+    // The command by itself does not mark the document as changed.
+    if (!wasModified) body->ClearModifiedFlag();
+    SetUndoMenuEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// Selected lines
+
+void TfrmMain::ToolsRemoveReturnsClick()
+{
+    if (body->SelLength() <= 0) {
+        Inform(this, kJoinNoSelectionMessage);
+        return;
+    }
+    if (wxMessageBox(Wx(kJoinQuestion), "Warning", wxYES_NO | wxICON_WARNING, this) != wxYES) return;
+    TTextReplacement& r = convertBuffers_.Get().lines;
+    JoinSelectedLines(body->TextView(), static_cast<std::size_t>(body->SelStart()),
+                      static_cast<std::size_t>(body->SelLength()), r);
+    if (r.changed) {
+        TLongPass pass(*this, wxString(), false);
+        ReplaceSpan(*body, r.start, r.length, r.text, false);
+    }
+    if (r.changed) NoteTextChanged();
+    body->SetSelStart(CaretInText(body->TextView(), static_cast<long>(r.caret)));
+    body->EnsureCaretVisible();
+    SetUndoMenuEnabled(false);
+}
+
+void TfrmMain::ConvertuListItemsClick() { ConvertLinesToList(false); }
+
+void TfrmMain::ConvertoListItemsClick() { ConvertLinesToList(true); }
+
+void TfrmMain::ConvertLinesToList(bool ordered)
+{
+    if (body->SelLength() <= 0) {
+        Inform(this, kListNoSelectionMessage);
+        return;
+    }
+    TTextReplacement& r = convertBuffers_.Get().lines;
+    ::ConvertLinesToList(body->TextView(), static_cast<std::size_t>(body->SelStart()),
+                         static_cast<std::size_t>(body->SelLength()), ordered, !Preferences.lowerCaseTags,
+                         body->LineBreak(), r);
+    ReplaceSpan(*body, r.start, r.length, r.text, false);
+    NoteTextChanged();
+    SetUndoMenuEnabled(false);
+    body->SetSelStart(CaretInText(body->TextView(), static_cast<long>(r.caret)));
+    // The list tags are markup put into the text: coloured like any other.
+    if (Preferences.colorize) RecolorNearCaret();
+    body->EnsureCaretVisible();
+}

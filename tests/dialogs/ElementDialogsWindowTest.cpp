@@ -571,6 +571,7 @@ TEST_F(TElementDialogsWindow, AnchorDialogOnScreenTakesEnterAndEscape)
             if (d.IsModal()) d.EndModal(wxID_ABORT);
         });
         guard.StartOnce(5000);
+        TShowDialogsForReal forReal;
         EXPECT_EQ(d.ShowModal(), c.expected);
         EXPECT_TRUE(focused);
         EXPECT_EQ(insertion, kAnchorAddrCaret);

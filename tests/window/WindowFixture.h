@@ -14,6 +14,15 @@
 
 #include "app/TfrmMain.h"
 
+// While one of these lives, modal dialogs that no wxTEST_DIALOG answers are
+// shown for real (the test must end them itself); otherwise such a dialog
+// fails the test and is cancelled at once instead of waiting for a click.
+struct TShowDialogsForReal {
+    TShowDialogsForReal() { ++active; }
+    ~TShowDialogsForReal() { --active; }
+    static int active;
+};
+
 class TWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;

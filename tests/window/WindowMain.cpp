@@ -5,7 +5,11 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/dialog.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+
+#include "WindowFixture.h"
 
 namespace {
 class TTestApp : public wxApp {
@@ -17,7 +21,24 @@ public:
         return true;
     }
 };
+
+// A modal dialog that no test answers would wait for a click forever. This
+// hook, asked after the tests' own, fails the test and cancels the dialog.
+class TNoWaitingDialogs : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (TShowDialogsForReal::active > 0) return wxID_NONE;
+        ADD_FAILURE() << "a dialog was shown that no test answered: \"" << dialog->GetTitle().utf8_string()
+                      << "\"";
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 } // namespace
+
+int TShowDialogsForReal::active = 0;
 
 wxIMPLEMENT_APP_NO_MAIN(TTestApp);
 
@@ -29,6 +50,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    TNoWaitingDialogs noWaiting;
+    noWaiting.Register();
     // Assertion boxes would wait for a click; fail the test instead.
     wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
                           const wxString& msg) {
@@ -37,6 +60,7 @@ int main(int argc, char** argv)
     });
     wxLog::SetActiveTarget(new wxLogStderr);
     int rc = RUN_ALL_TESTS();
+    noWaiting.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return rc;
