@@ -586,11 +586,15 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     if (!params.empty()) {
         std::string path = JoinCommandLine(params, workingDir);
         if (!path.empty()) {
-            if (wxFileName::FileExists(wxString::FromUTF8(path)) && LoadDocumentFile(path)) {
+            const bool exists = wxFileName::FileExists(wxString::FromUTF8(path));
+            if (exists && LoadDocumentFile(path)) {
                 documentPath_ = path;
                 SetDocumentTitle(path);
                 body->ClearModifiedFlag();
                 body->SetSelStart(0);
+            } else if (exists) {
+                // The load has shown why the file could not be read.
+                LogError("formCreate: failed to open " + path + " (passed on command line)");
             } else {
                 Show();
                 wxMessageBox(wxString::FromUTF8("Quillet can't find " + path), "Information",

@@ -82,30 +82,6 @@ wxGauge* FindGauge(wxWindow* w)
 
 class TConvertWindow : public TWindowTest {
 protected:
-    // Starts the window on an unchanged document holding `text`.
-    TfrmMain* StartWith(const std::string& text)
-    {
-        TfrmMain* f = StartMain();
-        f->Body()->LoadText(text);
-        f->Body()->SetFocus();
-        Pump(20);
-        return f;
-    }
-
-    // Starts the window with colouring on, on a file holding `text`.
-    TfrmMain* StartColouredFile(const std::string& text)
-    {
-        {
-            TSettingsStore s;
-            s.WriteBool("user", "colorize", true);
-        }
-        WriteFile(root_ + "/doc.html", text);
-        TfrmMain* f = StartMain({root_ + "/doc.html"});
-        f->Body()->SetFocus();
-        Pump(20);
-        return f;
-    }
-
     std::string Text() const { return frame_->Body()->TextUtf8(); }
     long Caret() const { return frame_->Body()->SelStart(); }
     bool Modified() const { return frame_->Body()->IsModifiedFlag(); }

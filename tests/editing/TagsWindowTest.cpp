@@ -19,31 +19,6 @@ namespace {
 
 class TTagsWindow : public TWindowTest {
 protected:
-    // Starts the window on a document holding `text`, colouring off.
-    TfrmMain* StartWith(const std::string& text)
-    {
-        TfrmMain* f = StartMain();
-        f->Body()->LoadText(text);
-        f->Body()->SetFocus();
-        Pump(20);
-        return f;
-    }
-
-    // Starts the window with colouring on, on a file holding `text`, as a
-    // load from the command line does.
-    TfrmMain* StartColouredFile(const std::string& text)
-    {
-        {
-            TSettingsStore s;
-            s.WriteBool("user", "colorize", true);
-        }
-        WriteFile(root_ + "/doc.html", text);
-        TfrmMain* f = StartMain({root_ + "/doc.html"});
-        f->Body()->SetFocus();
-        Pump(20);
-        return f;
-    }
-
     void Press(int key, int modifiers = wxMOD_NONE)
     {
         frame_->Body()->SetFocus();

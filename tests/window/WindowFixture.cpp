@@ -10,6 +10,8 @@
 #include <wx/stopwatch.h>
 #include <wx/window.h>
 
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
@@ -54,6 +56,28 @@ TfrmMain* TWindowTest::StartMain(const std::vector<std::string>& params, const s
     frame_ = new TfrmMain(params, cwd.empty() ? root_ : cwd);
     Pump(50);
     return frame_;
+}
+
+TfrmMain* TWindowTest::StartWith(const std::string& text)
+{
+    TfrmMain* f = StartMain();
+    f->Body()->LoadText(text);
+    f->Body()->SetFocus();
+    Pump(20);
+    return f;
+}
+
+TfrmMain* TWindowTest::StartColouredFile(const std::string& text)
+{
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "colorize", true);
+    }
+    WriteFile(root_ + "/doc.html", text);
+    TfrmMain* f = StartMain({root_ + "/doc.html"});
+    f->Body()->SetFocus();
+    Pump(20);
+    return f;
 }
 
 void TWindowTest::CloseMain()

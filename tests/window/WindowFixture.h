@@ -30,6 +30,11 @@ protected:
 
     // Creates the main window as the program does, with these parameters.
     TfrmMain* StartMain(const std::vector<std::string>& params = {}, const std::string& cwd = "");
+    // Starts the main window on an unchanged untitled document holding `text`.
+    TfrmMain* StartWith(const std::string& text);
+    // Starts it with colouring on, on a file holding `text`, as a load from
+    // the command line does.
+    TfrmMain* StartColouredFile(const std::string& text);
     // Closes it through its close query (as the close box does).
     void CloseMain();
     // Lets pending events run.
