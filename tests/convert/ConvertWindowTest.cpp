@@ -13,10 +13,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
-// Dialogs nobody expected are answered with Cancel instead of being shown,
-// so that a test fails instead of waiting for a click.
-#define wxTEST_DIALOG_HOOK_CLASS TStrictModalHook
-#include <wx/testing.h>
+#include "StrictDialogs.h"
 
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
@@ -26,26 +23,6 @@
 #include "convert/TagRemoval.h"
 
 namespace {
-
-class TStrictModalHook : public wxTestingModalHook {
-public:
-    using wxTestingModalHook::wxTestingModalHook;
-
-protected:
-    int Enter(wxDialog* dlg) override
-    {
-        const int rc = wxTestingModalHook::Enter(dlg);
-        return rc == wxID_NONE ? wxID_CANCEL : rc;
-    }
-};
-
-// Runs code that must show no modal dialog at all.
-#define NO_DIALOG(code)                                                                            \
-    do {                                                                                           \
-        TStrictModalHook wx_hook(__FILE__, __LINE__, "");                                          \
-        code;                                                                                      \
-        wx_hook.CheckUnmetExpectations();                                                          \
-    } while (0)
 
 // Answers a message box with `id`, noting its text, caption and style.
 class TBox : public wxExpectModalBase<wxMessageDialog> {
@@ -87,18 +64,6 @@ protected:
     bool Modified() const { return frame_->Body()->IsModifiedFlag(); }
     bool UndoMenuEnabled() const { return frame_->IsCommandEnabled(cmdEditUndo); }
     std::string Log() const { return ReadFile(dataDir_ + "/err.txt"); }
-
-    // The document with every byte in the syntax style shown as it is and
-    // every other byte as '.'.
-    std::string ColouredMask() const
-    {
-        TBody* b = frame_->Body();
-        std::string text = b->TextUtf8();
-        std::string mask(text.size(), '.');
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (b->GetStyleAt(static_cast<int>(i)) == TBody::kStyleSyntax) mask[i] = text[i];
-        return mask;
-    }
 
     // Presses a key in the editor, as the user would.
     void Press(int key, int modifiers)

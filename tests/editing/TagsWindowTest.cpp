@@ -41,18 +41,6 @@ protected:
     void Select(long start, long length) { frame_->Body()->SelectRange(start, length); }
     std::string Text() const { return frame_->Body()->TextUtf8(); }
 
-    // The document with every byte in the syntax style shown as it is and
-    // every other byte as '.'.
-    std::string ColouredMask() const
-    {
-        TBody* b = frame_->Body();
-        std::string text = b->TextUtf8();
-        std::string mask(text.size(), '.');
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (b->GetStyleAt(static_cast<int>(i)) == TBody::kStyleSyntax) mask[i] = text[i];
-        return mask;
-    }
-
     std::vector<int> Styles() const
     {
         TBody* b = frame_->Body();

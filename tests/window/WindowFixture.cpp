@@ -80,6 +80,16 @@ TfrmMain* TWindowTest::StartColouredFile(const std::string& text)
     return f;
 }
 
+std::string TWindowTest::ColouredMask() const
+{
+    TBody* b = frame_->Body();
+    std::string text = b->TextUtf8();
+    std::string mask(text.size(), '.');
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (b->GetStyleAt(static_cast<int>(i)) == TBody::kStyleSyntax) mask[i] = text[i];
+    return mask;
+}
+
 void TWindowTest::CloseMain()
 {
     ASSERT_NE(frame_, nullptr);

@@ -35,6 +35,9 @@ protected:
     // Starts it with colouring on, on a file holding `text`, as a load from
     // the command line does.
     TfrmMain* StartColouredFile(const std::string& text);
+    // The document with every byte in the syntax style shown as it is and
+    // every other byte as '.'.
+    std::string ColouredMask() const;
     // Closes it through its close query (as the close box does).
     void CloseMain();
     // Lets pending events run.
