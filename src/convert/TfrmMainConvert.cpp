@@ -81,7 +81,10 @@ void ReplaceSpan(TBody& body, std::size_t start, std::size_t length, std::string
 void RewriteFirstLine(TBody& body)
 {
     const std::string_view all = body.TextView();
-    const std::size_t end = FirstLineEnd(all);
+    std::size_t end = FirstLineEnd(all);
+    // An empty first line: its line break is written back instead, so that
+    // the document still counts as changed.
+    if (end == 0) end = all.substr(0, 2) == "\r\n" ? 2 : std::min<std::size_t>(all.size(), 1);
     if (end == 0) return;
     const std::string first(all.substr(0, end));
     ReplaceSpan(body, 0, end, first, true);

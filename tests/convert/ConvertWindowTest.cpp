@@ -122,6 +122,7 @@ TEST_F(TConvertWindow, EntityConversionBothWaysKeepsTheCaretPositionAndIsOneUndo
         {"lines on their own", cmdConvertHtmlToSpecial, "Q&A\r\nTom &copy;", 0, "Q&A\r\nTom \xC2\xA9", 0},
         // Nothing to convert: every line is still written back.
         {"nothing to convert", cmdConvertSpecialToHtml, "5 < 6 & 7\r\nx", 3, "5 < 6 & 7\r\nx", 3},
+        {"nothing to convert, empty first line", cmdConvertHtmlToSpecial, "\r\nplain", 4, "\r\nplain", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +153,7 @@ TEST_F(TConvertWindow, TagCaseConversionRewritesTheTagsAndDisablesUndo)
          "Text\r\n<body background=\"Back.GIF\" bgcolor=\"#ffffff\">"},
         // No tag to convert: the document still counts as changed.
         {cmdConvertUpperCase, "plain\r\ntext", "plain\r\ntext"},
+        {cmdConvertUpperCase, "\r\nplain", "\r\nplain"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.before);
