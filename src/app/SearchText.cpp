@@ -67,6 +67,14 @@ bool ParseLineNumber(std::string_view entry, long& value) {
     return errno != ERANGE && end == s.c_str() + s.size();
 }
 
+// `pos`, or the start of the next character when `pos` falls inside one: a
+// selection never cuts a UTF-8 character in two.
+std::size_t CharBoundary(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+        ++pos;
+    return std::min(pos, text.size());
+}
+
 } // namespace
 
 std::string LowerCaseText(std::string_view text) { return Folded(text, 0); }
@@ -133,9 +141,10 @@ TReplaceStep ReplaceNext(std::string_view text, std::size_t selStart, std::size_
         changed.append(with);
         changed.append(text.substr(selStart + selLength));
         after = changed;
-        currentSelStart = std::min(findStart, after.size());
+        currentSelStart = CharBoundary(after, std::min(findStart, after.size()));
         step.selStart = currentSelStart;
-        step.selLength = std::min(with.size(), after.size() - currentSelStart);
+        step.selLength = CharBoundary(after, currentSelStart + std::min(with.size(), after.size() - currentSelStart)) -
+                         currentSelStart;
     } else {
         step.selStart = selStart;
         step.selLength = 0;

@@ -297,3 +297,12 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
 }
 
 #endif
+
+#include <csignal>
+
+void PrepareSafeWrites()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}

@@ -18,3 +18,8 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 // Reads the whole file. On failure `out` is left empty and `error` gets the
 // system's reason.
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error);
+
+// Lets a write that passes the process's file-size limit fail with an error
+// (which a save reports) instead of ending the program with the unsaved text.
+// Called once at start-up.
+void PrepareSafeWrites();

@@ -416,11 +416,9 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         const std::string oldAt = c.breakFolder(folder);
 
         struct rlimit saved {};
-        void (*oldHandler)(int) = SIG_DFL;
         if (c.sizeLimit) {
-            // Writes past 16 bytes fail with "File too large" instead of
-            // killing the process.
-            oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            // Writes past 16 bytes fail with "File too large"; the program
+            // has asked (PrepareSafeWrites) not to be killed for them.
             getrlimit(RLIMIT_FSIZE, &saved);
             struct rlimit small = saved;
             small.rlim_cur = 16;
@@ -433,7 +431,6 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(wxID_YES), Box(wxID_OK, &newError));
         if (c.sizeLimit) {
             setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
         }
 
         EXPECT_EQ(caption, "Error");

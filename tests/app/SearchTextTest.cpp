@@ -112,6 +112,31 @@ TEST(SearchText, ReplaceThenReplace) {
     }
 }
 
+TEST(SearchText, ReplaceNeverSelectsHalfACharacter) {
+    // "a" then "é" (two bytes): the selection left after the last Replace
+    // would end inside the é; it is widened to the end of the character, so
+    // the next Replace cannot cut it in two.
+    std::string text = "a\xC3\xA9 x";
+    const TFindStep first = FindNext(text, "a", 0, TFindDialog::Replace);
+    ASSERT_TRUE(first.found);
+    std::size_t selStart = first.selStart, selLength = first.selLength, findStart = first.findStart;
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const TReplaceStep step = ReplaceNext(text, selStart, selLength, "a", "b", findStart);
+        if (step.replaced) text.replace(step.editStart, step.editLength, "b");
+        auto inside = [&](std::size_t pos) {
+            return pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80;
+        };
+        EXPECT_FALSE(inside(step.selStart));
+        EXPECT_FALSE(inside(step.selStart + step.selLength));
+        selStart = step.selStart;
+        selLength = step.selLength;
+        findStart = step.findStart;
+    }
+    // Every byte of the é is still there, whole.
+    EXPECT_NE(text.find("\xC3\xA9"), std::string::npos) << text;
+}
+
 TEST(SearchText, ReplaceWithoutSelectionOnlySearches) {
     const TReplaceStep step = ReplaceNext("x CAT", 1, 0, "cat", "dog", 0);
     EXPECT_TRUE(step.acted);

@@ -10,6 +10,7 @@
 #include <wx/modalhook.h>
 
 #include "WindowFixture.h"
+#include "platform/SafeFile.h"
 
 namespace {
 class TTestApp : public wxApp {
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
         return 1;
     }
     wxTheApp->CallOnInit();
+    // As the program does at start-up.
+    PrepareSafeWrites();
     TNoWaitingDialogs noWaiting;
     noWaiting.Register();
     // Assertion boxes would wait for a click; fail the test instead.
