@@ -922,7 +922,9 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
 {
     std::string name = DocumentNameFromTitle();
     StoreWindowLayout(IsMaximized());
-    if (!QuerySaveChanges("Save changes to " + name + "?")) {
+    // A close the system forces (CanVeto false) cannot be refused; the
+    // question is still asked so that Yes saves.
+    if (!QuerySaveChanges("Save changes to " + name + "?") && event.CanVeto()) {
         event.Veto();
         return;
     }
