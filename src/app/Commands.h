@@ -49,7 +49,7 @@ enum QuilletCommand : int {
     // Commands that only a tool button or a hidden shortcut reaches
     cmdHiddenCut, cmdHiddenCopy, cmdHiddenPaste,
     cmdToolUndo, cmdToolPreviewIE, cmdToolPreviewNetscape,
-    cmdToolQuick, cmdToolTagList,
+    cmdToolQuick, cmdToolTagList, cmdToolColorGrid,
     // Room for the hidden tag shortcuts
     cmdHiddenTagFirst, cmdHiddenTagLast = cmdHiddenTagFirst + 63,
     cmdLast

@@ -25,6 +25,7 @@
 #include "app/TBody.h"
 #include "app/TfrmAbout.h"
 #include "app/WxText.h"
+#include "dialogs/TColorGrid.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "platform/Shell.h"
@@ -286,8 +287,6 @@ void TfrmMain::BuildMenus()
     AddHiddenShortcut(wxACCEL_SHIFT, WXK_DELETE, cmdHiddenCut);
     AddHiddenShortcut(wxACCEL_CTRL, WXK_INSERT, cmdHiddenCopy);
     AddHiddenShortcut(wxACCEL_SHIFT, WXK_INSERT, cmdHiddenPaste);
-    for (int i = 0; i < 10; ++i)
-        AddHiddenShortcut(wxACCEL_SHIFT | wxACCEL_ALT, '0' + (i + 1) % 10, cmdCustomClose1 + i);
 
     pmenu = new wxMenu;
     Fill(pmenu, {{cmdEditUndo, "&Undo", "", N},
@@ -417,6 +416,13 @@ void TfrmMain::BuildToolbars()
         {cmdToolPreviewNetscape, "Netscape Preview", "", "", "netscape"},
     };
     for (const TB& t : standard) AddToolButton(pnlTools, t.id, t.hint, t.caption, t.art, t.icon);
+    // The 16 palette colours in one row; a click inserts a colour once the
+    // colour tools are there.
+    auto* grid = new TColorGrid(pnlTools, cmdToolColorGrid, 16, 1, wxSize(11, 11));
+    grid->SetName("ColorGrid");
+    grid->SetToolTip("Hex Color Codes - Right Click for Custom Colors");
+    pnlTools->GetSizer()->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    toolButtons_.emplace(cmdToolColorGrid, grid);
 
     pnlFormat = MakeToolPanel();
     const TB format[] = {
@@ -711,11 +717,7 @@ void TfrmMain::LogError(const std::string& message)
 {
     std::string path = ProgramDataFolder() + "err.txt";
     // Entries are only ever added; a log that cannot be written is not reported.
-    if (FILE* f = std::fopen(path.c_str(), "ab")) {
-        std::string entry = FormatLogEntry(LocalNow(), message);
-        std::fwrite(entry.data(), 1, entry.size(), f);
-        std::fclose(f);
-    }
+    AppendFileBytes(path, FormatLogEntry(LocalNow(), message));
 }
 
 long TfrmMain::OpenInShell(const std::string& name) { return ShellOpen(name); }
@@ -802,7 +804,9 @@ void TfrmMain::FormResize(wxSizeEvent& event)
     event.Skip();
     applicationTitle_ = DocumentNameFromTitle();
     if (!StatusBar1) return;
-    TStatusWidths w = StatusPanelWidths(StatusBar1->GetClientSize().GetWidth());
+    // The status bar spans the frame's client area; its own size is only
+    // updated after this handler.
+    TStatusWidths w = StatusPanelWidths(GetClientSize().GetWidth());
     StatusBar1->SetStatusWidths(5, w.panel);
     if (body) body->Refresh();
 }

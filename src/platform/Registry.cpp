@@ -7,7 +7,7 @@
 #ifdef __WXMSW__
 #include <wx/msw/registry.h>
 #else
-#include <sys/stat.h>
+#include <wx/filename.h>
 #include "app/RegistryTree.h"
 #include "platform/SafeFile.h"
 #endif
@@ -177,8 +177,7 @@ void TRegistryKey::Close()
     std::string file = RootFilePath(impl_->root);
     std::string folder = file.substr(0, file.rfind('/'));
     // The folder holds the user's settings: only the user may enter it.
-    ::mkdir(folder.substr(0, folder.rfind('/')).c_str(), 0700);
-    ::mkdir(folder.c_str(), 0700);
+    wxFileName::Mkdir(wxString::FromUTF8(folder), 0700, wxPATH_MKDIR_FULL);
     TRegistryTree now = LoadTree(impl_->root);
     for (auto& change : impl_->changes) change(now);
     std::string error;

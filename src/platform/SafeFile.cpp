@@ -299,6 +299,19 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
 #endif
 
 #include <csignal>
+#include <cstdio>
+
+bool AppendFileBytes(const std::string& path, std::string_view bytes)
+{
+#ifdef _WIN32
+    FILE* f = _wfopen(Wide(path).c_str(), L"ab");
+#else
+    FILE* f = std::fopen(path.c_str(), "ab");
+#endif
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
 
 void PrepareSafeWrites()
 {

@@ -19,6 +19,10 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 // system's reason.
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error);
 
+// Adds `bytes` at the end of the file, creating it when missing; false when
+// it cannot be written.
+bool AppendFileBytes(const std::string& path, std::string_view bytes);
+
 // Lets a write that passes the process's file-size limit fail with an error
 // (which a save reports) instead of ending the program with the unsaved text.
 // Called once at start-up.

@@ -13,6 +13,26 @@
 
 using TMainWindow = TWindowTest;
 
+namespace {
+// Answers a message box with OK, noting its text and caption.
+class TMessageSeen : public wxExpectModalBase<wxMessageDialog, TMessageSeen> {
+public:
+    TMessageSeen(wxString* message, wxString* caption) : message_(message), caption_(caption) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dlg) const override
+    {
+        *message_ = dlg->GetMessage();
+        *caption_ = dlg->GetTitle();
+        return wxID_OK;
+    }
+
+private:
+    wxString* message_;
+    wxString* caption_;
+};
+} // namespace
+
 TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
 {
     TfrmMain* f = StartMain();
@@ -138,7 +158,10 @@ TEST_F(TMainWindow, ClosingStoresTheLayoutAndDeletesEarlierVersions)
 TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
 {
     std::string missing = root_ + "/no such.html";
-    wxTEST_DIALOG(StartMain({root_ + "/no", "such.html"}), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxString message, caption;
+    wxTEST_DIALOG(StartMain({root_ + "/no", "such.html"}), TMessageSeen(&message, &caption));
+    EXPECT_EQ(message.utf8_string(), "Quillet can't find " + missing);
+    EXPECT_EQ(caption, "Information");
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
     EXPECT_TRUE(frame_->DocumentPath().empty());
     std::string log = ReadFile(dataDir_ + "/err.txt");
@@ -197,4 +220,66 @@ TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_NE(opened_[0].find("help.html"), std::string::npos);
     wxTEST_DIALOG(f->RunCommand(cmdHelpAbout), wxExpectDismissableModal<TfrmAbout>(wxID_OK));
+}
+
+TEST_F(TMainWindow, PreferencesAndOddTilingComeFromTheSettings)
+{
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "sidemaskall", true);
+        s.WriteString("user", "sidemask", "*.txt");
+        s.WriteInteger("user", "syntaxclr", 9);
+        s.WriteBool("user", "case", false);
+        s.WriteInteger("window", "sidetile", 3);
+    }
+    TfrmMain* f = StartMain();
+    EXPECT_EQ(f->CurrentSideMask(), "*.*");
+    EXPECT_TRUE(f->MenuItem(cmdViewSideShowAll)->IsChecked());
+    EXPECT_FALSE(f->Prefs().lowerCaseTags);
+    EXPECT_EQ(f->Prefs().syntaxColor, (TRgb{255, 0, 0}));
+    // A tiling number other than 1 or 2 checks neither item: vertical tiling.
+    EXPECT_FALSE(f->MenuItem(cmdViewTileVertical)->IsChecked());
+    EXPECT_FALSE(f->MenuItem(cmdViewTileHorizontal)->IsChecked());
+    EXPECT_EQ(f->MainSplitter()->GetSplitMode(), wxSPLIT_VERTICAL);
+    CloseMain();
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "sidemaskall", false);
+    }
+    f = StartMain();
+    EXPECT_EQ(f->CurrentSideMask(), "*.txt");
+    EXPECT_FALSE(f->MenuItem(cmdViewSideShowAll)->IsChecked());
+}
+
+TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridWaitsDisabled)
+{
+    TfrmMain* f = StartMain();
+    for (int width : {900, 700}) {
+        f->SetSize(width, 500);
+        Pump(30);
+        const int client = f->GetClientSize().GetWidth();
+        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(0), client - 420) << width;
+        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(4), 120);
+    }
+    wxWindow* grid = f->ToolButton(cmdToolColorGrid);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetToolTipText(), "Hex Color Codes - Right Click for Custom Colors");
+    EXPECT_FALSE(grid->IsEnabled());
+}
+
+TEST_F(TMainWindow, ClosingWithTheSideViewHiddenKeepsTheStoredSplitterPositions)
+{
+    {
+        TSettingsStore s;
+        s.WriteBool("window", "sideview", false);
+        s.WriteInteger("window", "splitterpos", 222);
+        s.WriteInteger("window", "splitterpos2", 77);
+        s.WriteString("user", "dir", "/somewhere/");
+    }
+    StartMain();
+    CloseMain();
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadInteger("window", "splitterpos", 0), 222);
+    EXPECT_EQ(s.ReadInteger("window", "splitterpos2", 0), 77);
+    EXPECT_EQ(s.ReadString("user", "dir", ""), "/somewhere/");
 }
