@@ -138,6 +138,10 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
     // Lines typed or inserted later take the file's own line break.
     body->SetEOLMode(EolModeFor(DetectLineBreak(doc.text)));
     body->LoadText(doc.text);
+    // A load changes the text, which enables Undo (the editor's change
+    // events are held while it loads).
+    SetUndoMenuEnabled(true);
+    SetUndoButtonEnabled(true);
     return true;
 }
 
@@ -233,6 +237,8 @@ void TfrmMain::FileNewClick()
         return;
     documentPath_.clear();
     body->LoadText("");
+    SetUndoMenuEnabled(true);
+    SetUndoButtonEnabled(true);
     documentUtf8_ = true;
     documentBom_ = false;
     body->SetEOLMode(wxSTC_EOL_CRLF);

@@ -325,8 +325,8 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     ASSERT_EQ(body->TextUtf8(), "<P>text</P>x");
 
     // A whole-text command replaces the text and disables Edit > Undo only.
-    body->ReplaceWholeText("<p>text</p>x");
-    f->SetUndoMenuEnabled(false);
+    f->RunCommand(cmdConvertLowerCase);
+    ASSERT_EQ(body->TextUtf8(), "<p>text</p>x");
     EXPECT_FALSE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
 
@@ -352,6 +352,16 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_FALSE(f->ToolButton(cmdToolUndo)->IsEnabled());
     body->SelectRange(0, 3);
     f->RunCommand(cmdEditCut);
+    EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
+    EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
+
+    // Loading a document changes the text, which enables Undo too.
+    f->SetUndoMenuEnabled(false);
+    f->SetUndoButtonEnabled(false);
+    body->ClearModifiedFlag();
+    WriteFile(root_ + "/other.html", "<b>other</b>");
+    f->OpenOrInsertFile(root_ + "/other.html");
+    ASSERT_EQ(body->TextUtf8(), "<b>other</b>");
     EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
 }
