@@ -3,6 +3,8 @@
 // the tool buttons as a click runs them.
 #include "WindowFixture.h"
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -54,7 +56,7 @@ protected:
 
 } // namespace
 
-TEST_F(TTagsWindow, EveryRowOfTheCommandTablesRunsFromItsMenuItemAndButton)
+TEST_F(TTagsWindow, EveryRowOfTheCommandTablesHasItsMenuItemShortcutAndButton)
 {
     TfrmMain* f = StartMain();
     struct Row {
@@ -62,11 +64,14 @@ TEST_F(TTagsWindow, EveryRowOfTheCommandTablesRunsFromItsMenuItemAndButton)
         const char* caption;
         const char* button;
         const char* hint;
+        const char* shortcut;
     };
     std::vector<Row> rows;
-    for (const TFormatCommand& c : FormatCommands()) rows.push_back({c.handler, c.caption, c.button, c.buttonHint});
-    for (const TSnippet& s : FixedSnippets()) rows.push_back({s.handler, s.caption, s.button, s.buttonHint});
-    for (const TSpecialChar& c : SpecialChars()) rows.push_back({c.handler, c.caption, c.button, c.buttonHint});
+    for (const TFormatCommand& c : FormatCommands())
+        rows.push_back({c.handler, c.caption, c.button, c.buttonHint, c.shortcut});
+    for (const TSnippet& s : FixedSnippets()) rows.push_back({s.handler, s.caption, s.button, s.buttonHint, s.shortcut});
+    for (const TSpecialChar& c : SpecialChars())
+        rows.push_back({c.handler, c.caption, c.button, c.buttonHint, c.shortcut});
     for (const Row& row : rows) {
         SCOPED_TRACE(row.handler);
         const int id = TagCommandId(row.handler);
@@ -75,10 +80,20 @@ TEST_F(TTagsWindow, EveryRowOfTheCommandTablesRunsFromItsMenuItemAndButton)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetItemLabel().BeforeFirst('\t'), wxString::FromUTF8(row.caption));
         EXPECT_TRUE(f->IsCommandEnabled(id));
+        if (*row.shortcut) {
+            // The menu's shortcut is the one the table names.
+            wxAcceleratorEntry expected;
+            ASSERT_TRUE(expected.FromString(row.shortcut)) << row.shortcut;
+            std::unique_ptr<wxAcceleratorEntry> got(item->GetAccel());
+            ASSERT_TRUE(got) << row.shortcut;
+            EXPECT_EQ(got->GetFlags(), expected.GetFlags()) << row.shortcut;
+            EXPECT_EQ(got->GetKeyCode(), expected.GetKeyCode()) << row.shortcut;
+        }
         if (*row.button) {
             wxWindow* button = f->ToolButton(id);
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->GetToolTipText(), wxString::FromUTF8(row.hint));
+            EXPECT_EQ(button->GetName(), row.button);
             EXPECT_TRUE(button->IsEnabled());
         }
     }
