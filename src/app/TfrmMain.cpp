@@ -361,7 +361,7 @@ void TfrmMain::AddToolButton(wxPanel* bar, int id, const wxString& hint, const w
     if (!caption.empty()) {
         b = new wxButton(bar, id, caption, wxDefaultPosition, wxSize(-1, 22), wxBU_EXACTFIT);
     } else {
-        b = new wxButton(bar, id, wxString(), wxDefaultPosition, wxSize(26, 22), wxBU_EXACTFIT);
+        b = new wxButton(bar, id, wxString(), wxDefaultPosition, wxSize(23, 22), wxBU_EXACTFIT);
         wxBitmapBundle bmp;
         if (!art.empty()) bmp = wxArtProvider::GetBitmapBundle(art, wxART_TOOLBAR, wxSize(16, 16));
         if (!bmp.IsOk() && !icon.empty())
@@ -418,7 +418,7 @@ void TfrmMain::BuildToolbars()
     for (const TB& t : standard) AddToolButton(pnlTools, t.id, t.hint, t.caption, t.art, t.icon);
     // The 16 palette colours in one row; a click inserts a colour once the
     // colour tools are there.
-    auto* grid = new TColorGrid(pnlTools, cmdToolColorGrid, 16, 1, wxSize(11, 11));
+    auto* grid = new TColorGrid(pnlTools, cmdToolColorGrid, 16, 1, wxSize(10, 10));
     grid->SetName("ColorGrid");
     grid->SetToolTip("Hex Color Codes - Right Click for Custom Colors");
     pnlTools->GetSizer()->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
