@@ -1,6 +1,7 @@
 #include "app/TfrmMain.h"
 
 #include <ctime>
+#include <map>
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -26,6 +27,8 @@
 #include "app/TfrmAbout.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
+#include "editing/FormatBar.h"
+#include "editing/TagCommandIds.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "platform/Shell.h"
@@ -425,33 +428,20 @@ void TfrmMain::BuildToolbars()
     toolButtons_.emplace(cmdToolColorGrid, grid);
 
     pnlFormat = MakeToolPanel();
-    const TB format[] = {
-        {cmdFormatParagraph, "Paragraph", "", "", "paragraph"},
-        {cmdFormatBold, "Bold", "", "", "bold"},
-        {cmdFormatItalic, "Italic", "", "", "italic"},
-        {cmdFormatCenter, "Center", "", "", "center"},
-        {cmdFormatUnderline, "Underline", "", "", "underline"},
-        {cmdFormatComments, "Comment", "!--", "", ""},
-        {cmdFormatTypedText, "Typed Text", "TT", "", ""},
-        {cmdFormatPreformatted, "Pre-formatted Text", "PR", "", ""},
-        {cmdInsertLineBreak, "Line Break", "BR", "", ""},
-        {cmdInsertSpace, "Space", "SP", "", ""},
-        {cmdFormatTableCell, "Table Cell", "TD", "", ""},
-        {cmdFormatTableRow, "Table Row", "TR", "", ""},
-        {cmdFormatHeading1, "Heading 1", "H1", "", ""},
-        {cmdFormatHeading2, "Heading 2", "H2", "", ""},
-        {cmdFormatHeading3, "Heading 3", "H3", "", ""},
-        {cmdFormatHeading4, "Heading 4", "H4", "", ""},
-        {cmdFormatHeading5, "Heading 5", "H5", "", ""},
-        {cmdFormatHeading6, "Heading 6", "H6", "", ""},
-        {cmdFormatOrderedList, "Ordered LIst", "OL", "", ""},
-        {cmdFormatUnorderedList, "Unordered List", "UL", "", ""},
-        {cmdFormatListItem, "List Item", "LI", "", ""},
-        {cmdFormatFontAttributes, "Font", "", "", "font"},
-        {cmdToolQuick, "Quick-Insert Items", " Script", "", ""},
-        {cmdToolTagList, "Custom Tag List Entries", " Tags", "", ""},
-    };
-    for (const TB& t : format) AddToolButton(pnlFormat, t.id, t.hint, t.caption, t.art, t.icon);
+    // The tag buttons come from the tag commands' own table, with their
+    // control names; five of them show a picture instead of a caption.
+    const std::map<std::string, const char*> pictures = {
+        {"btnPara", "paragraph"}, {"btnBold", "bold"}, {"btnItalic", "italic"},
+        {"btnCenter", "center"}, {"btnUnderline", "underline"}};
+    for (const TFormatBarButton& t : FormatBarButtons()) {
+        const int id = TagCommandId(t.handler);
+        auto picture = pictures.find(t.button);
+        AddToolButton(pnlFormat, id, t.hint, t.caption, "", picture == pictures.end() ? "" : picture->second);
+        ToolButton(id)->SetName(t.button);
+    }
+    AddToolButton(pnlFormat, cmdFormatFontAttributes, "Font", "", "", "font");
+    AddToolButton(pnlFormat, cmdToolQuick, "Quick-Insert Items", " Script", "", "");
+    AddToolButton(pnlFormat, cmdToolTagList, "Custom Tag List Entries", " Tags", "", "");
 
     pnlCustom = MakeToolPanel();
     for (int i = 0; i < 10; ++i) {

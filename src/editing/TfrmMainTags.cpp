@@ -44,13 +44,6 @@ void FreeShortcutInEditor(TBody& body, const char* shortcut)
     body.CmdKeyAssign(key, mods, 0);
 }
 
-// The tool button of a command carries its control name (btnBold,
-// SpeedButton1, ...).
-void NameToolButton(TfrmMain& frame, int id, const char* name)
-{
-    if (*name)
-        if (wxWindow* b = frame.ToolButton(id)) b->SetName(name);
-}
 
 } // namespace
 
@@ -72,7 +65,6 @@ void TfrmMain::BindFormatCommands()
         const TFormatCommand* command = &row;
         Command(id, [this, command](wxCommandEvent&) { ApplyEditResult(RunFormatCommand(*command, EditContext())); });
         FreeShortcutInEditor(*body, row.shortcut);
-        NameToolButton(*this, id, row.button);
     }
 
     // The hidden closing-tag items exist only as shortcuts.
@@ -97,7 +89,6 @@ void TfrmMain::BindSnippetCommands()
         const TSnippet* snippet = &row;
         Command(id, [this, snippet](wxCommandEvent&) { ApplyEditResult(InsertSnippet(EditContext(), *snippet)); });
         FreeShortcutInEditor(*body, row.shortcut);
-        NameToolButton(*this, id, row.button);
     }
     for (const TSpecialChar& row : SpecialChars()) {
         const int id = TagCommandId(row.handler);
@@ -105,7 +96,6 @@ void TfrmMain::BindSnippetCommands()
         const char* text = row.text;
         Command(id, [this, text](wxCommandEvent&) { InsertEntity(text); });
         FreeShortcutInEditor(*body, row.shortcut);
-        NameToolButton(*this, id, row.button);
     }
 }
 
