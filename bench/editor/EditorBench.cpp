@@ -203,7 +203,7 @@ int main(int argc, char** argv)
         }
     }
     answers.Unregister();
-    body->SetSavePoint(); // no question on closing
+    body->ClearModifiedFlag(); // no question on closing
     frame->Destroy();
     Pump();
     wxEntryCleanup();

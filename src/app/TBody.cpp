@@ -50,7 +50,7 @@ void TBody::LoadText(std::string_view text)
     }
     insertionStyle_ = kStylePlain;
     SetSelection(0, 0);
-    SetSavePoint();
+    ClearModifiedFlag();
 }
 
 void TBody::ReplaceWholeText(std::string_view text)

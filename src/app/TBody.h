@@ -59,8 +59,15 @@ public:
     void PaintRange(long start, long length, int style);
     void ResetStyles();
 
-    bool IsModifiedFlag() const { return GetModify(); }
-    void ClearModifiedFlag() { SetSavePoint(); }
+    bool IsModifiedFlag() const { return GetModify() || markedModified_; }
+    void ClearModifiedFlag()
+    {
+        markedModified_ = false;
+        SetSavePoint();
+    }
+    // Sets the modified flag without a change of the text (a paste that
+    // brought nothing still counts as a change).
+    void MarkModified() { markedModified_ = true; }
 
     // Holds redrawing and change events while a bulk change is applied.
     class TBulkChange {
@@ -77,4 +84,5 @@ public:
 
 private:
     int insertionStyle_ = kStylePlain;
+    bool markedModified_ = false;
 };

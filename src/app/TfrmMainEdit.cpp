@@ -312,6 +312,7 @@ void TfrmMain::EditCopyClick() { body->Copy(); }
 void TfrmMain::EditPasteClick()
 {
     body->Paste();
+    body->MarkModified();
     TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Paste);
     ApplyUndoState(s.menuEnabled, s.buttonEnabled);
     body->Refresh();

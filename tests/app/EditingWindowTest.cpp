@@ -551,6 +551,21 @@ TEST_F(TEditingWindow, EditorFontDialogAppliesCancelsAndStores)
     EXPECT_TRUE(body->StyleGetItalic(TBody::kStylePlain));
 }
 
+TEST_F(TEditingWindow, PasteMarksTheDocumentModifiedEvenWithNothingToPaste)
+{
+    TfrmMain* f = StartWith("abc");
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+    }
+    ASSERT_FALSE(f->Body()->IsModifiedFlag());
+    f->RunCommand(cmdEditPaste);
+    EXPECT_EQ(f->Body()->TextUtf8(), "abc");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+    Pump(300);
+    EXPECT_EQ(f->StatusText(3), "Modified");
+}
+
 TEST_F(TEditingWindow, SelectAllAndRefresh)
 {
     TfrmMain* f = StartMain();
