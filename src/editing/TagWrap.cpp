@@ -2,6 +2,25 @@
 
 #include <string>
 
+namespace {
+
+// The selection between "<open>" and "</close>", or "<open>" alone at the
+// caret; with keep-selection the wrapped text stays selected.
+TEditResult WrapIn(const TEditContext& ctx, const std::string& open, const std::string& close)
+{
+    std::string text = "<" + open + ">";
+    if (!ctx.selText.empty()) text += ctx.selText + "</" + close + ">";
+    TEditResult r = ReplaceSelectionResult(ctx, std::move(text));
+    r.recolorNearCaret = ctx.colorize;
+    if (ctx.keepSelected) {
+        r.selStart = ctx.selStart + open.size() + 2;
+        r.selLength = ctx.selText.size();
+    }
+    return r;
+}
+
+} // namespace
+
 TEditResult WrapSelection(const TEditContext& ctx, std::string_view name)
 {
     if (ctx.keys.shiftCtrlHeld) return TEditResult{};
@@ -14,15 +33,7 @@ TEditResult WrapSelection(const TEditContext& ctx, std::string_view name)
         return r;
     }
 
-    std::string text = "<" + tag + ">";
-    if (!ctx.selText.empty()) text += ctx.selText + "</" + tag + ">";
-    TEditResult r = ReplaceSelectionResult(ctx, std::move(text));
-    r.recolorNearCaret = ctx.colorize;
-    if (ctx.keepSelected) {
-        r.selStart = ctx.selStart + tag.size() + 2;
-        r.selLength = ctx.selText.size();
-    }
-    return r;
+    return WrapIn(ctx, tag, tag);
 }
 
 TEditResult InsertClosingTag(const TEditContext& ctx, std::string_view closingText)
@@ -48,17 +59,7 @@ TEditResult FormatCell(const TEditContext& ctx)
 {
     if (!ctx.fullCellTag) return WrapSelection(ctx, "td");
 
-    const std::string open = ToTagCase(kFullCellTag, ctx.tagCase);
-    const std::string close = ToTagCase("td", ctx.tagCase);
-    std::string text = "<" + open + ">";
-    if (!ctx.selText.empty()) text += ctx.selText + "</" + close + ">";
-    TEditResult r = ReplaceSelectionResult(ctx, std::move(text));
-    r.recolorNearCaret = ctx.colorize;
-    if (ctx.keepSelected) {
-        r.selStart = ctx.selStart + open.size() + 2;
-        r.selLength = ctx.selText.size();
-    }
-    return r;
+    return WrapIn(ctx, ToTagCase(kFullCellTag, ctx.tagCase), ToTagCase("td", ctx.tagCase));
 }
 
 const std::vector<TFormatCommand>& FormatCommands()

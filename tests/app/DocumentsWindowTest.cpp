@@ -28,19 +28,6 @@
 
 namespace {
 
-// Answers a dialog of type T with a function of the test's own.
-template <class T>
-class TAnswer : public wxExpectModalBase<T> {
-public:
-    explicit TAnswer(std::function<int(T*)> f) : f_(std::move(f)) {}
-
-protected:
-    int OnInvoked(T* dlg) const override { return f_(dlg); }
-
-private:
-    std::function<int(T*)> f_;
-};
-
 // Answers a message box with `id`, noting its text and caption.
 TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* caption = nullptr)
 {
@@ -49,18 +36,6 @@ TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* c
         if (caption) *caption = Utf8(d->GetCaption());
         return id;
     });
-}
-
-// Puts a path into a file dialog that is not shown. The GTK file chooser
-// takes it over only once its events have run.
-void SetPathNow(wxFileDialog* d, const std::string& path)
-{
-    d->SetPath(Wx(path));
-    for (int i = 0; i < 400 && Utf8(d->GetPath()) != path; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    ASSERT_EQ(Utf8(d->GetPath()), path);
 }
 
 // Chooses `path` in a file dialog.

@@ -1,5 +1,6 @@
 // The anchor, e-mail, image, style-sheet and refresh dialogs and the
 // keywords, generator and script commands, driven through the main window.
+#include "StrictDialogs.h"
 #include "WindowFixture.h"
 
 #include <functional>
@@ -29,19 +30,6 @@
 #include "platform/UserName.h"
 
 namespace {
-
-// Answers the modal dialog of type D with whatever `fn` does to it.
-template <class D>
-class TAnswer : public wxExpectModalBase<D, TAnswer<D>> {
-public:
-    explicit TAnswer(std::function<int(D*)> fn) : fn_(std::move(fn)) {}
-
-protected:
-    int OnInvoked(D* dlg) const override { return fn_(dlg); }
-
-private:
-    std::function<int(D*)> fn_;
-};
 
 // A message box that was shown: its text, caption and style.
 struct TSeenBox {

@@ -28,31 +28,6 @@
 
 namespace {
 
-// Answers a dialog of type D with a function of the test's own.
-template <class D>
-class TAnswer : public wxExpectModalBase<D, TAnswer<D>> {
-public:
-    explicit TAnswer(std::function<int(D*)> fn) : fn_(std::move(fn)) {}
-
-protected:
-    int OnInvoked(D* dlg) const override { return fn_(dlg); }
-
-private:
-    std::function<int(D*)> fn_;
-};
-
-// Puts a path into a file dialog that is not shown; the GTK file chooser
-// takes it over only once its events have run.
-void SetPathNow(wxFileDialog* d, const std::string& path)
-{
-    d->SetPath(Wx(path));
-    for (int i = 0; i < 400 && Utf8(d->GetPath()) != path; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(5);
-    }
-    ASSERT_EQ(Utf8(d->GetPath()), path);
-}
-
 std::string Dots(std::size_t n) { return std::string(n, '.'); }
 
 // Sixty plain lines: a tag after them lies beyond the lines the local pass

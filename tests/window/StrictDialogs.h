@@ -5,6 +5,15 @@
 #define wxTEST_DIALOG_HOOK_CLASS TStrictModalHook
 #include <wx/testing.h>
 
+#include <functional>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/utils.h>
+
+#include <gtest/gtest.h>
+
 class TStrictModalHook : public wxTestingModalHook {
 public:
     using wxTestingModalHook::wxTestingModalHook;
@@ -24,3 +33,28 @@ protected:
         code;                                                                                      \
         wx_hook.CheckUnmetExpectations();                                                          \
     } while (0)
+
+// Answers the modal dialog of type D with whatever `fn` does to it.
+template <class D>
+class TAnswer : public wxExpectModalBase<D, TAnswer<D>> {
+public:
+    explicit TAnswer(std::function<int(D*)> fn) : fn_(std::move(fn)) {}
+
+protected:
+    int OnInvoked(D* dlg) const override { return fn_(dlg); }
+
+private:
+    std::function<int(D*)> fn_;
+};
+
+// Puts a path into a file dialog that is not shown. The GTK file chooser
+// takes it over only once its events have run.
+inline void SetPathNow(wxFileDialog* d, const std::string& path)
+{
+    d->SetPath(wxString::FromUTF8(path));
+    for (int i = 0; i < 400 && d->GetPath().utf8_string() != path; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(5);
+    }
+    ASSERT_EQ(d->GetPath().utf8_string(), path);
+}
