@@ -1,10 +1,10 @@
 #pragma once
-#include <wx/defs.h>
-
 // Command identifiers of the main window: menu items, their shortcuts and
-// the tool buttons that run the same command share one identifier.
+// the tool buttons that run the same command share one identifier. Plain
+// numbers, so that the text core's command table can name them; they start
+// above the window library's own ids (the window layer checks that).
 enum QuilletCommand : int {
-    cmdFirst = wxID_HIGHEST + 100,
+    cmdFirst = 6099,
     // File
     cmdFileNew, cmdFileOpen, cmdFileSave, cmdFileSaveAs, cmdFilePrint,
     cmdMru1, cmdMru2, cmdMru3, cmdMru4, cmdFileExit,
@@ -50,7 +50,33 @@ enum QuilletCommand : int {
     cmdHiddenCut, cmdHiddenCopy, cmdHiddenPaste,
     cmdToolUndo, cmdToolPreviewIE, cmdToolPreviewNetscape,
     cmdToolQuick, cmdToolTagList, cmdToolColorGrid,
-    // Room for the hidden tag shortcuts
+    // The hidden closing-tag shortcuts of the tag commands
     cmdHiddenTagFirst, cmdHiddenTagLast = cmdHiddenTagFirst + 63,
+    // The tag list's entries (items of the Tags drop-down)
+    cmdTagListFirst, cmdTagListLast = cmdTagListFirst + 399,
+    // The five quick scripts (items of the Script drop-down)
+    cmdScript1, cmdScript5 = cmdScript1 + 4,
     cmdLast
+};
+
+// A block of ids that one part of the main window fills at run time; the
+// window binds each block with one handler that passes the item's index
+// (0-based) on to the part that owns the block.
+struct TCommandRange {
+    int first;
+    int last; // inclusive
+    int Count() const { return last - first + 1; }
+    bool Contains(int id) const { return id >= first && id <= last; }
+};
+
+inline constexpr TCommandRange kRecentFileRange{cmdMru1, cmdMru4};
+inline constexpr TCommandRange kCustomButtonRange{cmdCustom1, cmdCustom10};
+inline constexpr TCommandRange kCustomCloseRange{cmdCustomClose1, cmdCustomClose10};
+inline constexpr TCommandRange kTagListRange{cmdTagListFirst, cmdTagListLast};
+inline constexpr TCommandRange kScriptRange{cmdScript1, cmdScript5};
+inline constexpr TCommandRange kUserToolRange{cmdToolsUser1, cmdToolsUser3};
+
+// Every block above, for the window's range binding and the table checks.
+inline constexpr TCommandRange kCommandRanges[] = {
+    kRecentFileRange, kCustomButtonRange, kCustomCloseRange, kTagListRange, kScriptRange, kUserToolRange,
 };

@@ -20,15 +20,15 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#include "app/CommandTable.h"
 #include "app/DatePattern.h"
+#include "app/FrameParts.h"
 #include "app/MainRules.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmAbout.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
-#include "editing/FormatBar.h"
-#include "editing/TagCommandIds.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "platform/Shell.h"
@@ -36,6 +36,7 @@
 namespace {
 
 constexpr int kBarHeight = 25;
+static_assert(static_cast<int>(cmdFirst) > static_cast<int>(wxID_HIGHEST), "command ids must stay above the window library's own");
 
 } // namespace
 
@@ -52,14 +53,32 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BindDocumentCommands();
     BindEditCommands();
     BindTagCommands();
-    BindConvertCommands();
     BindDialogCommands();
     BindLayoutDialogCommands();
+    parts_ = MakeFrameParts(*this);
+    // Each reserved range has one handler, which passes the item's index on
+    // to the part that bound the range.
+    for (const TCommandRange& range : kCommandRanges) {
+        const int first = range.first;
+        Bind(wxEVT_MENU, [this, first](wxCommandEvent& e) {
+            auto handler = rangeHandlers_.find(first);
+            if (handler != rangeHandlers_.end()) RunGuarded(e.GetId(), [&] { handler->second(e.GetId() - first); });
+        }, range.first, range.last);
+    }
     ApplyCommandAvailability();
 
     Bind(wxEVT_SIZE, &TfrmMain::FormResize, this);
     Bind(wxEVT_CLOSE_WINDOW, &TfrmMain::FormCloseQuery, this);
     Bind(wxEVT_TIMER, &TfrmMain::Timer1Timer, this, Timer1.GetId());
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
+        e.Skip();
+        for (auto& part : parts_) part->Idle();
+    });
+    Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
+        e.Skip();
+        if (e.GetActive() && !shuttingDown_)
+            for (auto& part : parts_) part->FrameActivated();
+    });
     body->Bind(wxEVT_CONTEXT_MENU, &TfrmMain::bodyContextMenu, this);
 
     CreationSequence(params, workingDir);
@@ -76,238 +95,68 @@ TfrmMain::~TfrmMain()
 
 namespace {
 
-struct TItem {
-    int id;          // 0: separator
-    const char* text;
-    const char* accel;
-    wxItemKind kind;
-};
-
-void Fill(wxMenu* menu, std::initializer_list<TItem> items)
+wxString MenuLabel(const std::string& caption, const std::string& accel)
 {
-    for (const TItem& it : items) {
-        if (it.id == 0) {
-            menu->AppendSeparator();
-            continue;
-        }
-        wxString label = wxString::FromUTF8(it.text);
-        if (it.accel && *it.accel) label += "\t" + wxString(it.accel);
-        menu->Append(it.id, label, wxString(), it.kind);
-    }
+    wxString label = wxString::FromUTF8(caption);
+    if (!accel.empty()) label += "\t" + wxString::FromUTF8(accel);
+    return label;
 }
-
-constexpr wxItemKind N = wxITEM_NORMAL;
-constexpr wxItemKind C = wxITEM_CHECK;
 
 } // namespace
 
 void TfrmMain::BuildMenus()
 {
     auto* bar = new wxMenuBar;
-
-    auto* file = new wxMenu;
-    Fill(file, {{cmdFileNew, "&New", "Alt+N", N},
-                {cmdFileOpen, "&Open...", "Alt+O", N},
-                {0, nullptr, nullptr, N},
-                {cmdFileSave, "&Save", "Ctrl+S", N},
-                {cmdFileSaveAs, "Save &As...", "", N},
-                {0, nullptr, nullptr, N},
-                {cmdFilePrint, "&Print", "", N},
-                {0, nullptr, nullptr, N}});
-    for (int i = 0; i < 4; ++i) file->Append(cmdMru1 + i, wxString::Format("&%d", i + 1));
-    Fill(file, {{0, nullptr, nullptr, N}, {cmdFileExit, "E&xit", "", N}});
-    bar->Append(file, "&File");
-
-    auto* edit = new wxMenu;
-    Fill(edit, {{cmdEditUndo, "&Undo", "Ctrl+Z", N},
-                {0, nullptr, nullptr, N},
-                {cmdEditCut, "Cu&t", "Ctrl+X", N},
-                {cmdEditCopy, "&Copy", "Ctrl+C", N},
-                {cmdEditPaste, "&Paste", "Ctrl+V", N},
-                {0, nullptr, nullptr, N},
-                {cmdEditSelectAll, "Select &All", "Ctrl+A", N},
-                {0, nullptr, nullptr, N},
-                {cmdEditFind, "&Find...", "Ctrl+F", N},
-                {cmdEditFindNext, "Find &Next", "F3", N},
-                {cmdEditReplace, "&Replace", "Ctrl+H", N},
-                {0, nullptr, nullptr, N},
-                {cmdEditGoLine, "&Go to line...", "Alt+G", N},
-                {0, nullptr, nullptr, N},
-                {cmdEditWordWrap, "&Word Wrap", "", C}});
-    bar->Append(edit, "&Edit");
-
-    auto* view = new wxMenu;
-    Fill(view, {{cmdViewStandardToolbar, "&Standard Toolbar", "", C},
-                {cmdViewExtendedToolbar, "&Extended Toolbar", "", C},
-                {cmdViewCustomToolbar, "C&ustom Toolbar", "", C},
-                {0, nullptr, nullptr, N}});
-    auto* side = new wxMenu;
-    Fill(side, {{cmdViewSideHide, "&Hide", "F8", C},
-                {cmdViewSideShowAll, "&Show All", "", C},
-                {0, nullptr, nullptr, N},
-                {cmdViewTileHorizontal, "Tile Hori&zontal", "", C},
-                {cmdViewTileVertical, "Tile &Vertical", "", C}});
-    view->AppendSubMenu(side, "E&xplorer View");
-    Fill(view, {{cmdViewStatusBar, "S&tatus Bar", "", C},
-                {0, nullptr, nullptr, N},
-                {cmdViewColorize, "S&yntax Highlighting", "", C},
-                {cmdViewEditorFont, "Editor &Font...", "", N},
-                {0, nullptr, nullptr, N},
-                {cmdViewRefresh, "&Refresh", "F5", N}});
-    bar->Append(view, "&View");
-
-    auto* format = new wxMenu;
-    Fill(format, {{cmdFormatParagraph, "&Paragraph", "Ctrl+P", N},
-                  {cmdFormatBold, "&Bold", "Ctrl+B", N},
-                  {cmdFormatItalic, "&Italic", "Ctrl+I", N},
-                  {cmdFormatUnderline, "Und&erline", "Alt+U", N},
-                  {cmdFormatCenter, "&Center", "Ctrl+T", N},
-                  {cmdFormatComments, "Comme&nts", "Ctrl+N", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdFormatTableCell, "Table Ce&ll", "Ctrl+D", N},
-                  {cmdFormatTableRow, "Table &Row", "Ctrl+R", N},
-                  {0, nullptr, nullptr, N}});
-    auto* heading = new wxMenu;
-    for (int i = 0; i < 6; ++i)
-        heading->Append(cmdFormatHeading1 + i, wxString::Format("Heading &%d\tCtrl+%d", i + 1, i + 1));
-    format->AppendSubMenu(heading, "&Heading");
-    Fill(format, {{0, nullptr, nullptr, N},
-                  {cmdFormatOrderedList, "Or&dered List", "Ctrl+O", N},
-                  {cmdFormatUnorderedList, "&Unordered List", "Ctrl+U", N},
-                  {cmdFormatListItem, "&List Item", "Ctrl+L", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdFormatTypedText, "&Typed Text", "Ctrl+Y", N},
-                  {cmdFormatPreformatted, "Pre-f&ormatted Text", "Ctrl+W", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdFormatFontAttributes, "&Font Attributes", "Ctrl+Shift+F", N}});
-    bar->Append(format, "For&mat");
-
-    auto* insert = new wxMenu;
-    Fill(insert, {{cmdInsertBody, "&Body", "Ctrl+Shift+F7", N},
-                  {cmdInsertFrameset, "Fra&meset", "Ctrl+Shift+F8", N},
-                  {cmdInsertTable, "T&able", "Ctrl+Shift+F9", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdInsertAnchor, "An&chor", "Ctrl+Shift+A", N},
-                  {cmdInsertEmail, "&E-Mail Link", "Ctrl+E", N},
-                  {cmdInsertImage, "&Image", "Ctrl+G", N},
-                  {cmdInsertStyleSheet, "Sty&le Sheet", "Shift+Alt+Y", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdInsertLineBreak, "&Line Break", "Ctrl+K", N},
-                  {cmdInsertHorizontalLine, "&Horizontal Line", "Ctrl+Shift+H", N},
-                  {cmdInsertSpace, "S&pace", "Shift+Alt+Space", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdInsertForm, "&Form", "Shift+F1", N},
-                  {cmdInsertHidden, "H&idden Value", "Shift+F2", N},
-                  {cmdInsertTextBox, "&Text Box", "Shift+F3", N},
-                  {cmdInsertTextArea, "Te&xt Area", "Shift+F4", N},
-                  {cmdInsertRadio, "&Radio Button", "Shift+F5", N},
-                  {cmdInsertCheckBox, "Chec&k Box", "Shift+F6", N},
-                  {cmdInsertListBox, "List B&ox", "Shift+F7", N},
-                  {cmdInsertSubmit, "Su&bmit Button", "Shift+F8", N},
-                  {cmdInsertReset, "Reset B&utton", "Shift+F9", N},
-                  {0, nullptr, nullptr, N},
-                  {cmdInsertTextFromFile, "Text From A&nother File", "Ctrl+Shift+Ins", N},
-                  {cmdInsertUpdateStamp, "Update &Stamp", "Ctrl+Shift+S", N}});
-    bar->Append(insert, "&Insert");
-
-    auto* special = new wxMenu;
-    Fill(special, {{cmdSpecialMarquee, "&Marquee", "Shift+Alt+W", N},
-                   {cmdSpecialBlink, "&Blink", "Shift+Alt+B", N},
-                   {cmdSpecialApplet, "&Applet", "Shift+Alt+A", N},
-                   {0, nullptr, nullptr, N},
-                   {cmdSpecialScript, "&Script", "", N}});
-    auto* meta = new wxMenu;
-    Fill(meta, {{cmdSpecialMetaKeywords, "&Keywords", "", N},
-                {cmdSpecialMetaGenerator, "&Generator", "", N},
-                {0, nullptr, nullptr, N},
-                {cmdSpecialMetaRefresh, "&Refresh", "", N}});
-    special->AppendSubMenu(meta, "Meta Command");
-    Fill(special, {{0, nullptr, nullptr, N},
-                   {cmdSpecialRegistered, "&Registered", "Shift+Alt+R", N},
-                   {cmdSpecialCopyright, "&Copyright", "Shift+Alt+C", N},
-                   {cmdSpecialTrademark, "&Trademark", "Shift+Alt+T", N},
-                   {0, nullptr, nullptr, N},
-                   {cmdSpecialOneFourth, "&One Fourth", "", N},
-                   {cmdSpecialOneHalf, "One &Half", "", N},
-                   {cmdSpecialThreeFourths, "T&hree Fourths", "", N},
-                   {cmdSpecialMicro, "Micr&o", "", N},
-                   {cmdSpecialDegree, "De&gree", "", N},
-                   {cmdSpecialCent, "C&ent", "", N},
-                   {cmdSpecialPound, "Pound Ster&ling", "", N},
-                   {cmdSpecialYen, "&Yen", "", N}});
-    bar->Append(special, "&Special");
-
-    auto* custom = new wxMenu;
-    for (int i = 0; i < 10; ++i)
-        custom->Append(cmdCustom1 + i, wxString::Format("&%d Custom\tAlt+%d", i + 1, (i + 1) % 10));
-    bar->Append(custom, "&Custom");
-
-    auto* convert = new wxMenu;
-    Fill(convert, {{cmdConvertToUnorderedList, "Convert to &Un-ordered List", "Ctrl+Alt+U", N},
-                   {cmdConvertToOrderedList, "Convert to Ordered &List", "Ctrl+Alt+O", N},
-                   {0, nullptr, nullptr, N}});
-    auto* special2 = new wxMenu;
-    Fill(special2, {{cmdConvertSpecialToHtml, "&Special Characters To HTML", "", N},
-                    {cmdConvertHtmlToSpecial, "&HTML to Special Characters", "", N}});
-    convert->AppendSubMenu(special2, "&Convert Special Characters");
-    auto* allTags = new wxMenu;
-    Fill(allTags, {{cmdConvertUpperCase, "&Upper Case", "", N},
-                   {cmdConvertLowerCase, "&Lower Case", "", N}});
-    convert->AppendSubMenu(allTags, "Con&vert All Tags To..");
-    bar->Append(convert, "Conve&rt");
-
-    auto* tools = new wxMenu;
-    Fill(tools, {{cmdToolsUpdateBrowser, "Update &Web Browser", "F9", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdToolsColorFinder, "Co&lor Finder...", "F7", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdToolsUser1, "&1 User Defined Tool", "F10", N},
-                 {cmdToolsUser2, "&2 User Defined Tool", "F11", N},
-                 {cmdToolsUser3, "&3 User Defined Tool", "F12", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdToolsRemoveEmptySpaces, "&Remove Empty Spaces", "Ctrl+J", N},
-                 {cmdToolsRemoveAllTags, "R&emove All Tags", "", N},
-                 {cmdToolsQuickPage, "&Quick Page Wizard", "", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdToolsOptions, "&Options...", "", N}});
-    bar->Append(tools, "&Tools");
-
-    auto* help = new wxMenu;
-    Fill(help, {{cmdHelpContents, "&Contents", "F1", N},
-                {0, nullptr, nullptr, N},
-                {cmdHelpAbout, "&About Quillet...", "", N}});
-    bar->Append(help, "&Help");
-
+    // Menus and sub-menus by path ("&View/E&xplorer View"), each added where
+    // its first row stands.
+    std::map<std::string, wxMenu*> menus;
+    std::function<wxMenu*(const std::string&)> menuOf = [&](const std::string& path) -> wxMenu* {
+        auto found = menus.find(path);
+        if (found != menus.end()) return found->second;
+        auto* menu = new wxMenu;
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos)
+            bar->Append(menu, wxString::FromUTF8(path));
+        else
+            menuOf(path.substr(0, slash))->AppendSubMenu(menu, wxString::FromUTF8(path.substr(slash + 1)));
+        menus[path] = menu;
+        return menu;
+    };
+    for (const TCommandRow& row : CommandTable()) {
+        if (row.menu.empty()) continue;
+        wxMenu* menu = menuOf(row.menu);
+        if (row.kind == TMenuKind::Separator)
+            menu->AppendSeparator();
+        else
+            menu->Append(row.id, MenuLabel(row.caption, row.accelerator), wxString(),
+                         row.kind == TMenuKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
+    }
     SetMenuBar(bar);
 
     // The recent-file items and their separator show only while the list
     // has entries (ShowRecentFileItems puts them back).
+    wxMenu* file = menus["&File"];
     fileMenu_ = file;
     for (int i = 0; i < 4; ++i) mruItems_[i] = file->Remove(cmdMru1 + i);
     mruLine_ = file->Remove(file->FindItemByPosition(7));
 
     // Shortcuts without a visible menu item.
-    AddHiddenShortcut(wxACCEL_SHIFT, WXK_DELETE, cmdHiddenCut);
-    AddHiddenShortcut(wxACCEL_CTRL, WXK_INSERT, cmdHiddenCopy);
-    AddHiddenShortcut(wxACCEL_SHIFT, WXK_INSERT, cmdHiddenPaste);
+    for (const TCommandRow& row : CommandTable()) {
+        if (!row.menu.empty() || row.accelerator.empty()) continue;
+        // The closing-tag shortcuts join when their commands are bound.
+        if (row.id >= cmdHiddenTagFirst && row.id <= cmdHiddenTagLast) continue;
+        wxAcceleratorEntry entry;
+        if (entry.FromString("\t" + wxString::FromUTF8(row.accelerator)))
+            AddHiddenShortcut(entry.GetFlags(), entry.GetKeyCode(), row.id);
+    }
 
     pmenu = new wxMenu;
-    Fill(pmenu, {{cmdEditUndo, "&Undo", "", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdEditCut, "Cu&t", "", N},
-                 {cmdEditCopy, "&Copy", "", N},
-                 {cmdEditPaste, "&Paste", "", N},
-                 {cmdEditSelectAll, "Select &All", "", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdFilePrint, "Prin&t", "", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdEditFind, "&Find", "", N},
-                 {cmdEditReplace, "&Replace", "", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdToolsColorFinder, "&Color Finder...", "", N},
-                 {cmdInsertTextFromFile, "Insert Te&xt...", "", N},
-                 {0, nullptr, nullptr, N},
-                 {cmdViewEditorFont, "&Editor Font", "", N}});
+    for (const TPopupRow& row : PopupMenuRows()) {
+        if (row.id == 0)
+            pmenu->AppendSeparator();
+        else
+            pmenu->Append(row.id, wxString::FromUTF8(row.caption));
+    }
 }
 
 void TfrmMain::ShowRecentFileItems(const std::vector<std::string>& captions)
@@ -357,23 +206,26 @@ wxPanel* TfrmMain::MakeToolPanel()
     return p;
 }
 
-void TfrmMain::AddToolButton(wxPanel* bar, int id, const wxString& hint, const wxString& caption,
-                             const wxString& art, const wxString& icon)
+void TfrmMain::AddToolButton(wxPanel* bar, const TCommandRow& row)
 {
+    const int id = row.id;
     wxButton* b = nullptr;
-    if (!caption.empty()) {
-        b = new wxButton(bar, id, caption, wxDefaultPosition, wxSize(-1, 22), wxBU_EXACTFIT);
+    if (!row.buttonCaption.empty()) {
+        b = new wxButton(bar, id, wxString::FromUTF8(row.buttonCaption), wxDefaultPosition, wxSize(-1, 22),
+                         wxBU_EXACTFIT);
     } else {
         b = new wxButton(bar, id, wxString(), wxDefaultPosition, wxSize(23, 22), wxBU_EXACTFIT);
         wxBitmapBundle bmp;
-        if (!art.empty()) bmp = wxArtProvider::GetBitmapBundle(art, wxART_TOOLBAR, wxSize(16, 16));
-        if (!bmp.IsOk() && !icon.empty())
+        if (!row.art.empty())
+            bmp = wxArtProvider::GetBitmapBundle(wxString::FromUTF8(row.art), wxART_TOOLBAR, wxSize(16, 16));
+        if (!bmp.IsOk() && !row.icon.empty())
             bmp = wxBitmapBundle::FromSVGFile(
-                wxString::FromUTF8(ResourceFolder()) + "icons/" + icon + ".svg", wxSize(16, 16));
+                wxString::FromUTF8(ResourceFolder()) + "icons/" + wxString::FromUTF8(row.icon) + ".svg",
+                wxSize(16, 16));
         if (bmp.IsOk()) b->SetBitmap(bmp);
     }
-    b->SetToolTip(hint);
-    b->SetName(hint);
+    b->SetToolTip(wxString::FromUTF8(row.hint));
+    b->SetName(wxString::FromUTF8(row.control));
     // Tool buttons never take the focus from the editor.
     b->SetCanFocus(false);
     b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunCommand(id); });
@@ -390,68 +242,32 @@ void TfrmMain::BuildToolbars()
     gline->SetSizer(gs);
 
     pnlTools = MakeToolPanel();
-    struct TB {
-        int id;
-        const char* hint;
-        const char* caption;
-        const char* art;
-        const char* icon;
-    };
-    const TB standard[] = {
-        {cmdFileNew, "New", "", wxART_NEW, "new"},
-        {cmdFileOpen, "Open", "", wxART_FILE_OPEN, "open"},
-        {cmdFileSave, "Save", "", wxART_FILE_SAVE, "save"},
-        {cmdFileSaveAs, "Save As", "", "", "saveas"},
-        {cmdToolUndo, "Undo", "", wxART_UNDO, "undo"},
-        {cmdEditCut, "Cut", "", wxART_CUT, "cut"},
-        {cmdEditCopy, "Copy", "", wxART_COPY, "copy"},
-        {cmdEditPaste, "Paste", "", wxART_PASTE, "paste"},
-        {cmdEditFind, "Find", "", wxART_FIND, "find"},
-        {cmdEditReplace, "Replace", "", wxART_FIND_AND_REPLACE, "replace"},
-        {cmdInsertAnchor, "Anchor", "", "", "anchor"},
-        {cmdInsertImage, "Image", "", "", "image"},
-        {cmdInsertEmail, "E-Mail Link", "", "", "email"},
-        {cmdInsertHorizontalLine, "Horizontal Line", "", "", "hline"},
-        {cmdInsertStyleSheet, "Style Sheet", "", "", "stylesheet"},
-        {cmdInsertTextFromFile, "Insert Text", "", "", "inserttext"},
-        {cmdInsertUpdateStamp, "Update Stamp", "", "", "stamp"},
-        {cmdToolPreviewIE, "Internet Explorer Preview", "", "", "ie"},
-        {cmdToolPreviewNetscape, "Netscape Preview", "", "", "netscape"},
-    };
-    for (const TB& t : standard) AddToolButton(pnlTools, t.id, t.hint, t.caption, t.art, t.icon);
-    // The 16 palette colours in one row; a click inserts a colour once the
-    // colour tools are there.
-    auto* grid = new TColorGrid(pnlTools, cmdToolColorGrid, 16, 1, wxSize(10, 10));
-    grid->SetName("ColorGrid");
-    grid->SetToolTip("Hex Color Codes - Right Click for Custom Colors");
-    pnlTools->GetSizer()->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    toolButtons_.emplace(cmdToolColorGrid, grid);
+    for (const TCommandRow* row : ToolBarRows(TToolBar::Standard)) {
+        if (row->id == cmdToolColorGrid) {
+            // The 16 palette colours in one row; a click inserts a colour
+            // once the colour tools are there.
+            auto* grid = new TColorGrid(pnlTools, cmdToolColorGrid, 16, 1, wxSize(10, 10));
+            grid->SetName(wxString::FromUTF8(row->control));
+            grid->SetToolTip(wxString::FromUTF8(row->hint));
+            pnlTools->GetSizer()->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+            toolButtons_.emplace(cmdToolColorGrid, grid);
+            continue;
+        }
+        AddToolButton(pnlTools, *row);
+    }
 
     pnlFormat = MakeToolPanel();
-    // The tag buttons come from the tag commands' own table, with their
-    // control names; five of them show a picture instead of a caption.
-    const std::map<std::string, const char*> pictures = {
-        {"btnPara", "paragraph"}, {"btnBold", "bold"}, {"btnItalic", "italic"},
-        {"btnCenter", "center"}, {"btnUnderline", "underline"}};
-    for (const TFormatBarButton& t : FormatBarButtons()) {
-        const int id = TagCommandId(t.handler);
-        auto picture = pictures.find(t.button);
-        AddToolButton(pnlFormat, id, t.hint, t.caption, "", picture == pictures.end() ? "" : picture->second);
-        ToolButton(id)->SetName(t.button);
-    }
-    AddToolButton(pnlFormat, cmdFormatFontAttributes, "Font", "", "", "font");
-    AddToolButton(pnlFormat, cmdToolQuick, "Quick-Insert Items", " Script", "", "");
-    AddToolButton(pnlFormat, cmdToolTagList, "Custom Tag List Entries", " Tags", "", "");
+    for (const TCommandRow* row : ToolBarRows(TToolBar::Extended)) AddToolButton(pnlFormat, *row);
 
     pnlCustom = MakeToolPanel();
-    for (int i = 0; i < 10; ++i) {
-        auto* b = new wxButton(pnlCustom, cmdCustom1 + i, wxString::Format("Custom %d", i + 1),
-                               wxDefaultPosition, wxSize(63, 20), wxBU_EXACTFIT);
-        b->SetName(wxString::Format("btnCustom%d", i + 1));
-        b->SetToolTip("Right-Click to Customize");
+    for (const TCommandRow* row : ToolBarRows(TToolBar::Custom)) {
+        auto* b = new wxButton(pnlCustom, row->id, wxString::FromUTF8(row->buttonCaption), wxDefaultPosition,
+                               wxSize(63, 20), wxBU_EXACTFIT);
+        b->SetName(wxString::FromUTF8(row->control));
+        b->SetToolTip(wxString::FromUTF8(row->hint));
         b->SetCanFocus(false);
         b->SetMinSize(wxSize(63, 20));
-        const int id = cmdCustom1 + i;
+        const int id = row->id;
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunCommand(id); });
         pnlCustom->GetSizer()->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
         toolButtons_.emplace(id, b);
@@ -516,8 +332,39 @@ void TfrmMain::BuildStatusBar()
 
 void TfrmMain::Command(int id, std::function<void(wxCommandEvent&)> handler)
 {
-    Bind(wxEVT_MENU, handler, id);
+    Bind(wxEVT_MENU, [this, id, handler](wxCommandEvent& e) { RunGuarded(id, [&] { handler(e); }); }, id);
     boundCommands_.insert(id);
+}
+
+void TfrmMain::BindCommand(int id, std::function<void()> handler)
+{
+    Command(id, [handler](wxCommandEvent&) { handler(); });
+}
+
+void TfrmMain::BindCommandRange(const TCommandRange& range, std::function<void(int index)> handler)
+{
+    rangeHandlers_[range.first] = std::move(handler);
+    for (int id = range.first; id <= range.last; ++id) boundCommands_.insert(id);
+}
+
+void TfrmMain::RunGuarded(int id, const std::function<void()>& run)
+{
+    // The last resort for a command that fails unexpectedly: the failure is
+    // logged with the command's name and shown; the document stays open
+    // with whatever the command had changed, modified flag and all.
+    std::string what;
+    try {
+        run();
+        return;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown error";
+    }
+    const std::string name = CommandName(id);
+    LogError(name + ": " + what);
+    wxMessageBox(wxString::FromUTF8("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR,
+                 this);
 }
 
 bool TfrmMain::IsCommandEnabled(int id) const
@@ -674,7 +521,13 @@ void TfrmMain::ApplyPreferences()
     bool showAll = ReadPreferences(Preferences);
     MenuItem(cmdViewSideShowAll)->Check(showAll);
     body->SetSyntaxColour(ToWxColour(Preferences.syntaxColor));
-    // The side view's file list takes Preferences.sideMask once it exists.
+    for (auto& part : parts_) part->PreferencesApplied();
+}
+
+void TfrmMain::NoteTextChanged()
+{
+    SetUndoMenuEnabled(true);
+    SetUndoButtonEnabled(true);
 }
 
 void TfrmMain::ShowWelcomePage()
@@ -922,6 +775,11 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
         event.Veto();
         return;
     }
+    for (auto& part : parts_)
+        if (!part->CanClose() && event.CanVeto()) {
+            event.Veto();
+            return;
+        }
     {
         // The settings of earlier versions of the program go.
         TRegistryKey old(TRegRoot::CurrentUser, "Software\\Brightfold");
@@ -936,32 +794,25 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
 // ---------------------------------------------------------------------------
 // Long passes
 
-TfrmMain::TLongPass::TLongPass(TfrmMain& frame, const wxString& caption, bool withProgress)
-    : frame_(frame), savedCaption_(frame.GetTitle()), withProgress_(withProgress)
+void TfrmMain::BeginProgress(const wxString& caption)
 {
-    wxBeginBusyCursor();
-    if (withProgress_) {
-        frame_.SetTitle(caption + " - Please wait...");
-        frame_.pbar->SetValue(0);
-        frame_.pbarpanel->Show();
-        frame_.editorPane->Layout();
-        frame_.pbarpanel->Update();
-    }
+    savedCaption_ = GetTitle();
+    SetTitle(caption + " - Please wait...");
+    pbar->SetValue(0);
+    pbarpanel->Show();
+    editorPane->Layout();
+    pbarpanel->Update();
 }
 
-void TfrmMain::TLongPass::Progress(int percent)
+void TfrmMain::SetProgress(int percent)
 {
-    if (!withProgress_) return;
-    frame_.pbar->SetValue(std::max(0, std::min(100, percent)));
-    frame_.pbar->Update();
+    pbar->SetValue(std::max(0, std::min(100, percent)));
+    pbar->Update();
 }
 
-TfrmMain::TLongPass::~TLongPass()
+void TfrmMain::EndProgress()
 {
-    if (withProgress_) {
-        frame_.pbarpanel->Hide();
-        frame_.editorPane->Layout();
-        frame_.SetTitle(savedCaption_);
-    }
-    wxEndBusyCursor();
+    pbarpanel->Hide();
+    editorPane->Layout();
+    SetTitle(savedCaption_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "app/Commands.h"
 #include "app/Preferences.h"
+#include "app/TFramePart.h"
 
 class TBody;
 class TSettingsStore;
@@ -26,7 +28,7 @@ class wxFindReplaceDialog;
 // The main window: menu bar, three tool bars, side view, the editor `body`,
 // the progress bar and the status bar. Every command is a handler here or in
 // a dialog opened from here.
-class TfrmMain : public wxFrame {
+class TfrmMain : public wxFrame, public TMainFrame {
 public:
     // `params` are the command-line parameters after the program name;
     // `workingDir` the folder the program was started in.
@@ -36,9 +38,9 @@ public:
     // Operations other parts of the program call.
     void SetDocumentTitle(const std::string& nameOrPath);
     std::string DocumentNameFromTitle() const;
-    void LogError(const std::string& message);
+    void LogError(const std::string& message) override;
     long OpenInShell(const std::string& name);
-    void UpdateStatusBar();
+    void UpdateStatusBar() override;
     void ApplyToolbarLayout();
     void ApplySideViewLayout();
     void ApplyPreferences();
@@ -48,8 +50,8 @@ public:
 
     TBody* Body() const { return body; }
     const TPreferences& Prefs() const { return Preferences; }
-    TPreferences& Prefs() { return Preferences; }
-    const std::string& DocumentPath() const { return documentPath_; }
+    TPreferences& Prefs() override { return Preferences; }
+    const std::string& DocumentPath() const override { return documentPath_; }
     void SetDocumentPath(const std::string& path) { documentPath_ = path; }
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;
@@ -57,8 +59,8 @@ public:
     bool SeparatorShown() const;
     bool SideViewShown() const { return sideviewFlag_; }
     bool IsCommandEnabled(int id) const;
-    wxMenuItem* MenuItem(int id) const;
-    wxWindow* ToolButton(int id) const;
+    wxMenuItem* MenuItem(int id) const override;
+    wxWindow* ToolButton(int id) const override;
     wxSplitterWindow* MainSplitter() const { return spMain; }
     wxSplitterWindow* SideSplitter() const { return spSide; }
     wxMenu* EditorPopupMenu() const { return pmenu; }
@@ -72,7 +74,7 @@ public:
     std::vector<std::string> RecentFileItemLabels() const;
 
     // Runs a command as its menu item would.
-    void RunCommand(int id);
+    void RunCommand(int id) override;
 
     // Adds a shortcut that no visible menu item carries.
     void AddHiddenShortcut(int flags, int keyCode, int commandId);
@@ -85,33 +87,32 @@ public:
     bool LoadDocumentFile(const std::string& path);
     // Asks the save-changes question when the document is modified; false
     // when the command that asked must stop.
-    bool QuerySaveChanges(const std::string& question);
+    bool QuerySaveChanges(const std::string& question) override;
 
     // Search and editing (app/TfrmMainEdit.cpp).
     void ApplyEditorFont();
     void ApplyWordWrap();
     // The Undo menu item and the Undo tool button have states of their own.
-    void SetUndoMenuEnabled(bool enabled);
+    void SetUndoMenuEnabled(bool enabled) override;
     void SetUndoButtonEnabled(bool enabled);
 
     // Syntax colouring (editing/TfrmMainTags.cpp).
-    void ColorizeAll();
-    void RecolorNearCaret();
+    void ColorizeAll() override;
+    void RecolorNearCaret() override;
     void ResetColors();
 
-    // Shows the progress bar and the caption "<text> - Please wait..." for a
-    // long pass; restores both when it goes out of scope.
-    class TLongPass {
-    public:
-        TLongPass(TfrmMain& frame, const wxString& caption, bool withProgress);
-        ~TLongPass();
-        void Progress(int percent);
+    using TLongPass = ::TLongPass;
 
-    private:
-        TfrmMain& frame_;
-        wxString savedCaption_;
-        bool withProgress_;
-    };
+    // What the parts see of the window (TMainFrame).
+    wxFrame& Window() override { return *this; }
+    TBody& Editor() override { return *body; }
+    void BindCommand(int id, std::function<void()> handler) override;
+    void BindCommandRange(const TCommandRange& range, std::function<void(int index)> handler) override;
+    void EnableCommand(int id, bool enabled) override;
+    void NoteTextChanged() override;
+    void BeginProgress(const wxString& caption) override;
+    void SetProgress(int percent) override;
+    void EndProgress() override;
 
 private:
     // Building the window.
@@ -120,12 +121,13 @@ private:
     void BuildClientArea();
     void BuildStatusBar();
     wxPanel* MakeToolPanel();
-    void AddToolButton(wxPanel* bar, int id, const wxString& hint, const wxString& caption,
-                       const wxString& art, const wxString& icon);
+    void AddToolButton(wxPanel* bar, const struct TCommandRow& row);
     // Commands whose handlers exist are enabled; every other item stays
     // present and disabled.
     void Command(int id, std::function<void(wxCommandEvent&)> handler);
-    void EnableCommand(int id, bool enabled);
+    // Runs a command's handler; an exception that escapes it is logged and
+    // shown, and the window carries on.
+    void RunGuarded(int id, const std::function<void()>& run);
     void ApplyCommandAvailability();
 
     void CreationSequence(const std::vector<std::string>& params, const std::string& workingDir);
@@ -150,7 +152,6 @@ private:
     void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
     void BindEditCommands();      // app/TfrmMainEdit.cpp
     void BindTagCommands();       // editing/TfrmMainTags.cpp
-    void BindConvertCommands();   // convert/TfrmMainConvert.cpp
     void BindDialogCommands();    // dialogs/TfrmMainDialogs.cpp
     void BindLayoutDialogCommands(); // dialogs/TfrmMainLayoutDialogs.cpp
 
@@ -265,43 +266,6 @@ private:
     void BindFormatCommands();
     void BindSnippetCommands();
     // </tags>
-    // <convert>
-    // Whole-text and selected-lines conversions (convert/TfrmMainConvert.cpp).
-    void ConverSpecialClick();          // Convert > Convert Special Characters opens
-    void ToolsS2HClick();               // Special Characters to HTML
-    void ToolsH2SClick();               // HTML to Special Characters
-    void ConvertEntities(bool toEntities);
-    void ToolsConvertUpperClick();
-    void ToolsConvertLowerClick();
-    void ConvertAllCase(bool upper);
-    void ToolsRemoveTagsClick();
-    void RemoveAllTags();
-    void ToolsRemoveReturnsClick();     // Remove Empty Spaces
-    void ConvertuListItemsClick();
-    void ConvertoListItemsClick();
-    void ConvertLinesToList(bool ordered);
-    // Puts a whole-text result into the editor as one edit of the stretch
-    // that differs; false when the text was already the same.
-    bool ApplyConvertedText(std::string_view converted, bool keepStyles);
-    // What the editor's change event does; bulk changes mask that event.
-    void NoteTextChanged();
-
-    // The results of the whole-text passes stay between commands, so that a
-    // large document's pass reuses their memory instead of allocating anew.
-    struct TConvertBuffers;
-    class TConvertBuffersOwner {
-    public:
-        TConvertBuffersOwner() = default;
-        TConvertBuffersOwner(const TConvertBuffersOwner&) = delete;
-        TConvertBuffersOwner& operator=(const TConvertBuffersOwner&) = delete;
-        ~TConvertBuffersOwner();
-        TConvertBuffers& Get();
-
-    private:
-        TConvertBuffers* buffers_ = nullptr;
-    };
-    TConvertBuffersOwner convertBuffers_;
-    // </convert>
     // <dialogs>
     // Element dialogs and document-level elements (dialogs/TfrmMainDialogs.cpp).
     void InsertHlinkClick();  // Insert > Anchor
@@ -363,6 +327,9 @@ private:
     TPreferences Preferences;
 
     std::vector<wxAcceleratorEntry> hiddenShortcuts_;
+    std::map<int, std::function<void(int)>> rangeHandlers_; // by the range's first id
+    std::vector<std::unique_ptr<TFramePart>> parts_;
+    wxString savedCaption_; // while a long pass shows its own
     std::set<int> boundCommands_;
     std::multimap<int, wxWindow*> toolButtons_;
     bool shuttingDown_ = false;

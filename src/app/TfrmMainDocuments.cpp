@@ -114,7 +114,7 @@ void TfrmMain::BindDocumentCommands()
     Command(cmdFileSaveAs, [this](wxCommandEvent&) { FileSaveAsClick(); });
     Command(cmdFilePrint, [this](wxCommandEvent&) { FilePrintClick(); });
     Command(cmdInsertTextFromFile, [this](wxCommandEvent&) { InsertTextFromFileClick(); });
-    for (int i = 0; i < 4; ++i) Command(cmdMru1 + i, [this, i](wxCommandEvent&) { mruClick(i); });
+    BindCommandRange(kRecentFileRange, [this](int index) { mruClick(index); });
 }
 
 // ---------------------------------------------------------------------------
@@ -142,6 +142,7 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
     // events are held while it loads).
     SetUndoMenuEnabled(true);
     SetUndoButtonEnabled(true);
+    for (auto& part : parts_) part->DocumentLoaded(path);
     return true;
 }
 
@@ -165,6 +166,7 @@ bool TfrmMain::WriteDocumentFile(const std::string& path)
     documentBom_ = encoded.format.byteOrderMark;
     if (encoded.switchedToUtf8)
         wxMessageBox(Wx(SwitchedToUtf8Message(path)), "Information", wxOK | wxICON_INFORMATION, this);
+    for (auto& part : parts_) part->DocumentSaved(path);
     return true;
 }
 

@@ -5,74 +5,12 @@
 
 #include <wx/accel.h>
 
-#include "app/Commands.h"
-
-namespace {
-
-struct TIdRow {
-    const char* handler;
-    int id;
-};
-
-// Handler names as the text core's tables spell them.
-const TIdRow kIds[] = {
-    // Format menu and Special > Marquee, Blink
-    {"FormatPClick", cmdFormatParagraph},
-    {"FormatBoldClick", cmdFormatBold},
-    {"FormatItalicClick", cmdFormatItalic},
-    {"formatUnderlineClick", cmdFormatUnderline},
-    {"FormatCenterClick", cmdFormatCenter},
-    {"FormatCommentsClick", cmdFormatComments},
-    {"FormatCellClick", cmdFormatTableCell},
-    {"FormatRowClick", cmdFormatTableRow},
-    {"Heading11Click", cmdFormatHeading1},
-    {"Heading21Click", cmdFormatHeading2},
-    {"Heading31Click", cmdFormatHeading3},
-    {"Heading41Click", cmdFormatHeading4},
-    {"Heading51Click", cmdFormatHeading5},
-    {"Heading61Click", cmdFormatHeading6},
-    {"FormatOrderedListClick", cmdFormatOrderedList},
-    {"UnorderedList1Click", cmdFormatUnorderedList},
-    {"FormatLineItemClick", cmdFormatListItem},
-    {"FormatTextClick", cmdFormatTypedText},
-    {"PreformattedText1Click", cmdFormatPreformatted},
-    {"Marquee1Click", cmdSpecialMarquee},
-    {"SpecialBlinkClick", cmdSpecialBlink},
-    // Fixed snippets
-    {"InsertBreakClick", cmdInsertLineBreak},
-    {"Body1Click", cmdInsertBody},
-    {"InserFormClick", cmdInsertForm},
-    {"InsertHiddenClick", cmdInsertHidden},
-    {"InsertTextFieldClick", cmdInsertTextBox},
-    {"InsertTextAreaClick", cmdInsertTextArea},
-    {"InsertRadioClick", cmdInsertRadio},
-    {"InsertCheckBoxClick", cmdInsertCheckBox},
-    {"InsertDropDownClick", cmdInsertListBox},
-    {"InsertSubmitClick", cmdInsertSubmit},
-    {"InsertClearClick", cmdInsertReset},
-    {"InsertAppletClick", cmdSpecialApplet},
-    // Special characters
-    {"SpecialRegClick", cmdSpecialRegistered},
-    {"SpecialCopyClick", cmdSpecialCopyright},
-    {"SpecialTradeClick", cmdSpecialTrademark},
-    {"OneFourth1Click", cmdSpecialOneFourth},
-    {"OneHalf1Click", cmdSpecialOneHalf},
-    {"ThreeFourths1Click", cmdSpecialThreeFourths},
-    {"Micro1Click", cmdSpecialMicro},
-    {"Degree1Click", cmdSpecialDegree},
-    {"Cent1Click", cmdSpecialCent},
-    {"PoundSterling1Click", cmdSpecialPound},
-    {"Yen1Click", cmdSpecialYen},
-    {"Space1Click", cmdInsertSpace},
-};
-
-} // namespace
+#include "app/CommandTable.h"
 
 int TagCommandId(std::string_view handler)
 {
-    for (const TIdRow& row : kIds)
-        if (handler == row.handler) return row.id;
-    return 0;
+    const TCommandRow* row = FindCommandByHandler(handler);
+    return row ? row->id : 0;
 }
 
 int ClosingTagCommandId(std::size_t index)

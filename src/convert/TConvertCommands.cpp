@@ -2,16 +2,18 @@
 // tag case, tag removal, joined lines and lists. The rules live in the text
 // core (convert/); the handlers here read the editor's buffer once, let the
 // text core compute the result and put it back as one edit.
-#include "app/TfrmMain.h"
+#include "convert/TConvertCommands.h"
 
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
+#include "app/Preferences.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "convert/Entities.h"
@@ -105,35 +107,35 @@ void Warn(wxWindow* parent, const char* text) { wxMessageBox(Wx(text), "Warning"
 
 } // namespace
 
-struct TfrmMain::TConvertBuffers {
+struct TConvertCommands::TBuffers {
     std::string entities;
     TTagCaseResult tagCase;
     TTagRemovalResult removal;
     TTextReplacement lines;
 };
 
-TfrmMain::TConvertBuffersOwner::~TConvertBuffersOwner() { delete buffers_; }
+TConvertCommands::~TConvertCommands() = default;
 
-TfrmMain::TConvertBuffers& TfrmMain::TConvertBuffersOwner::Get()
+TConvertCommands::TBuffers& TConvertCommands::Buffers()
 {
-    if (!buffers_) buffers_ = new TConvertBuffers;
+    if (!buffers_) buffers_ = std::make_unique<TBuffers>();
     return *buffers_;
 }
 
-void TfrmMain::BindConvertCommands()
+TConvertCommands::TConvertCommands(TMainFrame& frame) : TFramePart(frame)
 {
-    Command(cmdConvertSpecialToHtml, [this](wxCommandEvent&) { ToolsS2HClick(); });
-    Command(cmdConvertHtmlToSpecial, [this](wxCommandEvent&) { ToolsH2SClick(); });
-    Command(cmdConvertUpperCase, [this](wxCommandEvent&) { ToolsConvertUpperClick(); });
-    Command(cmdConvertLowerCase, [this](wxCommandEvent&) { ToolsConvertLowerClick(); });
-    Command(cmdToolsRemoveAllTags, [this](wxCommandEvent&) { ToolsRemoveTagsClick(); });
-    Command(cmdToolsRemoveEmptySpaces, [this](wxCommandEvent&) { ToolsRemoveReturnsClick(); });
-    Command(cmdConvertToUnorderedList, [this](wxCommandEvent&) { ConvertuListItemsClick(); });
-    Command(cmdConvertToOrderedList, [this](wxCommandEvent&) { ConvertoListItemsClick(); });
+    frame_.BindCommand(cmdConvertSpecialToHtml, [this] { ToolsS2HClick(); });
+    frame_.BindCommand(cmdConvertHtmlToSpecial, [this] { ToolsH2SClick(); });
+    frame_.BindCommand(cmdConvertUpperCase, [this] { ToolsConvertUpperClick(); });
+    frame_.BindCommand(cmdConvertLowerCase, [this] { ToolsConvertLowerClick(); });
+    frame_.BindCommand(cmdToolsRemoveAllTags, [this] { ToolsRemoveTagsClick(); });
+    frame_.BindCommand(cmdToolsRemoveEmptySpaces, [this] { ToolsRemoveReturnsClick(); });
+    frame_.BindCommand(cmdConvertToUnorderedList, [this] { ConvertuListItemsClick(); });
+    frame_.BindCommand(cmdConvertToOrderedList, [this] { ConvertoListItemsClick(); });
 
     // The submenu sets its items' captions each time it opens. The event
     // reaches the submenu itself before the window; others may want it too.
-    if (wxMenuItem* item = MenuItem(cmdConvertSpecialToHtml)) {
+    if (wxMenuItem* item = frame_.MenuItem(cmdConvertSpecialToHtml)) {
         if (wxMenu* special = item->GetMenu()) {
             special->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
                 e.Skip();
@@ -145,11 +147,11 @@ void TfrmMain::BindConvertCommands()
     // Where the editor sees a key before the menu does (GTK), Ctrl+Alt with
     // a letter counts as AltGr there and would type a control character over
     // the selection instead of reaching the menu's Ctrl+Alt+U and Ctrl+Alt+O.
-    body->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+    Body().Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
         if (e.ControlDown() && e.AltDown() && !e.ShiftDown()) {
             const int key = e.GetKeyCode();
             if (key == 'U' || key == 'O') {
-                RunCommand(key == 'U' ? cmdConvertToUnorderedList : cmdConvertToOrderedList);
+                frame_.RunCommand(key == 'U' ? cmdConvertToUnorderedList : cmdConvertToOrderedList);
                 return;
             }
         }
@@ -160,9 +162,9 @@ void TfrmMain::BindConvertCommands()
 // ---------------------------------------------------------------------------
 // Shared steps
 
-bool TfrmMain::ApplyConvertedText(std::string_view converted, bool keepStyles)
+bool TConvertCommands::ApplyConvertedText(std::string_view converted, bool keepStyles)
 {
-    const std::string_view old = body->TextView();
+    const std::string_view old = Body().TextView();
     const std::size_t n = old.size();
     const std::size_t m = converted.size();
     const std::size_t common = std::min(n, m);
@@ -200,157 +202,152 @@ bool TfrmMain::ApplyConvertedText(std::string_view converted, bool keepStyles)
         }
         break;
     }
-    ReplaceSpan(*body, p, n - s - p, converted.substr(p, m - s - p), keepStyles);
+    ReplaceSpan(Body(), p, n - s - p, converted.substr(p, m - s - p), keepStyles);
     return true;
 }
 
-void TfrmMain::NoteTextChanged()
-{
-    SetUndoMenuEnabled(true);
-    SetUndoButtonEnabled(true);
-}
 
 // ---------------------------------------------------------------------------
 // Entities
 
-void TfrmMain::ConverSpecialClick()
+void TConvertCommands::ConverSpecialClick()
 {
-    if (wxMenuItem* item = MenuItem(cmdConvertSpecialToHtml)) item->SetItemLabel(kSpecialToHtmlCaption);
-    if (wxMenuItem* item = MenuItem(cmdConvertHtmlToSpecial)) item->SetItemLabel(kHtmlToSpecialCaption);
+    if (wxMenuItem* item = frame_.MenuItem(cmdConvertSpecialToHtml)) item->SetItemLabel(kSpecialToHtmlCaption);
+    if (wxMenuItem* item = frame_.MenuItem(cmdConvertHtmlToSpecial)) item->SetItemLabel(kHtmlToSpecialCaption);
 }
 
-void TfrmMain::ToolsS2HClick() { ConvertEntities(true); }
+void TConvertCommands::ToolsS2HClick() { ConvertEntities(true); }
 
-void TfrmMain::ToolsH2SClick() { ConvertEntities(false); }
+void TConvertCommands::ToolsH2SClick() { ConvertEntities(false); }
 
-void TfrmMain::ConvertEntities(bool toEntities)
+void TConvertCommands::ConvertEntities(bool toEntities)
 {
-    const long caret = body->SelStart();
-    std::string& converted = convertBuffers_.Get().entities;
+    const long caret = Body().SelStart();
+    std::string& converted = Buffers().entities;
     {
-        TLongPass pass(*this, wxString(), false);
+        TLongPass pass(frame_, wxString(), false);
         if (toEntities)
-            CharsToEntities(body->TextView(), converted);
+            CharsToEntities(Body().TextView(), converted);
         else
-            EntitiesToCharsByLine(body->TextView(), converted);
+            EntitiesToCharsByLine(Body().TextView(), converted);
         // Every line is written back, so the document counts as changed
         // even when no character was converted.
-        if (!ApplyConvertedText(converted, false)) RewriteFirstLine(*body);
+        if (!ApplyConvertedText(converted, false)) RewriteFirstLine(Body());
     }
-    if (body->GetLength() > 0) NoteTextChanged();
+    if (Body().GetLength() > 0) frame_.NoteTextChanged();
     // The caret keeps its position, not adjusted for the change in length.
-    body->SetSelStart(CaretInText(body->TextView(), caret));
-    body->EnsureCaretVisible();
+    Body().SetSelStart(CaretInText(Body().TextView(), caret));
+    Body().EnsureCaretVisible();
 }
 
 // ---------------------------------------------------------------------------
 // Tag case and tag removal
 
-void TfrmMain::ToolsConvertUpperClick()
+void TConvertCommands::ToolsConvertUpperClick()
 {
     ConvertAllCase(true);
-    SetUndoMenuEnabled(false);
+    frame_.SetUndoMenuEnabled(false);
 }
 
-void TfrmMain::ToolsConvertLowerClick()
+void TConvertCommands::ToolsConvertLowerClick()
 {
     ConvertAllCase(false);
-    SetUndoMenuEnabled(false);
+    frame_.SetUndoMenuEnabled(false);
 }
 
-void TfrmMain::ConvertAllCase(bool upper)
+void TConvertCommands::ConvertAllCase(bool upper)
 {
-    TTagCaseResult& result = convertBuffers_.Get().tagCase;
-    body->SetUseHorizontalScrollBar(false);
-    body->SetUseVerticalScrollBar(false);
+    TTagCaseResult& result = Buffers().tagCase;
+    Body().SetUseHorizontalScrollBar(false);
+    Body().SetUseVerticalScrollBar(false);
     {
-        TLongPass pass(*this, LongPassText(kConvertingTagsCaption), true);
-        ::ConvertAllCase(body->TextView(), upper, result, [&pass](int percent) { pass.Progress(percent); });
+        TLongPass pass(frame_, LongPassText(kConvertingTagsCaption), true);
+        ::ConvertAllCase(Body().TextView(), upper, result, [&pass](int percent) { pass.Progress(percent); });
         // Same length, same tags: the colours stay where they were.
-        const bool keepStyles = Preferences.colorize;
-        if (!result.changed || !ApplyConvertedText(result.text, keepStyles)) RewriteFirstLine(*body);
+        const bool keepStyles = frame_.Prefs().colorize;
+        if (!result.changed || !ApplyConvertedText(result.text, keepStyles)) RewriteFirstLine(Body());
     }
-    body->SetUseHorizontalScrollBar(true);
-    body->SetUseVerticalScrollBar(true);
-    if (body->GetLength() > 0) NoteTextChanged();
-    PutCaretAtFirstLineEnd(*body);
-    Refresh();
+    Body().SetUseHorizontalScrollBar(true);
+    Body().SetUseVerticalScrollBar(true);
+    if (Body().GetLength() > 0) frame_.NoteTextChanged();
+    PutCaretAtFirstLineEnd(Body());
+    frame_.Window().Refresh();
     if (result.brokenTag) {
-        Warn(this, kConvertCaseBrokenTagWarning);
-        LogError(kConvertCaseBrokenTagLog);
+        Warn(&frame_.Window(), kConvertCaseBrokenTagWarning);
+        frame_.LogError(kConvertCaseBrokenTagLog);
     }
 }
 
-void TfrmMain::ToolsRemoveTagsClick() { RemoveAllTags(); }
+void TConvertCommands::ToolsRemoveTagsClick() { RemoveAllTags(); }
 
-void TfrmMain::RemoveAllTags()
+void TConvertCommands::RemoveAllTags()
 {
-    const bool wasModified = body->IsModifiedFlag();
-    const wxString caption = GetTitle();
-    SetTitle(kRemovingTagsCaption);
-    TTagRemovalResult& result = convertBuffers_.Get().removal;
+    const bool wasModified = Body().IsModifiedFlag();
+    const wxString caption = frame_.Window().GetTitle();
+    frame_.Window().SetTitle(kRemovingTagsCaption);
+    TTagRemovalResult& result = Buffers().removal;
     bool changed = false;
     {
-        TLongPass pass(*this, wxString(), false);
-        ::RemoveAllTags(body->TextView(), result);
+        TLongPass pass(frame_, wxString(), false);
+        ::RemoveAllTags(Body().TextView(), result);
         changed = result.removed && ApplyConvertedText(result.text, false);
     }
-    SetTitle(caption);
-    if (changed) NoteTextChanged();
-    PutCaretAtFirstLineEnd(*body);
+    frame_.Window().SetTitle(caption);
+    if (changed) frame_.NoteTextChanged();
+    PutCaretAtFirstLineEnd(Body());
     if (result.brokenTag) {
         // What was removed stays removed; the flag and Undo are left alone.
-        Warn(this, kRemoveTagsBrokenTagWarning);
-        LogError(kRemoveTagsBrokenTagLog);
+        Warn(&frame_.Window(), kRemoveTagsBrokenTagWarning);
+        frame_.LogError(kRemoveTagsBrokenTagLog);
         return;
     }
     // The command by itself does not mark the document as changed.
-    if (!wasModified) body->ClearModifiedFlag();
-    SetUndoMenuEnabled(false);
+    if (!wasModified) Body().ClearModifiedFlag();
+    frame_.SetUndoMenuEnabled(false);
 }
 
 // ---------------------------------------------------------------------------
 // Selected lines
 
-void TfrmMain::ToolsRemoveReturnsClick()
+void TConvertCommands::ToolsRemoveReturnsClick()
 {
-    if (body->SelLength() <= 0) {
-        Inform(this, kJoinNoSelectionMessage);
+    if (Body().SelLength() <= 0) {
+        Inform(&frame_.Window(), kJoinNoSelectionMessage);
         return;
     }
-    if (wxMessageBox(Wx(kJoinQuestion), "Warning", wxYES_NO | wxICON_WARNING, this) != wxYES) return;
-    TTextReplacement& r = convertBuffers_.Get().lines;
-    JoinSelectedLines(body->TextView(), static_cast<std::size_t>(body->SelStart()),
-                      static_cast<std::size_t>(body->SelLength()), r);
+    if (wxMessageBox(Wx(kJoinQuestion), "Warning", wxYES_NO | wxICON_WARNING, &frame_.Window()) != wxYES) return;
+    TTextReplacement& r = Buffers().lines;
+    JoinSelectedLines(Body().TextView(), static_cast<std::size_t>(Body().SelStart()),
+                      static_cast<std::size_t>(Body().SelLength()), r);
     if (r.changed) {
-        TLongPass pass(*this, wxString(), false);
-        ReplaceSpan(*body, r.start, r.length, r.text, false);
+        TLongPass pass(frame_, wxString(), false);
+        ReplaceSpan(Body(), r.start, r.length, r.text, false);
     }
-    if (r.changed) NoteTextChanged();
-    body->SetSelStart(CaretInText(body->TextView(), static_cast<long>(r.caret)));
-    body->EnsureCaretVisible();
-    SetUndoMenuEnabled(false);
+    if (r.changed) frame_.NoteTextChanged();
+    Body().SetSelStart(CaretInText(Body().TextView(), static_cast<long>(r.caret)));
+    Body().EnsureCaretVisible();
+    frame_.SetUndoMenuEnabled(false);
 }
 
-void TfrmMain::ConvertuListItemsClick() { ConvertLinesToList(false); }
+void TConvertCommands::ConvertuListItemsClick() { ConvertLinesToList(false); }
 
-void TfrmMain::ConvertoListItemsClick() { ConvertLinesToList(true); }
+void TConvertCommands::ConvertoListItemsClick() { ConvertLinesToList(true); }
 
-void TfrmMain::ConvertLinesToList(bool ordered)
+void TConvertCommands::ConvertLinesToList(bool ordered)
 {
-    if (body->SelLength() <= 0) {
-        Inform(this, kListNoSelectionMessage);
+    if (Body().SelLength() <= 0) {
+        Inform(&frame_.Window(), kListNoSelectionMessage);
         return;
     }
-    TTextReplacement& r = convertBuffers_.Get().lines;
-    ::ConvertLinesToList(body->TextView(), static_cast<std::size_t>(body->SelStart()),
-                         static_cast<std::size_t>(body->SelLength()), ordered, !Preferences.lowerCaseTags,
-                         body->LineBreak(), r);
-    ReplaceSpan(*body, r.start, r.length, r.text, false);
-    NoteTextChanged();
-    SetUndoMenuEnabled(false);
-    body->SetSelStart(CaretInText(body->TextView(), static_cast<long>(r.caret)));
+    TTextReplacement& r = Buffers().lines;
+    ::ConvertLinesToList(Body().TextView(), static_cast<std::size_t>(Body().SelStart()),
+                         static_cast<std::size_t>(Body().SelLength()), ordered, !frame_.Prefs().lowerCaseTags,
+                         Body().LineBreak(), r);
+    ReplaceSpan(Body(), r.start, r.length, r.text, false);
+    frame_.NoteTextChanged();
+    frame_.SetUndoMenuEnabled(false);
+    Body().SetSelStart(CaretInText(Body().TextView(), static_cast<long>(r.caret)));
     // The list tags are markup put into the text: coloured like any other.
-    if (Preferences.colorize) RecolorNearCaret();
-    body->EnsureCaretVisible();
+    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    Body().EnsureCaretVisible();
 }

@@ -1,0 +1,101 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <wx/string.h>
+
+#include "app/Commands.h"
+
+class TBody;
+class wxFrame;
+class wxMenuItem;
+class wxWindow;
+struct TPreferences;
+
+// What a part of the main window sees of the window: the editor, the
+// preferences, the progress bar, the status bar, the error log, the
+// save-changes question and the command rows it binds. TfrmMain implements it.
+class TMainFrame {
+public:
+    virtual ~TMainFrame() = default;
+
+    virtual wxFrame& Window() = 0;
+    virtual TBody& Editor() = 0;
+    virtual TPreferences& Prefs() = 0;
+    virtual const std::string& DocumentPath() const = 0;
+
+    // One entry in err.txt: "<routine>: <detail>".
+    virtual void LogError(const std::string& message) = 0;
+    // Asks the save-changes question when the document is modified; false
+    // when the asking command must stop.
+    virtual bool QuerySaveChanges(const std::string& question) = 0;
+    virtual void UpdateStatusBar() = 0;
+
+    // Binds the command `id` of the command table. A command that no part
+    // binds stays present and disabled. An exception that escapes `handler`
+    // is logged with the command's name and shown in an error box.
+    virtual void BindCommand(int id, std::function<void()> handler) = 0;
+    // Binds every id of a reserved range with one handler that gets the
+    // item's index in the range (0-based).
+    virtual void BindCommandRange(const TCommandRange& range, std::function<void(int index)> handler) = 0;
+    virtual void EnableCommand(int id, bool enabled) = 0;
+    virtual void RunCommand(int id) = 0;
+    virtual wxMenuItem* MenuItem(int id) const = 0;
+    virtual wxWindow* ToolButton(int id) const = 0;
+
+    // Syntax colouring of the text near the caret and of the whole text.
+    virtual void RecolorNearCaret() = 0;
+    virtual void ColorizeAll() = 0;
+    // What the editor's change event does; bulk changes mask that event.
+    virtual void NoteTextChanged() = 0;
+    // The Undo menu item has a state of its own (the tool button another).
+    virtual void SetUndoMenuEnabled(bool enabled) = 0;
+
+    // The progress bar under the editor with the caption "<text> - Please
+    // wait..."; TLongPass drives these.
+    virtual void BeginProgress(const wxString& caption) = 0;
+    virtual void SetProgress(int percent) = 0;
+    virtual void EndProgress() = 0;
+};
+
+// Shows the hourglass and, with `withProgress`, the progress bar and the
+// caption "<text> - Please wait..." for a long pass; restores all when it
+// goes out of scope.
+class TLongPass {
+public:
+    TLongPass(TMainFrame& frame, const wxString& caption, bool withProgress);
+    ~TLongPass();
+    TLongPass(const TLongPass&) = delete;
+    TLongPass& operator=(const TLongPass&) = delete;
+    void Progress(int percent);
+
+private:
+    TMainFrame& frame_;
+    bool withProgress_;
+};
+
+// A part of the main window: a class in its own folder that binds its rows
+// of the command table in its constructor and hears of the window's events
+// through the hooks below. TfrmMain creates every part (MakeFrameParts).
+class TFramePart {
+public:
+    explicit TFramePart(TMainFrame& frame) : frame_(frame) {}
+    virtual ~TFramePart() = default;
+    TFramePart(const TFramePart&) = delete;
+    TFramePart& operator=(const TFramePart&) = delete;
+
+    // The preferences were read again into Prefs().
+    virtual void PreferencesApplied() {}
+    // A document was loaded from `path` or written to it.
+    virtual void DocumentLoaded(const std::string& path) {}
+    virtual void DocumentSaved(const std::string& path) {}
+    // The window has nothing else to do.
+    virtual void Idle() {}
+    // The window is about to close; false keeps it open (when it may).
+    virtual bool CanClose() { return true; }
+    // The window became the active one again.
+    virtual void FrameActivated() {}
+
+protected:
+    TMainFrame& frame_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "app/TFramePart.h"
+
+// Whole-text and selected-lines conversions of the main window: entities,
+// tag case, tag removal, joined lines and lists (the Convert menu, Remove
+// Empty Spaces and Remove All Tags).
+class TConvertCommands : public TFramePart {
+public:
+    explicit TConvertCommands(TMainFrame& frame);
+    ~TConvertCommands() override;
+
+private:
+    TBody& Body() { return frame_.Editor(); }
+
+    void ConverSpecialClick(); // Convert > Convert Special Characters opens
+    void ToolsS2HClick();      // Special Characters to HTML
+    void ToolsH2SClick();      // HTML to Special Characters
+    void ConvertEntities(bool toEntities);
+    void ToolsConvertUpperClick();
+    void ToolsConvertLowerClick();
+    void ConvertAllCase(bool upper);
+    void ToolsRemoveTagsClick();
+    void RemoveAllTags();
+    void ToolsRemoveReturnsClick(); // Remove Empty Spaces
+    void ConvertuListItemsClick();
+    void ConvertoListItemsClick();
+    void ConvertLinesToList(bool ordered);
+    // Puts a whole-text result into the editor as one edit of the stretch
+    // that differs; false when the text was already the same.
+    bool ApplyConvertedText(std::string_view converted, bool keepStyles);
+
+    // The results of the whole-text passes stay between commands, so that a
+    // large document's pass reuses their memory instead of allocating anew.
+    struct TBuffers;
+    TBuffers& Buffers();
+    std::unique_ptr<TBuffers> buffers_;
+};
