@@ -2,33 +2,57 @@
 
 #include "app/SettingsStore.h"
 
+using namespace QuilletSettings;
+
 bool ReadPreferences(TPreferences& p)
 {
-    using namespace QuilletDefaults;
-    bool showAll = false;
-    {
-        TSettingsStore s;
-        p.useDefaultDocument = s.ReadBool("document", "UseDefault", false);
-        p.userName = s.ReadString("user", "name", kName);
-        p.mail = s.ReadString("user", "mail", kMail);
-        p.phone = s.ReadString("user", "phone", kPhone);
-        p.fax = s.ReadString("user", "fax", kFax);
-        p.address = s.ReadString("user", "address", kAddress);
-        p.url = s.ReadString("user", "url", kUrl);
-        p.syntaxColor = PaletteColor(static_cast<int>(s.ReadInteger("user", "syntaxclr", kSyntaxColorIndex)));
-        p.stampAsPageText = s.ReadBool("user", "showupdate", false);
-        p.lowerCaseTags = s.ReadBool("user", "case", true);
-        p.bgImage = s.ReadString("document", "bgImage", "");
-        p.dtd = s.ReadString("document", "DTD", "");
-        p.templateNumber = static_cast<int>(s.ReadInteger("document", "template", 1));
-        p.customFile = s.ReadString("document", "customfile", "");
-        showAll = s.ReadBool("user", "sidemaskall", false);
-        p.sideMask = showAll ? "*.*" : s.ReadString("user", "sidemask", kSideMask);
-        p.extendedCellTag = s.ReadBool("user", "fullcelltag", false);
-        p.eventsInTags = s.ReadBool("user", "events", false);
-        p.keepSelection = s.ReadBool("user", "keepselected", true);
-    }
     TSettingsStore s;
-    p.stampSuffix = s.ReadString("user", "Custom", kCredit);
-    return showAll;
+    p.useDefaultDocument = s.ReadBool(kDocumentUseDefault);
+    p.userName = s.ReadString(kUserName);
+    p.mail = s.ReadString(kUserMail);
+    p.phone = s.ReadString(kUserPhone);
+    p.fax = s.ReadString(kUserFax);
+    p.address = s.ReadString(kUserAddress);
+    p.url = s.ReadString(kUserUrl);
+    p.syntaxColorIndex = static_cast<int>(s.ReadInteger(kUserSyntaxColor));
+    p.syntaxColor = PaletteColor(p.syntaxColorIndex);
+    p.stampAsPageText = s.ReadBool(kUserShowUpdate);
+    p.lowerCaseTags = s.ReadBool(kUserLowerCase);
+    p.bgImage = s.ReadString(kDocumentBgImage);
+    p.dtd = s.ReadString(kDocumentDtd);
+    p.templateNumber = static_cast<int>(s.ReadInteger(kDocumentTemplate));
+    p.customFile = s.ReadString(kDocumentCustomFile);
+    p.sideMaskAll = s.ReadBool(kUserSideMaskAll);
+    p.sideMask = p.sideMaskAll ? "*.*" : s.ReadString(kUserSideMask);
+    p.extendedCellTag = s.ReadBool(kUserFullCellTag);
+    p.eventsInTags = s.ReadBool(kUserEvents);
+    p.keepSelection = s.ReadBool(kUserKeepSelected);
+    p.stampSuffix = s.ReadString(kUserStampSuffix);
+    return p.sideMaskAll;
+}
+
+void WritePreferences(const TPreferences& p)
+{
+    TSettingsStore s;
+    s.Write(kDocumentUseDefault, p.useDefaultDocument);
+    s.Write(kUserName, p.userName);
+    s.Write(kUserMail, p.mail);
+    s.Write(kUserPhone, p.phone);
+    s.Write(kUserFax, p.fax);
+    s.Write(kUserAddress, p.address);
+    s.Write(kUserUrl, p.url);
+    s.Write(kUserSyntaxColor, p.syntaxColorIndex);
+    s.Write(kUserShowUpdate, p.stampAsPageText);
+    s.Write(kUserLowerCase, p.lowerCaseTags);
+    s.Write(kDocumentBgImage, p.bgImage);
+    s.Write(kDocumentDtd, p.dtd);
+    s.Write(kDocumentTemplate, p.templateNumber);
+    s.Write(kDocumentCustomFile, p.customFile);
+    s.Write(kUserSideMaskAll, p.sideMaskAll);
+    if (!p.sideMaskAll) s.Write(kUserSideMask, p.sideMask);
+    s.Write(kUserFullCellTag, p.extendedCellTag);
+    s.Write(kUserEvents, p.eventsInTags);
+    s.Write(kUserKeepSelected, p.keepSelection);
+    s.Write(kUserStampSuffix, p.stampSuffix);
+    s.Write(kUserColorize, p.colorize);
 }

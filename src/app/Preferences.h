@@ -1,22 +1,9 @@
 #pragma once
 #include <string>
 
+#include "app/PreferenceDefaults.h"
 #include "editing/Palette.h"
 
-// Defaults of the user settings that more than one place reads.
-namespace QuilletDefaults {
-inline constexpr const char* kHomePage = "https://quillet.example.org/";
-inline constexpr const char* kCredit = "using <a href=\"https://quillet.example.org/\">Quillet</a>.";
-inline constexpr const char* kName = "Quillet User";
-inline constexpr const char* kMail = "you@example.com";
-inline constexpr const char* kPhone = "555-1212";
-inline constexpr const char* kFax = "555-1313";
-inline constexpr const char* kAddress = "1 Main Street\r\nAnytown, ST 00000";
-inline constexpr const char* kUrl = "http://www.example.com/";
-inline constexpr const char* kSideMask =
-    "*.html;*.htm;*.shtml;*.asp;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
-inline constexpr int kSyntaxColorIndex = 4;
-} // namespace QuilletDefaults
 
 // The in-memory copy of the user preferences that commands consult.
 struct TPreferences {
@@ -26,6 +13,7 @@ struct TPreferences {
     bool eventsInTags = false;
     bool stampAsPageText = false;
     std::string stampSuffix = QuilletDefaults::kCredit;
+    int syntaxColorIndex = QuilletDefaults::kSyntaxColorIndex; // palette index, as stored
     TRgb syntaxColor = PaletteColor(QuilletDefaults::kSyntaxColorIndex);
     bool colorize = false;
     std::string userName = QuilletDefaults::kName;
@@ -39,7 +27,9 @@ struct TPreferences {
     std::string dtd;
     int templateNumber = 1;
     std::string customFile;
+    // The side view's file mask: "*.*" while Show All is on.
     std::string sideMask = QuilletDefaults::kSideMask;
+    bool sideMaskAll = false;
 };
 
 class TSettingsStore;
@@ -47,3 +37,8 @@ class TSettingsStore;
 // Reads every preference but the colouring flag from the store. Returns
 // whether "Show All" is on for the side view's list.
 bool ReadPreferences(TPreferences& prefs);
+
+// Writes every preference that ReadPreferences reads (the colouring flag
+// too), so that reading them back gives `prefs` again. While Show All is on
+// the stored mask is left as it is.
+void WritePreferences(const TPreferences& prefs);

@@ -470,17 +470,17 @@ void TfrmMain::LoadWindowSettings()
 {
     {
         TSettingsStore s;
-        int top = static_cast<int>(s.ReadInteger("window", "top", 1));
-        int left = static_cast<int>(s.ReadInteger("window", "left", 1));
-        int width = static_cast<int>(s.ReadInteger("window", "width", 639));
-        int height = static_cast<int>(s.ReadInteger("window", "height", 479));
+        int top = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowTop));
+        int left = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowLeft));
+        int width = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowWidth));
+        int height = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowHeight));
         SetSize(left, top, width, height);
-        toolbarFlag_ = s.ReadBool("window", "toolbar", true);
-        custombarFlag_ = s.ReadBool("window", "custombar", false);
-        formatbarFlag_ = s.ReadBool("window", "formatbar", true);
-        std::string dir = s.ReadString("user", "dir", "");
-        sideviewFlag_ = s.ReadBool("window", "sideview", true);
-        long tiling = s.ReadInteger("window", "sidetile", 1);
+        toolbarFlag_ = s.ReadBool(QuilletSettings::kWindowToolbar);
+        custombarFlag_ = s.ReadBool(QuilletSettings::kWindowCustomBar);
+        formatbarFlag_ = s.ReadBool(QuilletSettings::kWindowFormatBar);
+        std::string dir = s.ReadString(QuilletSettings::kUserDir);
+        sideviewFlag_ = s.ReadBool(QuilletSettings::kWindowSideView);
+        long tiling = s.ReadInteger(QuilletSettings::kWindowSideTile);
         if (sideviewFlag_) {
             if (tiling == 1) {
                 MenuItem(cmdViewTileVertical)->Check(true);
@@ -493,19 +493,19 @@ void TfrmMain::LoadWindowSettings()
             (void)dir;
         }
         ApplySideViewLayout();
-        sidePosition_ = static_cast<int>(s.ReadInteger("window", "splitterpos", 180));
+        sidePosition_ = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowSplitterPos));
         treePosition_ = static_cast<int>(
-            s.ReadInteger("window", "splitterpos2", GetClientSize().GetHeight() / 2 - 60));
-        Preferences.colorize = s.ReadBool("user", "colorize", false);
+            s.ReadInteger(QuilletSettings::kWindowSplitterPos2, GetClientSize().GetHeight() / 2 - 60));
+        Preferences.colorize = s.ReadBool(QuilletSettings::kUserColorize);
         MenuItem(cmdViewColorize)->Check(Preferences.colorize);
-        bool status = s.ReadBool("window", "statusbar", true);
+        bool status = s.ReadBool(QuilletSettings::kWindowStatusBar);
         StatusBar1->Show(status);
         MenuItem(cmdViewStatusBar)->Check(status);
         if (status)
             Timer1.Start(250);
         else
             Timer1.Stop();
-        if (s.ReadBool("window", "maxed", false)) {
+        if (s.ReadBool(QuilletSettings::kWindowMaximized)) {
             Show();
             Maximize(true);
             spMain->SetSashPosition(sidePosition_);
@@ -535,8 +535,8 @@ void TfrmMain::ShowWelcomePage()
     bool first;
     {
         TSettingsStore s;
-        first = s.ReadBool("user", "welcome", true);
-        if (first) s.WriteBool("user", "welcome", false);
+        first = s.ReadBool(QuilletSettings::kUserWelcome);
+        if (first) s.Write(QuilletSettings::kUserWelcome, false);
     }
     if (first) OpenInShell(ResourceFolder() + "welcome.html");
 }
@@ -673,12 +673,13 @@ void TfrmMain::BindShellCommands()
 
 void TfrmMain::ViewToolbarToggle(int which)
 {
-    static const char* keys[] = {"toolbar", "formatbar", "custombar"};
+    static const TSettingKey* keys[] = {&QuilletSettings::kWindowToolbar, &QuilletSettings::kWindowFormatBar,
+                                        &QuilletSettings::kWindowCustomBar};
     bool* flags[] = {&toolbarFlag_, &formatbarFlag_, &custombarFlag_};
     *flags[which] = !*flags[which];
     {
         TSettingsStore s;
-        s.WriteBool("window", keys[which], *flags[which]);
+        s.Write(*keys[which], *flags[which]);
     }
     ApplyToolbarLayout();
 }
@@ -692,7 +693,7 @@ void TfrmMain::ViewStatusBarClick()
     MenuItem(cmdViewStatusBar)->Check(show);
     {
         TSettingsStore s;
-        s.WriteBool("window", "statusbar", show);
+        s.Write(QuilletSettings::kWindowStatusBar, show);
     }
     if (show)
         Timer1.Start(250);
@@ -708,7 +709,7 @@ void TfrmMain::ViewSideHideClick()
     sideviewFlag_ = !sideviewFlag_;
     {
         TSettingsStore s;
-        s.WriteBool("window", "sideview", sideviewFlag_);
+        s.Write(QuilletSettings::kWindowSideView, sideviewFlag_);
     }
     ApplySideViewLayout();
 }
@@ -719,7 +720,7 @@ void TfrmMain::ViewTileClick(bool horizontal)
     MenuItem(cmdViewTileVertical)->Check(!horizontal);
     {
         TSettingsStore s;
-        s.WriteInteger("window", "sidetile", horizontal ? 2 : 1);
+        s.Write(QuilletSettings::kWindowSideTile, horizontal ? 2 : 1);
     }
     ApplySideViewLayout();
 }
@@ -746,22 +747,22 @@ void TfrmMain::StoreWindowLayout(bool maximized)
 {
     TSettingsStore s;
     if (maximized) {
-        s.WriteBool("window", "maxed", true);
-        s.WriteBool("window", "toolbar", toolbarFlag_);
+        s.Write(QuilletSettings::kWindowMaximized, true);
+        s.Write(QuilletSettings::kWindowToolbar, toolbarFlag_);
     } else {
         wxRect r = GetRect();
-        s.WriteInteger("window", "top", r.y);
-        s.WriteInteger("window", "left", r.x);
-        s.WriteInteger("window", "width", r.width);
-        s.WriteInteger("window", "height", r.height);
-        s.WriteBool("window", "toolbar", toolbarFlag_);
-        s.WriteBool("window", "maxed", false);
-        s.WriteString("program", "path", ProgramFilePath());
+        s.Write(QuilletSettings::kWindowTop, r.y);
+        s.Write(QuilletSettings::kWindowLeft, r.x);
+        s.Write(QuilletSettings::kWindowWidth, r.width);
+        s.Write(QuilletSettings::kWindowHeight, r.height);
+        s.Write(QuilletSettings::kWindowToolbar, toolbarFlag_);
+        s.Write(QuilletSettings::kWindowMaximized, false);
+        s.Write(QuilletSettings::kProgramPath, ProgramFilePath());
         // The side view's folder is stored once the side view has its tree.
     }
     if (sideviewFlag_) {
-        s.WriteInteger("window", "splitterpos", spMain->IsSplit() ? spMain->GetSashPosition() : sidePosition_);
-        s.WriteInteger("window", "splitterpos2", spSide->GetSashPosition());
+        s.Write(QuilletSettings::kWindowSplitterPos, spMain->IsSplit() ? spMain->GetSashPosition() : sidePosition_);
+        s.Write(QuilletSettings::kWindowSplitterPos2, spSide->GetSashPosition());
     }
 }
 

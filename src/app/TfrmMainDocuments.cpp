@@ -29,7 +29,6 @@
 
 namespace {
 
-constexpr const char* kRecentSection = "MRU List";
 
 
 // Where the save dialog starts when no folder has been saved into yet.
@@ -100,7 +99,7 @@ TRecentList ReadRecentList()
     TRecentList list;
     TSettingsStore s;
     for (std::size_t k = 0; k < kRecentFileCount; ++k)
-        list[k] = s.ReadString(kRecentSection, std::to_string(k + 1), "");
+        list[k] = s.ReadString(RecentFileKey(static_cast<int>(k)));
     return list;
 }
 
@@ -175,13 +174,13 @@ bool TfrmMain::SaveDocument(bool updateRecent)
     std::string dir;
     {
         TSettingsStore s;
-        dir = s.ReadString("user", "dir", DefaultSaveFolder());
+        dir = s.ReadString(QuilletSettings::kUserDir, DefaultSaveFolder());
     }
     if (!documentPath_.empty()) {
         if (!WriteDocumentFile(documentPath_)) return false;
         {
             TSettingsStore s;
-            s.WriteString("user", "dir", FolderPart(documentPath_, true));
+            s.Write(QuilletSettings::kUserDir, FolderPart(documentPath_, true));
         }
         if (updateRecent) {
             AddRecentFile(documentPath_);
@@ -205,7 +204,7 @@ bool TfrmMain::SaveDocument(bool updateRecent)
     documentPath_ = name;
     {
         TSettingsStore s;
-        s.WriteString("user", "dir", FolderPart(name, true));
+        s.Write(QuilletSettings::kUserDir, FolderPart(name, true));
     }
     SetDocumentTitle(name);
     body->Refresh();
@@ -263,7 +262,7 @@ bool TfrmMain::OpenDocumentDialog(bool updateRecent)
     std::string lastdir;
     {
         TSettingsStore s;
-        lastdir = s.ReadString("user", "lastdir", "");
+        lastdir = s.ReadString(QuilletSettings::kUserLastDir);
     }
     wxFileDialog OpenDlg(this, kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, kOpenDialogFilter,
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -283,7 +282,7 @@ bool TfrmMain::OpenDocumentDialog(bool updateRecent)
     body->SetFocus();
     {
         TSettingsStore s;
-        s.WriteString("user", "lastdir", FolderPart(name, false));
+        s.Write(QuilletSettings::kUserLastDir, FolderPart(name, false));
     }
     if (Preferences.colorize) ColorizeAll();
     body->Refresh();
@@ -308,7 +307,7 @@ void TfrmMain::AddRecentFile(const std::string& fileName)
     if (next == stored) return;
     TSettingsStore s;
     for (std::size_t k = 0; k < kRecentFileCount; ++k)
-        s.WriteString(kRecentSection, std::to_string(k + 1), next[k]);
+        s.Write(RecentFileKey(static_cast<int>(k)), next[k]);
 }
 
 void TfrmMain::ShowRecentFiles()
@@ -348,7 +347,7 @@ void TfrmMain::OpenOrInsertFile(const std::string& path)
     std::string prefix;
     {
         TSettingsStore s;
-        prefix = s.ReadString("user", "preimage", "");
+        prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
     const std::string name = DocumentNameFromTitle();
     const TOpenedFileKind kind = ClassifyOpenedFile(path);

@@ -333,7 +333,7 @@ void TfrmMain::EditWrapClick()
     // is taken from our own flag.
     {
         TSettingsStore s;
-        s.WriteBool("window", "WordWrap", !wordWrap_);
+        s.Write(QuilletSettings::kWindowWordWrap, !wordWrap_);
     }
     ApplyWordWrap();
 }
@@ -343,7 +343,7 @@ void TfrmMain::ApplyWordWrap()
     bool wrap;
     {
         TSettingsStore s;
-        wrap = s.ReadBool("window", "WordWrap", false);
+        wrap = s.ReadBool(QuilletSettings::kWindowWordWrap);
     }
     long caret = body->SelStart();
     // The line at the top of the view stays at the top.
@@ -368,11 +368,11 @@ void TfrmMain::ApplyEditorFont()
     bool bold, italic;
     {
         TSettingsStore s;
-        f.face = Wx(s.ReadString("Fonts", "name", "Courier New"));
-        long size = s.ReadInteger("Fonts", "size", 9);
+        f.face = Wx(s.ReadString(QuilletSettings::kEditorFontName));
+        long size = s.ReadInteger(QuilletSettings::kEditorFontSize);
         f.size = size >= 1 && size <= 1000 ? static_cast<int>(size) : 9;
-        bold = s.ReadBool("Fonts", "bold", false);
-        italic = s.ReadBool("Fonts", "italic", false);
+        bold = s.ReadBool(QuilletSettings::kEditorFontBold);
+        italic = s.ReadBool(QuilletSettings::kEditorFontItalic);
     }
     if (bold || italic) {
         f.bold = bold;
@@ -407,10 +407,10 @@ void TfrmMain::ViewFontClick()
         TEditorFont f = dlg.Result();
         PutFont(*body, f);
         TSettingsStore s;
-        s.WriteString("Fonts", "name", Utf8(f.face));
-        s.WriteInteger("Fonts", "size", f.size);
-        s.WriteBool("Fonts", "bold", f.bold);
-        s.WriteBool("Fonts", "italic", f.italic);
+        s.Write(QuilletSettings::kEditorFontName, Utf8(f.face));
+        s.Write(QuilletSettings::kEditorFontSize, f.size);
+        s.Write(QuilletSettings::kEditorFontBold, f.bold);
+        s.Write(QuilletSettings::kEditorFontItalic, f.italic);
     }
     // OK or Cancel, the colours are laid on afresh.
     ResetColors();

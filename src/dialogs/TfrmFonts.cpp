@@ -221,16 +221,16 @@ void TfrmFonts::BuildControls()
 void TfrmFonts::LoadSettings()
 {
     TSettingsStore s;
-    long size = s.ReadInteger(kFontSection, kFontLastSize.key, kFontLastSize.def);
+    long size = s.ReadInteger(QuilletSettings::kFontDialogSize);
     // A size typed rather than chosen was stored as no item; it opens on the default.
     if (size < 0 || size >= static_cast<long>(kFontSizeItems.size())) size = kFontDefaultSizeIndex;
     cmbSize->SetSelection(static_cast<int>(size));
-    pnlPreview->SetText(Wx(s.ReadString(kFontSection, kFontLastColor.key, kFontLastColor.def)));
-    txtFontFace->ChangeValue(Wx(s.ReadString(kFontSection, kFontLastFace.key, kFontLastFace.def)));
-    chkColor->SetValue(s.ReadBool(kFontSection, kFontColors.key, kFontColors.def));
-    scrRed->SetThumbPosition(Clamped(s.ReadInteger(kFontSection, kFontRedPos.key, kFontRedPos.def)));
-    scrGreen->SetThumbPosition(Clamped(s.ReadInteger(kFontSection, kFontGreenPos.key, kFontGreenPos.def)));
-    scrBlue->SetThumbPosition(Clamped(s.ReadInteger(kFontSection, kFontBluePos.key, kFontBluePos.def)));
+    pnlPreview->SetText(Wx(s.ReadString(QuilletSettings::kFontDialogColor)));
+    txtFontFace->ChangeValue(Wx(s.ReadString(QuilletSettings::kFontDialogFace)));
+    chkColor->SetValue(s.ReadBool(QuilletSettings::kFontDialogColors));
+    scrRed->SetThumbPosition(Clamped(s.ReadInteger(QuilletSettings::kFontDialogRed)));
+    scrGreen->SetThumbPosition(Clamped(s.ReadInteger(QuilletSettings::kFontDialogGreen)));
+    scrBlue->SetThumbPosition(Clamped(s.ReadInteger(QuilletSettings::kFontDialogBlue)));
     ShowMixerLabels();
     // The samples take the mixer's colour; the hex text stays the remembered one.
     SetSampleColours(ToWxColour(MixerColour()));
@@ -239,13 +239,13 @@ void TfrmFonts::LoadSettings()
 void TfrmFonts::StoreSettings() const
 {
     TSettingsStore s;
-    s.WriteInteger(kFontSection, kFontLastSize.key, cmbSize->FindString(cmbSize->GetValue()));
-    s.WriteString(kFontSection, kFontLastColor.key, Utf8(pnlPreview->Text()));
-    s.WriteString(kFontSection, kFontLastFace.key, Utf8(txtFontFace->GetValue()));
-    s.WriteBool(kFontSection, kFontColors.key, chkColor->GetValue());
-    s.WriteInteger(kFontSection, kFontRedPos.key, scrRed->GetThumbPosition());
-    s.WriteInteger(kFontSection, kFontGreenPos.key, scrGreen->GetThumbPosition());
-    s.WriteInteger(kFontSection, kFontBluePos.key, scrBlue->GetThumbPosition());
+    s.Write(QuilletSettings::kFontDialogSize, cmbSize->FindString(cmbSize->GetValue()));
+    s.Write(QuilletSettings::kFontDialogColor, Utf8(pnlPreview->Text()));
+    s.Write(QuilletSettings::kFontDialogFace, Utf8(txtFontFace->GetValue()));
+    s.Write(QuilletSettings::kFontDialogColors, chkColor->GetValue());
+    s.Write(QuilletSettings::kFontDialogRed, scrRed->GetThumbPosition());
+    s.Write(QuilletSettings::kFontDialogGreen, scrGreen->GetThumbPosition());
+    s.Write(QuilletSettings::kFontDialogBlue, scrBlue->GetThumbPosition());
 }
 
 TFontFields TfrmFonts::Fields() const

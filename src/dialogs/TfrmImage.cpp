@@ -20,8 +20,6 @@
 namespace {
 
 // The setting that holds the prefix put before a browsed image's name.
-constexpr const char* kImagePrefixSection = "user";
-constexpr const char* kImagePrefixKey = "preimage";
 
 template <std::size_t N>
 wxComboBox* MakeList(wxWindow* parent, const TControlText& text, const std::array<const char*, N>& items)
@@ -185,7 +183,7 @@ void TfrmImage::btnImageClick()
     std::string prefix;
     {
         TSettingsStore s;
-        prefix = s.ReadString(kImagePrefixSection, kImagePrefixKey, "");
+        prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
     txtImage->SetValue(Wx(ImageFieldFromBrowse(prefix, path)));
     if (wxFileExists(Wx(path))) ShowPicture(path);

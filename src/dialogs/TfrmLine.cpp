@@ -64,24 +64,24 @@ TfrmLine::TfrmLine(wxWindow* parent, bool lowerCaseTags)
 void TfrmLine::LoadSettings()
 {
     TSettingsStore s;
-    txtlSize->ChangeValue(Wx(s.ReadString(kLineSection, kLineLastSize.key, kLineLastSize.def)));
-    txtlWidth->ChangeValue(Wx(s.ReadString(kLineSection, kLineLastWidth.key, kLineLastWidth.def)));
+    txtlSize->ChangeValue(Wx(s.ReadString(QuilletSettings::kLineDialogSize)));
+    txtlWidth->ChangeValue(Wx(s.ReadString(QuilletSettings::kLineDialogWidth)));
     cmbColor->SetSelection(
-        ItemOrFirst(s.ReadInteger(kLineSection, kLineLastColor.key, kLineLastColor.def), kLineColorItems.size()));
+        ItemOrFirst(s.ReadInteger(QuilletSettings::kLineDialogColor), kLineColorItems.size()));
     cmbAlign->SetSelection(
-        ItemOrFirst(s.ReadInteger(kLineSection, kLineLastAlign.key, kLineLastAlign.def), kLineAlignItems.size()));
-    chkShade->SetValue(s.ReadBool(kLineSection, kLineShadeSetting.key, kLineShadeSetting.def));
+        ItemOrFirst(s.ReadInteger(QuilletSettings::kLineDialogAlign), kLineAlignItems.size()));
+    chkShade->SetValue(s.ReadBool(QuilletSettings::kLineDialogShade));
 }
 
 void TfrmLine::StoreSettings() const
 {
     TSettingsStore s;
-    s.WriteString(kLineSection, kLineLastSize.key, Utf8(txtlSize->GetValue()));
-    s.WriteString(kLineSection, kLineLastWidth.key, Utf8(txtlWidth->GetValue()));
-    s.WriteInteger(kLineSection, kLineLastColor.key, cmbColor->GetSelection());
+    s.Write(QuilletSettings::kLineDialogSize, Utf8(txtlSize->GetValue()));
+    s.Write(QuilletSettings::kLineDialogWidth, Utf8(txtlWidth->GetValue()));
+    s.Write(QuilletSettings::kLineDialogColor, cmbColor->GetSelection());
     // A typed alignment is no item of the list.
-    s.WriteInteger(kLineSection, kLineLastAlign.key, cmbAlign->FindString(cmbAlign->GetValue(), true));
-    s.WriteBool(kLineSection, kLineShadeSetting.key, chkShade->GetValue());
+    s.Write(QuilletSettings::kLineDialogAlign, cmbAlign->FindString(cmbAlign->GetValue(), true));
+    s.Write(QuilletSettings::kLineDialogShade, chkShade->GetValue());
 }
 
 TLineFields TfrmLine::Fields() const

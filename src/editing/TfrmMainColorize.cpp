@@ -120,7 +120,7 @@ void TfrmMain::ViewColorizeClick()
     const bool on = !Preferences.colorize;
     {
         TSettingsStore s;
-        s.WriteBool("user", "colorize", on);
+        s.Write(QuilletSettings::kUserColorize, on);
     }
     Preferences.colorize = on;
     MenuItem(cmdViewColorize)->Check(on);

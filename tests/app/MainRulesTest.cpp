@@ -2,7 +2,7 @@
 
 #include "app/DatePattern.h"
 #include "app/MainRules.h"
-#include "app/RegistryTree.h"
+#include "platform/RegistryTree.h"
 #include "app/SettingsValue.h"
 
 TEST(SettingsValue, IntegerEncoding)

@@ -1,9 +1,9 @@
+// Safe writes and whole-file reads on Windows.
 #include "platform/SafeFile.h"
 
 #include <cerrno>
 #include <cstring>
-
-#ifdef _WIN32
+#include <cstdio>
 
 #include <windows.h>
 
@@ -135,187 +135,13 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
     return true;
 }
 
-#else
-
-#include <climits>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace {
-
-std::string Reason(int code) { return std::strerror(code); }
-
-// The file a write to `path` has to replace: the file a symbolic link names,
-// or `path` itself.
-bool ResolveTarget(const std::string& path, std::string& target, int& code) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (!realpath(path.c_str(), resolved)) {
-            code = errno;
-            return false;
-        }
-        target = resolved;
-    } else {
-        target = path;
-    }
-    return true;
-}
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
-}
-
-} // namespace
-
-bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
-    std::string target;
-    int code = 0;
-    if (!ResolveTarget(path, target, code)) {
-        error = Reason(code);
-        return false;
-    }
-    const std::size_t cut = target.rfind('/');
-    const std::string folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : target.substr(0, cut));
-    const std::string base = cut == std::string::npos ? target : target.substr(cut + 1);
-
-    struct stat old;
-    const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists) {
-        if (S_ISDIR(old.st_mode)) {
-            error = Reason(EISDIR);
-            return false;
-        }
-        if (access(target.c_str(), W_OK) != 0) {
-            error = Reason(errno);
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        error = Reason(errno);
-        return false;
-    }
-
-    std::string temp;
-    int fd = -1;
-    // A short stem keeps the temporary name within the system's name limit.
-    const std::string stem =
-        folder + "/." + base.substr(0, 100) + ".save-" + std::to_string(getpid()) + "-";
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temp = stem + std::to_string(attempt);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        error = Reason(errno);
-        return false;
-    }
-
-    int failure = 0;
-    if (exists) {
-        // Owner and group can only be kept where the system allows it; the
-        // permission bits always are.
-        if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-                // Not fatal: the file is then owned by whoever saves it.
-            }
-        }
-        if (fchmod(fd, old.st_mode & 07777) != 0)
-            failure = errno;
-    }
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (failure == 0 && left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failure = errno;
-        } else if (n == 0) {
-            failure = EIO;
-        } else {
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-    }
-    if (failure == 0 && fsync(fd) != 0)
-        failure = errno;
-    if (close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure == 0 && rename(temp.c_str(), target.c_str()) != 0)
-        failure = errno;
-    if (failure != 0) {
-        unlink(temp.c_str());
-        error = Reason(failure);
-        return false;
-    }
-    SyncFolder(folder);
-    error.clear();
-    return true;
-}
-
-bool ReadFileBytes(const std::string& path, std::string& out, std::string& error) {
-    out.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = Reason(errno);
-        return false;
-    }
-    // Read straight into the result: one read per large chunk, no copy.
-    std::string data;
-    struct stat st;
-    std::size_t expected = 0;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        expected = static_cast<std::size_t>(st.st_size);
-    data.resize(expected + 1);
-    std::size_t used = 0;
-    for (;;) {
-        if (used == data.size()) data.resize(data.size() * 2 + 65536);
-        const ssize_t n = read(fd, &data[used], data.size() - used);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = Reason(errno);
-            close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        used += static_cast<std::size_t>(n);
-    }
-    data.resize(used);
-    close(fd);
-    out.swap(data);
-    error.clear();
-    return true;
-}
-
-#endif
-
-#include <csignal>
-#include <cstdio>
 
 bool AppendFileBytes(const std::string& path, std::string_view bytes)
 {
-#ifdef _WIN32
     FILE* f = _wfopen(Wide(path).c_str(), L"ab");
-#else
-    FILE* f = std::fopen(path.c_str(), "ab");
-#endif
     if (!f) return false;
     const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
 }
 
-void PrepareSafeWrites()
-{
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
-}
+void PrepareSafeWrites() {}

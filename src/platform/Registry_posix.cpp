@@ -1,90 +1,17 @@
+// The registry elsewhere: one text file per root in the user's
+// configuration folder, read on opening and written on closing.
 #include "platform/Registry.h"
 
 #include <cstdlib>
 #include <functional>
 #include <vector>
 
-#ifdef __WXMSW__
-#include <wx/msw/registry.h>
-#else
 #include <wx/filename.h>
-#include "app/RegistryTree.h"
+
+#include "platform/RegistryPath.h"
+#include "platform/RegistryTree.h"
 #include "platform/SafeFile.h"
-#endif
 
-namespace {
-
-std::string Join(const std::string& a, const std::string& b)
-{
-    if (a.empty()) return b;
-    if (b.empty()) return a;
-    return a + "\\" + b;
-}
-
-} // namespace
-
-#ifdef __WXMSW__
-
-struct TRegistryKey::TImpl {
-    wxRegKey::StdKey root;
-    std::string path;
-};
-
-namespace {
-wxRegKey Sub(const TRegistryKey::TImpl& k, const std::string& subPath)
-{
-    return wxRegKey(k.root, wxString::FromUTF8(Join(k.path, subPath)));
-}
-} // namespace
-
-TRegistryKey::TRegistryKey(TRegRoot root, const std::string& keyPath) : impl_(new TImpl)
-{
-    impl_->root = root == TRegRoot::CurrentUser ? wxRegKey::HKCU : wxRegKey::HKCR;
-    impl_->path = keyPath;
-    wxLogNull quiet;
-    wxRegKey key = Sub(*impl_, "");
-    if (!key.Exists()) key.Create();
-}
-
-TRegistryKey::~TRegistryKey() = default;
-
-bool TRegistryKey::Read(const std::string& subPath, const std::string& name, std::string& value) const
-{
-    wxLogNull quiet;
-    wxRegKey key = Sub(*impl_, subPath);
-    if (!key.Exists() || !key.HasValue(wxString::FromUTF8(name))) return false;
-    wxString v;
-    if (!key.QueryValue(wxString::FromUTF8(name), v)) return false;
-    value = v.utf8_string();
-    return true;
-}
-
-bool TRegistryKey::Write(const std::string& subPath, const std::string& name, const std::string& value)
-{
-    wxLogNull quiet;
-    wxRegKey key = Sub(*impl_, subPath);
-    if (!key.Exists() && !key.Create(false)) return false;
-    return key.SetValue(wxString::FromUTF8(name), wxString::FromUTF8(value));
-}
-
-void TRegistryKey::DeleteSubKey(const std::string& subPath)
-{
-    wxLogNull quiet;
-    wxRegKey key = Sub(*impl_, subPath);
-    if (key.Exists()) key.DeleteSelf();
-}
-
-bool TRegistryKey::SubKeyExists(const std::string& subPath) const
-{
-    wxLogNull quiet;
-    return Sub(*impl_, subPath).Exists();
-}
-
-void TRegistryKey::Close() {}
-
-std::string TRegistryKey::RootFilePath(TRegRoot) { return std::string(); }
-
-#else
 
 // The file is read when the key opens. Changes are kept as a list of steps
 // and, on closing, replayed onto the file as it is then, so that two running
@@ -143,7 +70,7 @@ TRegistryKey::~TRegistryKey() { Close(); }
 
 bool TRegistryKey::Read(const std::string& subPath, const std::string& name, std::string& value) const
 {
-    const std::string* v = impl_->tree.Find(Join(impl_->path, subPath), name);
+    const std::string* v = impl_->tree.Find(JoinKeyPath(impl_->path, subPath), name);
     if (!v) return false;
     value = *v;
     return true;
@@ -151,7 +78,7 @@ bool TRegistryKey::Read(const std::string& subPath, const std::string& name, std
 
 bool TRegistryKey::Write(const std::string& subPath, const std::string& name, const std::string& value)
 {
-    std::string p = Join(impl_->path, subPath);
+    std::string p = JoinKeyPath(impl_->path, subPath);
     impl_->tree.Set(p, name, value);
     impl_->changes.push_back([p, name, value](TRegistryTree& t) { t.Set(p, name, value); });
     return true;
@@ -159,14 +86,14 @@ bool TRegistryKey::Write(const std::string& subPath, const std::string& name, co
 
 void TRegistryKey::DeleteSubKey(const std::string& subPath)
 {
-    std::string p = Join(impl_->path, subPath);
+    std::string p = JoinKeyPath(impl_->path, subPath);
     if (!impl_->tree.DeleteKey(p)) return;
     impl_->changes.push_back([p](TRegistryTree& t) { t.DeleteKey(p); });
 }
 
 bool TRegistryKey::SubKeyExists(const std::string& subPath) const
 {
-    return impl_->tree.KeyExists(Join(impl_->path, subPath));
+    return impl_->tree.KeyExists(JoinKeyPath(impl_->path, subPath));
 }
 
 void TRegistryKey::Close()
@@ -186,4 +113,3 @@ void TRegistryKey::Close()
     WriteFileSafely(file, now.Serialize(), error);
 }
 
-#endif

@@ -1,4 +1,4 @@
-#include "app/RegistryTree.h"
+#include "platform/RegistryTree.h"
 
 namespace {
 

@@ -1,0 +1,98 @@
+#include "app/SettingsTable.h"
+
+#include <cctype>
+
+using namespace QuilletSettings;
+
+const std::vector<const TSettingKey*>& SettingsTable()
+{
+    static const std::vector<const TSettingKey*> table = {
+        &kWindowTop,
+        &kWindowLeft,
+        &kWindowWidth,
+        &kWindowHeight,
+        &kWindowMaximized,
+        &kWindowToolbar,
+        &kWindowFormatBar,
+        &kWindowCustomBar,
+        &kWindowStatusBar,
+        &kWindowSideView,
+        &kWindowSideTile,
+        &kWindowSplitterPos,
+        &kWindowSplitterPos2,
+        &kWindowWordWrap,
+        &kEditorFontName,
+        &kEditorFontSize,
+        &kEditorFontBold,
+        &kEditorFontItalic,
+        &kUserDir,
+        &kUserLastDir,
+        &kUserImagePrefix,
+        &kUserWelcome,
+        &kProgramPath,
+        &kRecentFile1,
+        &kRecentFile2,
+        &kRecentFile3,
+        &kRecentFile4,
+        &kUserColorize,
+        &kUserName,
+        &kUserMail,
+        &kUserPhone,
+        &kUserFax,
+        &kUserAddress,
+        &kUserUrl,
+        &kUserSyntaxColor,
+        &kUserShowUpdate,
+        &kUserLowerCase,
+        &kUserSideMaskAll,
+        &kUserSideMask,
+        &kUserFullCellTag,
+        &kUserEvents,
+        &kUserKeepSelected,
+        &kUserStampSuffix,
+        &kDocumentUseDefault,
+        &kDocumentBgImage,
+        &kDocumentDtd,
+        &kDocumentTemplate,
+        &kDocumentCustomFile,
+        &kFontDialogSize,
+        &kFontDialogColor,
+        &kFontDialogFace,
+        &kFontDialogColors,
+        &kFontDialogRed,
+        &kFontDialogGreen,
+        &kFontDialogBlue,
+        &kLineDialogSize,
+        &kLineDialogWidth,
+        &kLineDialogColor,
+        &kLineDialogAlign,
+        &kLineDialogShade,
+    };
+    return table;
+}
+
+namespace {
+
+bool SameName(const std::string& a, const char* b)
+{
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+} // namespace
+
+const TSettingKey* FindSetting(const std::string& section, const std::string& name)
+{
+    for (const TSettingKey* key : SettingsTable())
+        if (SameName(section, key->section) && SameName(name, key->name)) return key;
+    return nullptr;
+}
+
+const TSettingKey& RecentFileKey(int index)
+{
+    static const TSettingKey* const keys[] = {&kRecentFile1, &kRecentFile2, &kRecentFile3, &kRecentFile4};
+    return *keys[index < 0 ? 0 : index > 3 ? 3 : index];
+}

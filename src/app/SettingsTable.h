@@ -1,0 +1,123 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "app/PreferenceDefaults.h"
+#include "dialogs/FontMarkup.h"
+#include "dialogs/LineMarkup.h"
+
+// Every key of the settings store: its section, its name, its type and its
+// default, written once here. The window layer reads and writes through
+// these rows (TSettingsStore's overloads that take a TSettingKey).
+
+enum class TSettingType { Bool, Integer, String };
+
+struct TSettingDefault {
+    TSettingType type;
+    bool boolValue = false;
+    long integerValue = 0;
+    const char* stringValue = "";
+
+    constexpr TSettingDefault(bool v) : type(TSettingType::Bool), boolValue(v) {}
+    constexpr TSettingDefault(int v) : type(TSettingType::Integer), integerValue(v) {}
+    constexpr TSettingDefault(long v) : type(TSettingType::Integer), integerValue(v) {}
+    constexpr TSettingDefault(const char* v) : type(TSettingType::String), stringValue(v) {}
+};
+
+struct TSettingKey {
+    const char* section;
+    const char* name;
+    TSettingType type;
+    TSettingDefault def;
+    // The default shown here stands in for one the window computes at run
+    // time (from the window size, the user's folders); readers pass it.
+    bool computedDefault = false;
+};
+
+namespace QuilletSettings {
+using T = TSettingType;
+
+// The main window's layout.
+inline constexpr TSettingKey kWindowTop{"window", "top", T::Integer, 1};
+inline constexpr TSettingKey kWindowLeft{"window", "left", T::Integer, 1};
+inline constexpr TSettingKey kWindowWidth{"window", "width", T::Integer, 639};
+inline constexpr TSettingKey kWindowHeight{"window", "height", T::Integer, 479};
+inline constexpr TSettingKey kWindowMaximized{"window", "maxed", T::Bool, false};
+inline constexpr TSettingKey kWindowToolbar{"window", "toolbar", T::Bool, true};
+inline constexpr TSettingKey kWindowFormatBar{"window", "formatbar", T::Bool, true};
+inline constexpr TSettingKey kWindowCustomBar{"window", "custombar", T::Bool, false};
+inline constexpr TSettingKey kWindowStatusBar{"window", "statusbar", T::Bool, true};
+inline constexpr TSettingKey kWindowSideView{"window", "sideview", T::Bool, true};
+inline constexpr TSettingKey kWindowSideTile{"window", "sidetile", T::Integer, 1}; // 1 vertical, 2 horizontal
+inline constexpr TSettingKey kWindowSplitterPos{"window", "splitterpos", T::Integer, 180};
+// Half the client height less 60.
+inline constexpr TSettingKey kWindowSplitterPos2{"window", "splitterpos2", T::Integer, 0, true};
+inline constexpr TSettingKey kWindowWordWrap{"window", "WordWrap", T::Bool, false};
+
+// The editor font.
+inline constexpr TSettingKey kEditorFontName{"Fonts", "name", T::String, "Courier New"};
+inline constexpr TSettingKey kEditorFontSize{"Fonts", "size", T::Integer, 9};
+inline constexpr TSettingKey kEditorFontBold{"Fonts", "bold", T::Bool, false};
+inline constexpr TSettingKey kEditorFontItalic{"Fonts", "italic", T::Bool, false};
+
+// Folders and the program.
+// The save dialog's folder; the user's documents folder when it is missing.
+inline constexpr TSettingKey kUserDir{"user", "dir", T::String, "", true};
+inline constexpr TSettingKey kUserLastDir{"user", "lastdir", T::String, ""};
+inline constexpr TSettingKey kUserImagePrefix{"user", "preimage", T::String, ""};
+inline constexpr TSettingKey kUserWelcome{"user", "welcome", T::Bool, true};
+inline constexpr TSettingKey kProgramPath{"program", "path", T::String, ""};
+// The recent files: keys "1" to "4" of this section, newest first.
+inline constexpr const char* kRecentFilesSection = "MRU List";
+inline constexpr TSettingKey kRecentFile1{kRecentFilesSection, "1", T::String, ""};
+inline constexpr TSettingKey kRecentFile2{kRecentFilesSection, "2", T::String, ""};
+inline constexpr TSettingKey kRecentFile3{kRecentFilesSection, "3", T::String, ""};
+inline constexpr TSettingKey kRecentFile4{kRecentFilesSection, "4", T::String, ""};
+
+// The preferences (TPreferences).
+inline constexpr TSettingKey kUserColorize{"user", "colorize", T::Bool, false};
+inline constexpr TSettingKey kUserName{"user", "name", T::String, QuilletDefaults::kName};
+inline constexpr TSettingKey kUserMail{"user", "mail", T::String, QuilletDefaults::kMail};
+inline constexpr TSettingKey kUserPhone{"user", "phone", T::String, QuilletDefaults::kPhone};
+inline constexpr TSettingKey kUserFax{"user", "fax", T::String, QuilletDefaults::kFax};
+inline constexpr TSettingKey kUserAddress{"user", "address", T::String, QuilletDefaults::kAddress};
+inline constexpr TSettingKey kUserUrl{"user", "url", T::String, QuilletDefaults::kUrl};
+inline constexpr TSettingKey kUserSyntaxColor{"user", "syntaxclr", T::Integer, QuilletDefaults::kSyntaxColorIndex};
+inline constexpr TSettingKey kUserShowUpdate{"user", "showupdate", T::Bool, false};
+inline constexpr TSettingKey kUserLowerCase{"user", "case", T::Bool, true};
+inline constexpr TSettingKey kUserSideMaskAll{"user", "sidemaskall", T::Bool, false};
+inline constexpr TSettingKey kUserSideMask{"user", "sidemask", T::String, QuilletDefaults::kSideMask};
+inline constexpr TSettingKey kUserFullCellTag{"user", "fullcelltag", T::Bool, false};
+inline constexpr TSettingKey kUserEvents{"user", "events", T::Bool, false};
+inline constexpr TSettingKey kUserKeepSelected{"user", "keepselected", T::Bool, true};
+inline constexpr TSettingKey kUserStampSuffix{"user", "Custom", T::String, QuilletDefaults::kCredit};
+inline constexpr TSettingKey kDocumentUseDefault{"document", "UseDefault", T::Bool, false};
+inline constexpr TSettingKey kDocumentBgImage{"document", "bgImage", T::String, ""};
+inline constexpr TSettingKey kDocumentDtd{"document", "DTD", T::String, ""};
+inline constexpr TSettingKey kDocumentTemplate{"document", "template", T::Integer, 1};
+inline constexpr TSettingKey kDocumentCustomFile{"document", "customfile", T::String, ""};
+
+// The font dialog's and the line dialog's remembered fields.
+inline constexpr TSettingKey kFontDialogSize{kFontSection, kFontLastSize.key, T::Integer, kFontLastSize.def};
+inline constexpr TSettingKey kFontDialogColor{kFontSection, kFontLastColor.key, T::String, kFontLastColor.def};
+inline constexpr TSettingKey kFontDialogFace{kFontSection, kFontLastFace.key, T::String, kFontLastFace.def};
+inline constexpr TSettingKey kFontDialogColors{kFontSection, kFontColors.key, T::Bool, kFontColors.def};
+inline constexpr TSettingKey kFontDialogRed{kFontSection, kFontRedPos.key, T::Integer, kFontRedPos.def};
+inline constexpr TSettingKey kFontDialogGreen{kFontSection, kFontGreenPos.key, T::Integer, kFontGreenPos.def};
+inline constexpr TSettingKey kFontDialogBlue{kFontSection, kFontBluePos.key, T::Integer, kFontBluePos.def};
+inline constexpr TSettingKey kLineDialogSize{kLineSection, kLineLastSize.key, T::String, kLineLastSize.def};
+inline constexpr TSettingKey kLineDialogWidth{kLineSection, kLineLastWidth.key, T::String, kLineLastWidth.def};
+inline constexpr TSettingKey kLineDialogColor{kLineSection, kLineLastColor.key, T::Integer, kLineLastColor.def};
+inline constexpr TSettingKey kLineDialogAlign{kLineSection, kLineLastAlign.key, T::Integer, kLineLastAlign.def};
+inline constexpr TSettingKey kLineDialogShade{kLineSection, kLineShadeSetting.key, T::Bool, kLineShadeSetting.def};
+} // namespace QuilletSettings
+
+// Every row above, in the order they stand.
+const std::vector<const TSettingKey*>& SettingsTable();
+
+// The row of `section`/`name` (compared without regard to case, as the
+// store does); nullptr when the table has none.
+const TSettingKey* FindSetting(const std::string& section, const std::string& name);
+
+// The recent-files key of entry `index` (0 to 3).
+const TSettingKey& RecentFileKey(int index);
