@@ -2,10 +2,14 @@
 
 #include "app/TFramePart.h"
 #include "convert/TConvertCommands.h"
+#include "dialogs/TDialogCommands.h"
+#include "dialogs/TLayoutDialogCommands.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
     std::vector<std::unique_ptr<TFramePart>> parts;
     parts.push_back(std::make_unique<TConvertCommands>(frame));
+    parts.push_back(std::make_unique<TDialogCommands>(frame));
+    parts.push_back(std::make_unique<TLayoutDialogCommands>(frame));
     return parts;
 }

@@ -53,8 +53,6 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BindDocumentCommands();
     BindEditCommands();
     BindTagCommands();
-    BindDialogCommands();
-    BindLayoutDialogCommands();
     parts_ = MakeFrameParts(*this);
     // Each reserved range has one handler, which passes the item's index on
     // to the part that bound the range.

@@ -152,8 +152,6 @@ private:
     void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
     void BindEditCommands();      // app/TfrmMainEdit.cpp
     void BindTagCommands();       // editing/TfrmMainTags.cpp
-    void BindDialogCommands();    // dialogs/TfrmMainDialogs.cpp
-    void BindLayoutDialogCommands(); // dialogs/TfrmMainLayoutDialogs.cpp
 
     // Members of the command groups, each group between its own markers.
     // <documents>
@@ -266,30 +264,6 @@ private:
     void BindFormatCommands();
     void BindSnippetCommands();
     // </tags>
-    // <dialogs>
-    // Element dialogs and document-level elements (dialogs/TfrmMainDialogs.cpp).
-    void InsertHlinkClick();  // Insert > Anchor
-    void InsertElinkClick();  // Insert > E-Mail Link
-    void InsertImageClick();  // Insert > Image
-    void InsertStyleClick();  // Insert > Style Sheet
-    void N36Click();          // Special > Meta Command > Keywords
-    void N38Click();          // Special > Meta Command > Generator
-    void N40Click();          // Special > Meta Command > Refresh
-    void Script1Click();      // Special > Script
-    // </dialogs>
-    // <layoutdialogs>
-public:
-    // Shows the frameset dialog and, when it is confirmed, inserts the
-    // frameset at the caret (one undo step, no colouring pass). True when
-    // something was inserted.
-    bool InsertFramesetFromDialog();
-
-private:
-    void FormatFontClick();
-    void HorizontalLine1Click();
-    void insertTableClick();
-    void insertFrameClick();
-    // </layoutdialogs>
 
     // Controls.
     wxPanel* gline = nullptr;

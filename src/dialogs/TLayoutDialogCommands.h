@@ -1,0 +1,21 @@
+#pragma once
+#include "app/TFramePart.h"
+
+// The commands whose dialogs lay out fonts, rules, tables and framesets.
+class TLayoutDialogCommands : public TFramePart {
+public:
+    explicit TLayoutDialogCommands(TMainFrame& frame);
+
+private:
+    TBody& Body() { return frame_.Editor(); }
+
+    void FormatFontClick();
+    void HorizontalLine1Click();
+    void insertTableClick();
+    void insertFrameClick();
+};
+
+// Shows the frameset dialog and, when it is confirmed, inserts the frameset
+// at the caret (one undo step, no colouring pass). True when something was
+// inserted.
+bool InsertFramesetFromDialog(TMainFrame& frame);
