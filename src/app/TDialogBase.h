@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxSizer;
+
+// The base of the program's dialogs: the OK/Cancel row (OK the default
+// button, Enter; Cancel on Escape) and the check on OK. OK runs
+// TransferDataFromWindow, which shows Warning() in a warning box and keeps
+// the dialog open while there is one; otherwise the dialog ends with wxID_OK.
+class TDialogBase : public wxDialog {
+public:
+    wxButton* OkButton() const { return okButton_; }
+    wxButton* CancelButton() const { return cancelButton_; }
+
+    // What OK does, for callers that confirm without the button: false with
+    // the dialog still open while there is a warning.
+    bool ConfirmOK();
+
+    bool TransferDataFromWindow() override;
+
+protected:
+    TDialogBase(wxWindow* parent, const wxString& caption, long style = wxDEFAULT_DIALOG_STYLE);
+
+    // Why the fields cannot be accepted as they stand; "" when they can.
+    virtual std::string Warning() const { return std::string(); }
+
+    // Puts `content` above a row with the OK and Cancel buttons (named
+    // `okName` and `cancelName`) and fits the dialog around it.
+    void FinishLayout(wxSizer* content, const char* okName, const char* cancelName);
+
+private:
+    wxButton* okButton_ = nullptr;
+    wxButton* cancelButton_ = nullptr;
+};
+
+// The caption of the warning box the dialogs show.
+inline constexpr const char* kDialogWarningCaption = "Warning";
