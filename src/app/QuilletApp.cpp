@@ -1,12 +1,15 @@
 #include "app/QuilletApp.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
 #include <wx/filefn.h>
 #include <wx/image.h>
+#include <wx/msgdlg.h>
 
 #include "app/TfrmMain.h"
+#include "app/ErrorLog.h"
 #include "platform/SafeFile.h"
 
 bool TQuilletApp::OnInit()
@@ -19,5 +22,20 @@ bool TQuilletApp::OnInit()
     for (int i = 1; i < argc; ++i) params.push_back(argv[i].utf8_string());
     auto* frame = new TfrmMain(params, wxGetCwd().utf8_string());
     SetTopWindow(frame);
+    return true;
+}
+
+bool TQuilletApp::OnExceptionInMainLoop()
+{
+    std::string what;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+        what = "unknown error";
+    }
+    AppendErrorLog("main loop: " + what);
+    wxMessageBox(wxString::FromUTF8("Quillet met an error: " + what), "Error", wxOK | wxICON_ERROR);
     return true;
 }

@@ -5,4 +5,8 @@
 class TQuilletApp : public wxApp {
 public:
     bool OnInit() override;
+    // The last resort for an exception that escaped an event handler outside
+    // the commands (which catch their own): logged, shown, and the program
+    // carries on.
+    bool OnExceptionInMainLoop() override;
 };

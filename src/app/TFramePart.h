@@ -7,6 +7,8 @@
 #include "app/Commands.h"
 
 class TBody;
+struct TEditContext;
+struct TEditResult;
 class wxFrame;
 class wxMenuItem;
 class wxWindow;
@@ -50,6 +52,30 @@ public:
     virtual void NoteTextChanged() = 0;
     // The Undo menu item has a state of its own (the tool button another).
     virtual void SetUndoMenuEnabled(bool enabled) = 0;
+
+    // Markup into the editor. What a markup command starts from (the
+    // selection, the preferences and the editor's key states, read afresh),
+    // and its result applied as one undo step with the colouring it asks for.
+    virtual TEditContext EditContext() = 0;
+    virtual void ApplyEditResult(const TEditResult& result) = 0;
+    // Replaces the selection with `text` in the tag case, then colours near
+    // the caret while colouring is on.
+    virtual void InsertInTagCase(const std::string& text) = 0;
+    // The editor's Shift-held and Shift-Ctrl-held states.
+    virtual bool ShiftHeld() const = 0;
+    virtual bool ShiftCtrlHeld() const = 0;
+    virtual void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) = 0;
+
+    // Documents and the shell.
+    virtual long OpenInShell(const std::string& name) = 0;
+    // Writes the document (asking for a name while it is untitled); false
+    // when nothing was written.
+    virtual bool SaveDocument(bool updateRecent) = 0;
+    // Opens a document, or inserts an image tag for a picture.
+    virtual void OpenOrInsertFile(const std::string& path) = 0;
+    // Reads the preferences again into Prefs() and applies them; the parts
+    // hear of it through PreferencesApplied().
+    virtual void ApplyPreferences() = 0;
 
     // The progress bar under the editor with the caption "<text> - Please
     // wait..."; TLongPass drives these.

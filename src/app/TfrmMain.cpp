@@ -22,6 +22,7 @@
 
 #include "app/CommandTable.h"
 #include "app/DatePattern.h"
+#include "app/ErrorLog.h"
 #include "app/FrameParts.h"
 #include "app/MainRules.h"
 #include "app/SettingsStore.h"
@@ -554,12 +555,14 @@ std::string TfrmMain::DocumentNameFromTitle() const
     return DocumentNameFromCaption(GetTitle().utf8_string());
 }
 
-void TfrmMain::LogError(const std::string& message)
+void AppendErrorLog(const std::string& message)
 {
     std::string path = ProgramDataFolder() + "err.txt";
     // Entries are only ever added; a log that cannot be written is not reported.
     AppendFileBytes(path, FormatLogEntry(LocalNow(), message));
 }
+
+void TfrmMain::LogError(const std::string& message) { AppendErrorLog(message); }
 
 long TfrmMain::OpenInShell(const std::string& name) { return ShellOpen(name); }
 

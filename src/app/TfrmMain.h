@@ -39,11 +39,11 @@ public:
     void SetDocumentTitle(const std::string& nameOrPath);
     std::string DocumentNameFromTitle() const;
     void LogError(const std::string& message) override;
-    long OpenInShell(const std::string& name);
+    long OpenInShell(const std::string& name) override;
     void UpdateStatusBar() override;
     void ApplyToolbarLayout();
     void ApplySideViewLayout();
-    void ApplyPreferences();
+    void ApplyPreferences() override;
 
     // Stores the window layout as the close query does.
     void StoreWindowLayout(bool maximized);
@@ -160,10 +160,10 @@ public:
     // is untitled; with `updateRecent` the name goes into the recent-files
     // list. False when nothing was written (dialog cancelled, replacing
     // declined, or the write failed: the document then stays modified).
-    bool SaveDocument(bool updateRecent);
+    bool SaveDocument(bool updateRecent) override;
     // Opens a document, or inserts an image tag for a GIF or JPEG picture;
     // programs, bitmaps and word-processor files are ignored.
-    void OpenOrInsertFile(const std::string& path);
+    void OpenOrInsertFile(const std::string& path) override;
     // Pixel size of a picture; 0 when it cannot be read.
     int ImageWidth(const std::string& path);
     int ImageHeight(const std::string& path);
@@ -235,9 +235,9 @@ public:
     // The editor's Shift-held and Shift-Ctrl-held states, read by the tag and
     // custom commands; only the editor's key events and the closing-tag
     // commands change them.
-    bool ShiftHeld() const { return shiftHeld_; }
-    bool ShiftCtrlHeld() const { return shiftCtrlHeld_; }
-    void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld)
+    bool ShiftHeld() const override { return shiftHeld_; }
+    bool ShiftCtrlHeld() const override { return shiftCtrlHeld_; }
+    void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) override
     {
         shiftHeld_ = shiftHeld;
         shiftCtrlHeld_ = shiftCtrlHeld;
@@ -247,12 +247,12 @@ public:
     void PaintRange(long start, long length);
     // What a markup command starts from: the selection, the preferences and
     // the key states, read afresh.
-    struct TEditContext EditContext();
+    TEditContext EditContext() override;
     // Applies a markup command's result to the editor as one undo step.
-    void ApplyEditResult(const struct TEditResult& result);
+    void ApplyEditResult(const TEditResult& result) override;
     // Replaces the selection with `text` in the tag case, then colours the
     // tags near the caret while colouring is on.
-    void InsertInTagCase(const std::string& text);
+    void InsertInTagCase(const std::string& text) override;
     // Replaces the selection with `text` unchanged and, while colouring is
     // on, paints it in the syntax colour.
     void InsertEntity(const std::string& text);

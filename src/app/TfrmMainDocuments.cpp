@@ -23,6 +23,7 @@
 #include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "convert/TextLines.h"
 #include "app/TDocumentPrintout.h"
 #include "app/WxText.h"
 #include "platform/SafeFile.h"
@@ -74,24 +75,6 @@ wxSize PictureSize(const std::string& path)
     wxImage picture;
     if (!picture.LoadFile(Wx(path))) return wxSize(0, 0);
     return wxSize(picture.GetWidth(), picture.GetHeight());
-}
-
-// The lines of a text split at CR LF, LF or CR; an empty last line is not
-// counted.
-std::vector<std::string> SplitLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
 }
 
 TRecentList ReadRecentList()

@@ -16,14 +16,10 @@
 #include "app/TFindReplaceDlg.h"
 #include "app/TfrmEditorFont.h"
 #include "app/TfrmGoLine.h"
+#include "app/Messages.h"
 #include "app/WxText.h"
 
 namespace {
-
-void Inform(wxWindow* parent, const std::string& text)
-{
-    wxMessageBox(Wx(text), "Information", wxOK | wxICON_INFORMATION, parent);
-}
 
 // SearchFrom over a window that grows from `from`, so that a pass over many
 // matches copies only the stretch it looks at instead of the rest of the

@@ -5,16 +5,7 @@
 
 #include "convert/AsciiCase.h"
 #include "convert/TextLines.h"
-
-namespace {
-
-std::string InTagCase(std::string s, bool upper)
-{
-    ConvertAsciiCaseInPlace(s.data(), s.size(), upper);
-    return s;
-}
-
-} // namespace
+#include "editing/MarkupCase.h"
 
 void JoinSelectedLines(std::string_view text, std::size_t selStart, std::size_t selLength, TTextReplacement& r)
 {
@@ -63,10 +54,10 @@ TTextReplacement JoinSelectedLines(std::string_view text, std::size_t selStart, 
 TListTags ListTags(bool ordered, bool upperTagCase)
 {
     TListTags t;
-    t.open = InTagCase(ordered ? "<ol>" : "<ul>", upperTagCase);
-    t.close = InTagCase(ordered ? "</ol>" : "</ul>", upperTagCase);
-    t.itemPrefix = InTagCase("  <li>", upperTagCase);
-    t.itemSuffix = InTagCase("</li>", upperTagCase);
+    t.open = ToTagCase(ordered ? "<ol>" : "<ul>", upperTagCase ? TTagCase::Upper : TTagCase::Lower);
+    t.close = ToTagCase(ordered ? "</ol>" : "</ul>", upperTagCase ? TTagCase::Upper : TTagCase::Lower);
+    t.itemPrefix = ToTagCase("  <li>", upperTagCase ? TTagCase::Upper : TTagCase::Lower);
+    t.itemSuffix = ToTagCase("</li>", upperTagCase ? TTagCase::Upper : TTagCase::Lower);
     return t;
 }
 

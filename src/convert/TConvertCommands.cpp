@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 
+#include "app/Messages.h"
 #include "app/Preferences.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
@@ -98,12 +99,6 @@ void PutCaretAtFirstLineEnd(TBody& body)
     body.EnsureCaretVisible();
 }
 
-void Inform(wxWindow* parent, const char* text)
-{
-    wxMessageBox(Wx(text), "Information", wxOK | wxICON_INFORMATION, parent);
-}
-
-void Warn(wxWindow* parent, const char* text) { wxMessageBox(Wx(text), "Warning", wxOK | wxICON_WARNING, parent); }
 
 } // namespace
 

@@ -2,11 +2,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // Line arithmetic over a whole text. A line ends at CR LF, at a lone LF or at
 // a lone CR; the break is not part of the line. A position between the CR
 // and the LF of a CR LF belongs to the line that the pair ends.
+
+// The lines of a text split at CR LF, LF or CR; an empty last line is not
+// counted.
+std::vector<std::string> SplitLines(std::string_view text);
 
 // Position of the first line break, or the text length when there is none:
 // where the caret stands after the first line was rewritten.

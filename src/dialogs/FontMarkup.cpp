@@ -1,13 +1,13 @@
 #include "dialogs/FontMarkup.h"
+#include "editing/MarkupCase.h"
 
 #include <algorithm>
 
-using dialog_markup::InTagCase;
 using dialog_markup::TrimBlanks;
 
 bool FontSizeIsDefault(std::string_view size)
 {
-    return InTagCase(size, true) == kFontSizeItems[kFontDefaultSizeIndex];
+    return ToTagCase(size, true) == kFontSizeItems[kFontDefaultSizeIndex];
 }
 
 std::optional<TFontTags> FontTags(const TFontFields& fields, bool lowerCase)
@@ -28,7 +28,7 @@ std::optional<TFontTags> FontTags(const TFontFields& fields, bool lowerCase)
     if (!color.empty()) open += " COLOR=\"" + color + "\"";
     if (faceSet) open += " FACE=\"" + fields.face + "\"";
     open += ">";
-    return TFontTags{InTagCase(open, lowerCase), lowerCase ? "</font>" : "</FONT>"};
+    return TFontTags{ToTagCase(open, lowerCase), lowerCase ? "</font>" : "</FONT>"};
 }
 
 std::optional<TMarkupEdit> FontMarkup(const TFontFields& fields, bool lowerCase, const std::string& selectedText)

@@ -1,6 +1,6 @@
 #include "dialogs/ImageMarkup.h"
+#include "editing/MarkupCase.h"
 
-using dialog_markup::InTagCase;
 
 std::string ImageWarning(const TImageFields& fields)
 {
@@ -35,7 +35,7 @@ std::string ImageTag(const TImageFields& fields, bool lowerCase)
     out += '"';
     AddAttribute(out, " width=\"", " WIDTH=\"", lowerCase, fields.width);
     AddAttribute(out, " height=\"", " HEIGHT=\"", lowerCase, fields.height);
-    AddAttribute(out, " align=\"", " ALIGN=\"", lowerCase, InTagCase(fields.align, lowerCase));
+    AddAttribute(out, " align=\"", " ALIGN=\"", lowerCase, ToTagCase(fields.align, lowerCase));
     AddAttribute(out, " border=\"", " BORDER=\"", lowerCase, fields.border);
     AddAttribute(out, " alt=\"", " ALT=\"", lowerCase, fields.alt);
     // The map attribute closes the img tag's attribute list.

@@ -1,19 +1,19 @@
 #include "dialogs/LineMarkup.h"
+#include "editing/MarkupCase.h"
 
-using dialog_markup::InTagCase;
 
 std::string LineTag(const TLineFields& fields, bool lowerCase)
 {
     bool anySet = !fields.size.empty() || !fields.width.empty() || !fields.color.empty();
     // A shaded line with nothing set needs no alignment either.
-    if (fields.shade && !anySet) return InTagCase("<hr>", lowerCase);
+    if (fields.shade && !anySet) return ToTagCase("<hr>", lowerCase);
 
     std::string out = "<hr align=\"" + fields.align + "\"";
     if (!fields.size.empty()) out += " size=\"" + fields.size + "\"";
     if (!fields.width.empty()) out += " width=\"" + fields.width + "\"";
     if (!fields.color.empty()) out += " color=\"" + fields.color + "\"";
     out += fields.shade ? ">" : " noshade>";
-    return InTagCase(out, lowerCase);
+    return ToTagCase(out, lowerCase);
 }
 
 TMarkupEdit LineMarkup(const TLineFields& fields, bool lowerCase)

@@ -1,6 +1,6 @@
 #include "dialogs/LinkMarkup.h"
+#include "editing/MarkupCase.h"
 
-using dialog_markup::InTagCase;
 
 std::string AnchorWarning(const TAnchorFields& fields)
 {
@@ -23,7 +23,7 @@ std::string AnchorTag(const TAnchorFields& fields, bool lowerCase, bool events)
         // The script text stays lower case; with upper-case tags the
         // description inside it follows the tags, the visible one does not.
         out += lowerCase ? " OnMouseOver=\"window.status='" : " ONMOUSEOVER=\"window.status='";
-        out += lowerCase ? fields.description : InTagCase(fields.description, false);
+        out += lowerCase ? fields.description : ToTagCase(fields.description, false);
         out += "'\"";
     }
     out += '>';

@@ -54,16 +54,6 @@ TMarkupDocument ApplyMarkupEdit(const TMarkupDocument& doc, const TMarkupEdit& e
 
 namespace dialog_markup {
 
-std::string InTagCase(std::string_view text, bool lowerCase)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (lowerCase && c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        else if (!lowerCase && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 std::string TrimBlanks(std::string_view text)
 {
     auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };

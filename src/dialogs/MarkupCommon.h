@@ -87,10 +87,6 @@ inline constexpr const char* kDialogCancelCaption = "Cancel";
 
 namespace dialog_markup {
 
-// `text` with its ASCII letters in lower case (lowerCase) or upper case; every
-// other byte is kept.
-std::string InTagCase(std::string_view text, bool lowerCase);
-
 // `text` without leading and trailing blanks and control characters.
 std::string TrimBlanks(std::string_view text);
 

@@ -1,6 +1,6 @@
 #include "dialogs/MetaMarkup.h"
+#include "editing/MarkupCase.h"
 
-using dialog_markup::InTagCase;
 using dialog_markup::TrimBlanks;
 
 std::string StyleSheetTag(const std::string& file, bool lowerCase)
@@ -21,7 +21,7 @@ std::string StyleFieldFromBrowse(const std::string& path, const char* separators
 
 std::string RefreshTag(const std::string& seconds, const std::string& url, bool lowerCase)
 {
-    return InTagCase("<meta http-equiv=\"refresh\" content=\"", lowerCase) + TrimBlanks(seconds) + ";url=" +
+    return ToTagCase("<meta http-equiv=\"refresh\" content=\"", lowerCase) + TrimBlanks(seconds) + ";url=" +
            TrimBlanks(url) + "\">";
 }
 
@@ -32,7 +32,7 @@ TMarkupEdit RefreshMarkup(const std::string& seconds, const std::string& url, bo
 
 std::string KeywordsTag(bool lowerCase)
 {
-    return InTagCase("<meta name=\"keywords\" content=\"\">", lowerCase);
+    return ToTagCase("<meta name=\"keywords\" content=\"\">", lowerCase);
 }
 
 TMarkupEdit KeywordsMarkup(bool lowerCase, bool documentEndsOpen)
@@ -42,7 +42,7 @@ TMarkupEdit KeywordsMarkup(bool lowerCase, bool documentEndsOpen)
 
 std::string GeneratorTag(const std::string& userName, bool lowerCase)
 {
-    return InTagCase("<meta name=\"generator\" content=\"", lowerCase) + TrimBlanks(userName) + "\">";
+    return ToTagCase("<meta name=\"generator\" content=\"", lowerCase) + TrimBlanks(userName) + "\">";
 }
 
 TMarkupEdit GeneratorMarkup(const std::string& userName, bool lowerCase, bool documentEndsOpen)
@@ -52,7 +52,7 @@ TMarkupEdit GeneratorMarkup(const std::string& userName, bool lowerCase, bool do
 
 std::vector<std::string> ScriptLines(bool lowerCase)
 {
-    return {InTagCase("<script language=\"\">", lowerCase), "<!-- ", "", "// -->",
+    return {ToTagCase("<script language=\"\">", lowerCase), "<!-- ", "", "// -->",
             lowerCase ? "</script>" : "</SCRIPT>"};
 }
 

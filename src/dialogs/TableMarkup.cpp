@@ -1,8 +1,8 @@
 #include "dialogs/TableMarkup.h"
+#include "editing/MarkupCase.h"
 
 #include <climits>
 
-using dialog_markup::InTagCase;
 using dialog_markup::TrimBlanks;
 
 std::optional<int> ParseTableCount(std::string_view text)
@@ -44,13 +44,13 @@ std::vector<std::string> TableLines(const TTableFields& fields, bool lowerCase)
     std::string start = "<" + table;
     auto add = [&](const char* lowerName, const std::string& value) {
         if (value.empty()) return;
-        start += InTagCase(lowerName, lowerCase) + value + "\"";
+        start += ToTagCase(lowerName, lowerCase) + value + "\"";
     };
     add(" border=\"", fields.border);
     add(" width=\"", fields.width);
     add(" cellpadding=\"", fields.padding);
     add(" cellspacing=\"", fields.spacing);
-    if (fields.align != kTableAlignItems[0]) add(" align=\"", lowerCase ? fields.align : InTagCase(fields.align, false));
+    if (fields.align != kTableAlignItems[0]) add(" align=\"", lowerCase ? fields.align : ToTagCase(fields.align, false));
     start += ">";
 
     int rows = ParseTableCount(fields.rows).value_or(0);

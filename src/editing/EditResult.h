@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "editing/KeyState.h"
-#include "editing/TagCase.h"
+#include "editing/MarkupCase.h"
 #include "editing/TagRuns.h"
 
 // What a markup command needs to know when it runs: the editor's selection,

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "editing/MarkupCase.h"
 
 #include "dialogs/MarkupCommon.h"
 
@@ -57,9 +58,8 @@ TEST(MarkupCommonTest, ApplyReplacesSelectionOrAppendsAtTheEnd)
 
 TEST(MarkupCommonTest, TagCaseTouchesAsciiLettersOnly)
 {
-    using dialog_markup::InTagCase;
-    EXPECT_EQ(InTagCase("<Font Face=\"Zürich 9\">", true), "<font face=\"zürich 9\">");
-    EXPECT_EQ(InTagCase("<Font Face=\"Zürich 9\">", false), "<FONT FACE=\"ZüRICH 9\">");
+    EXPECT_EQ(ToTagCase("<Font Face=\"Zürich 9\">", true), "<font face=\"zürich 9\">");
+    EXPECT_EQ(ToTagCase("<Font Face=\"Zürich 9\">", false), "<FONT FACE=\"ZüRICH 9\">");
     EXPECT_EQ(dialog_markup::TrimBlanks(" \t 4 x \r\n"), "4 x");
     EXPECT_EQ(dialog_markup::TrimBlanks("   "), "");
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editing/Palette.h"
-#include "editing/TagCase.h"
+#include "editing/MarkupCase.h"
 
 TEST(Palette, HexTextsInStoredLetters)
 {

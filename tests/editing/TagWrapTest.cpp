@@ -7,7 +7,7 @@
 #include "EditModel.h"
 #include "editing/KeyState.h"
 #include "editing/Snippets.h"
-#include "editing/TagCase.h"
+#include "editing/MarkupCase.h"
 #include "editing/TagWrap.h"
 
 namespace {

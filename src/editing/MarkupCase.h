@@ -11,4 +11,11 @@ inline TTagCase TagCaseFromSetting(bool caseOn) { return caseOn ? TTagCase::Lowe
 // `text` with every ASCII letter turned to the tag case. All other bytes,
 // quotes, digits and non-ASCII characters included, pass unchanged; attribute
 // values are converted like everything else.
+// This is the one helper for the ASCII case of markup: commands, dialogs and
+// conversions all use it.
 std::string ToTagCase(std::string_view text, TTagCase tagCase);
+// The same with the "case" preference itself (true: lower case).
+inline std::string ToTagCase(std::string_view text, bool lowerCase)
+{
+    return ToTagCase(text, TagCaseFromSetting(lowerCase));
+}
