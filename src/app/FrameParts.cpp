@@ -4,10 +4,12 @@
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
+#include "editing/TTagCommands.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
     std::vector<std::unique_ptr<TFramePart>> parts;
+    parts.push_back(std::make_unique<TTagCommands>(frame));
     parts.push_back(std::make_unique<TConvertCommands>(frame));
     parts.push_back(std::make_unique<TDialogCommands>(frame));
     parts.push_back(std::make_unique<TLayoutDialogCommands>(frame));

@@ -53,7 +53,6 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BindShellCommands();
     BindDocumentCommands();
     BindEditCommands();
-    BindTagCommands();
     parts_ = MakeFrameParts(*this);
     // Each reserved range has one handler, which passes the item's index on
     // to the part that bound the range.
@@ -142,8 +141,6 @@ void TfrmMain::BuildMenus()
     // Shortcuts without a visible menu item.
     for (const TCommandRow& row : CommandTable()) {
         if (!row.menu.empty() || row.accelerator.empty()) continue;
-        // The closing-tag shortcuts join when their commands are bound.
-        if (row.id >= cmdHiddenTagFirst && row.id <= cmdHiddenTagLast) continue;
         wxAcceleratorEntry entry;
         if (entry.FromString("\t" + wxString::FromUTF8(row.accelerator)))
             AddHiddenShortcut(entry.GetFlags(), entry.GetKeyCode(), row.id);
@@ -664,6 +661,7 @@ void TfrmMain::BindShellCommands()
     Command(cmdViewExtendedToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(1); });
     Command(cmdViewCustomToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(2); });
     Command(cmdViewStatusBar, [this](wxCommandEvent&) { ViewStatusBarClick(); });
+    Command(cmdViewColorize, [this](wxCommandEvent&) { ViewColorizeClick(); });
     Command(cmdViewSideHide, [this](wxCommandEvent&) { ViewSideHideClick(); });
     Command(cmdViewTileHorizontal, [this](wxCommandEvent&) { ViewTileClick(true); });
     Command(cmdViewTileVertical, [this](wxCommandEvent&) { ViewTileClick(false); });

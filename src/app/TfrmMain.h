@@ -151,7 +151,6 @@ private:
     void BindShellCommands();     // app/TfrmMain.cpp
     void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
     void BindEditCommands();      // app/TfrmMainEdit.cpp
-    void BindTagCommands();       // editing/TfrmMainTags.cpp
 
     // Members of the command groups, each group between its own markers.
     // <documents>
@@ -259,10 +258,6 @@ public:
 
 private:
     void ViewColorizeClick();
-    void bodyKeyDown(wxKeyEvent& event);
-    void bodyKeyUp(wxKeyEvent& event);
-    void BindFormatCommands();
-    void BindSnippetCommands();
     // </tags>
 
     // Controls.

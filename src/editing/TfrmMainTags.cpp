@@ -1,7 +1,5 @@
-// Tag wrapping, snippet and special-character commands of the main window,
-// and the editor's key states that the wrapping commands read. The rules
-// live in the text core (TagWrap, Snippets); the handlers here read the
-// editor, call them and apply the result as one undo step.
+// What the markup commands start from and how their results reach the
+// editor: the frame's side of the tag commands (editing/TTagCommands).
 #include "app/TfrmMain.h"
 
 #include <wx/event.h>
@@ -26,78 +24,7 @@ std::string SelectedBytes(TBody& body)
     return p ? std::string(p, static_cast<std::size_t>(length)) : std::string();
 }
 
-// Scintilla binds some Ctrl letters to its own commands (Ctrl+D duplicates,
-// Ctrl+L cuts a line, Ctrl+T swaps lines, Ctrl+U changes case, Ctrl+Y
-// redoes). The editor sees a key before the menu does, so those bindings
-// would run instead of the menu command carrying the same shortcut.
-// Assigning command 0 takes the key out of the editor's key map; clearing it
-// instead would map it to a no-op that still swallows the key.
-void FreeShortcutInEditor(TBody& body, const char* shortcut)
-{
-    int flags = 0;
-    int key = 0;
-    if (!ParseLetterShortcut(shortcut, flags, key)) return;
-    int mods = 0;
-    if (flags & wxACCEL_CTRL) mods |= wxSTC_KEYMOD_CTRL;
-    if (flags & wxACCEL_SHIFT) mods |= wxSTC_KEYMOD_SHIFT;
-    if (flags & wxACCEL_ALT) mods |= wxSTC_KEYMOD_ALT;
-    body.CmdKeyAssign(key, mods, 0);
-}
-
-
 } // namespace
-
-void TfrmMain::BindTagCommands()
-{
-    Command(cmdViewColorize, [this](wxCommandEvent&) { ViewColorizeClick(); });
-    body->Bind(wxEVT_KEY_DOWN, &TfrmMain::bodyKeyDown, this);
-    body->Bind(wxEVT_KEY_UP, &TfrmMain::bodyKeyUp, this);
-    BindFormatCommands();
-    BindSnippetCommands();
-}
-
-void TfrmMain::BindFormatCommands()
-{
-    // Menu item, shortcut and tool button of a row share its id.
-    for (const TFormatCommand& row : FormatCommands()) {
-        const int id = TagCommandId(row.handler);
-        if (id == 0) continue;
-        const TFormatCommand* command = &row;
-        Command(id, [this, command](wxCommandEvent&) { ApplyEditResult(RunFormatCommand(*command, EditContext())); });
-        FreeShortcutInEditor(*body, row.shortcut);
-    }
-
-    // The hidden closing-tag items exist only as shortcuts.
-    const std::vector<TClosingTagCommand>& closing = ClosingTagCommands();
-    for (std::size_t i = 0; i < closing.size(); ++i) {
-        const int id = ClosingTagCommandId(i);
-        int flags = 0;
-        int key = 0;
-        if (id == 0 || !ParseLetterShortcut(closing[i].shortcut, flags, key)) continue;
-        const char* text = closing[i].text;
-        Command(id, [this, text](wxCommandEvent&) { ApplyEditResult(InsertClosingTag(EditContext(), text)); });
-        AddHiddenShortcut(flags, key, id);
-        FreeShortcutInEditor(*body, closing[i].shortcut);
-    }
-}
-
-void TfrmMain::BindSnippetCommands()
-{
-    for (const TSnippet& row : FixedSnippets()) {
-        const int id = TagCommandId(row.handler);
-        if (id == 0) continue;
-        const TSnippet* snippet = &row;
-        Command(id, [this, snippet](wxCommandEvent&) { ApplyEditResult(InsertSnippet(EditContext(), *snippet)); });
-        FreeShortcutInEditor(*body, row.shortcut);
-    }
-    for (const TSpecialChar& row : SpecialChars()) {
-        const int id = TagCommandId(row.handler);
-        if (id == 0) continue;
-        const char* text = row.text;
-        Command(id, [this, text](wxCommandEvent&) { InsertEntity(text); });
-        FreeShortcutInEditor(*body, row.shortcut);
-    }
-}
 
 TEditContext TfrmMain::EditContext()
 {
@@ -138,24 +65,4 @@ void TfrmMain::InsertInTagCase(const std::string& text)
 void TfrmMain::InsertEntity(const std::string& text)
 {
     ApplyEditResult(::InsertEntity(EditContext(), text));
-}
-
-void TfrmMain::bodyKeyDown(wxKeyEvent& event)
-{
-    // Text typed over a selection or after a painted tag never takes the
-    // syntax colour.
-    if (Preferences.colorize) {
-        body->PaintRange(body->SelStart(), body->SelLength(), TBody::kStylePlain);
-        body->SetInsertionStyle(TBody::kStylePlain);
-    }
-    const TKeyState keys = KeyStateAfterKeyDown(event.ShiftDown(), event.ControlDown(), event.AltDown());
-    SetKeyStates(keys.shiftHeld, keys.shiftCtrlHeld);
-    event.Skip();
-}
-
-void TfrmMain::bodyKeyUp(wxKeyEvent& event)
-{
-    const TKeyState keys = KeyStateAfterKeyUp(TKeyState{shiftHeld_, shiftCtrlHeld_});
-    SetKeyStates(keys.shiftHeld, keys.shiftCtrlHeld);
-    event.Skip();
 }

@@ -1,0 +1,20 @@
+#pragma once
+#include "app/TFramePart.h"
+
+class wxKeyEvent;
+
+// The Format menu's tag commands with their closing-tag shortcuts, the fixed
+// snippets and the special characters of the Insert and Special menus, and
+// the editor's key events that set the Shift states they read.
+class TTagCommands : public TFramePart {
+public:
+    explicit TTagCommands(TMainFrame& frame);
+
+private:
+    TBody& Body() { return frame_.Editor(); }
+
+    void BindFormatCommands();
+    void BindSnippetCommands();
+    void bodyKeyDown(wxKeyEvent& event);
+    void bodyKeyUp(wxKeyEvent& event);
+};
