@@ -35,13 +35,13 @@ bool TDialogBase::ConfirmOK()
     return true;
 }
 
-void TDialogBase::FinishLayout(wxSizer* content, const char* okName, const char* cancelName)
+wxSizer* TDialogBase::MakeButtonRow(wxWindow* parent, const char* okName, const char* cancelName)
 {
-    okButton_ = new wxButton(this, wxID_OK, kOkCaption);
-    okButton_->SetName(okName);
+    okButton_ = new wxButton(parent, wxID_OK, kOkCaption);
+    if (okName) okButton_->SetName(okName);
     okButton_->SetDefault();
-    cancelButton_ = new wxButton(this, wxID_CANCEL, kCancelCaption);
-    cancelButton_->SetName(cancelName);
+    cancelButton_ = new wxButton(parent, wxID_CANCEL, kCancelCaption);
+    if (cancelName) cancelButton_->SetName(cancelName);
     SetAffirmativeId(wxID_OK);
     SetEscapeId(wxID_CANCEL);
     // OK checks the fields first; Cancel and Escape close through the
@@ -52,7 +52,12 @@ void TDialogBase::FinishLayout(wxSizer* content, const char* okName, const char*
     buttons->AddStretchSpacer();
     buttons->Add(okButton_, 0, wxRIGHT, 6);
     buttons->Add(cancelButton_, 0);
+    return buttons;
+}
 
+void TDialogBase::FinishLayout(wxSizer* content, const char* okName, const char* cancelName)
+{
+    wxSizer* buttons = MakeButtonRow(this, okName, cancelName);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(content, 1, wxEXPAND | wxALL, 8);
     top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);

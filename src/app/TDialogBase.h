@@ -30,6 +30,10 @@ protected:
     // Puts `content` above a row with the OK and Cancel buttons (named
     // `okName` and `cancelName`) and fits the dialog around it.
     void FinishLayout(wxSizer* content, const char* okName, const char* cancelName);
+    // The OK/Cancel row alone, right-aligned, for a dialog that places it
+    // itself; the buttons are children of `parent` (the dialog or a panel of
+    // it) and keep the window library's names unless named here.
+    wxSizer* MakeButtonRow(wxWindow* parent, const char* okName = nullptr, const char* cancelName = nullptr);
 
 private:
     wxButton* okButton_ = nullptr;

@@ -22,16 +22,4 @@ inline void Name(wxWindow* control, const TControlText& text)
     if (text.hint) control->SetToolTip(wxString::FromUTF8(text.hint));
 }
 
-// The "OK" (default, Enter) and "Cancel" (Escape) buttons, right-aligned.
-inline wxSizer* OkCancelRow(wxWindow* parent)
-{
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    auto* ok = new wxButton(parent, wxID_OK, kDialogOkCaption);
-    ok->SetDefault();
-    row->Add(ok, 0, wxRIGHT, 6);
-    row->Add(new wxButton(parent, wxID_CANCEL, kDialogCancelCaption), 0);
-    return row;
-}
-
 } // namespace layout_dialog

@@ -78,7 +78,7 @@ void TColorSample::SetSampleColour(const wxColour& colour)
 // ---------------------------------------------------------------------------
 
 TfrmFonts::TfrmFonts(wxWindow* parent, bool lowerCaseTags, std::string_view documentText)
-    : wxDialog(parent, wxID_ANY, kFontCaption), lowerCaseTags_(lowerCaseTags)
+    : TDialogBase(parent, kFontCaption), lowerCaseTags_(lowerCaseTags)
 {
     SetName("TfrmFonts");
     BuildControls();
@@ -144,7 +144,7 @@ void TfrmFonts::BuildControls()
     ls->Add(colorArea, 0, wxALL, 8);
 
     ls->AddStretchSpacer();
-    ls->Add(layout_dialog::OkCancelRow(left), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    ls->Add(MakeButtonRow(left), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     left->SetSizer(ls);
 
     // The custom mixer, out of view until btnCustom opens it.

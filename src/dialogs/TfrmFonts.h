@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include <wx/dialog.h>
+#include "app/TDialogBase.h"
 #include <wx/panel.h>
 
 #include "dialogs/FontMarkup.h"
@@ -35,7 +35,7 @@ private:
 // The font dialog: size, colour and face of a font element around the
 // editor's selection. The colour comes from the palette or from the custom
 // mixer, which widens the dialog; the previews show on the page's background.
-class TfrmFonts : public wxDialog {
+class TfrmFonts : public TDialogBase {
 public:
     // Reads the remembered values; `documentText` gives the page background.
     TfrmFonts(wxWindow* parent, bool lowerCaseTags, std::string_view documentText);

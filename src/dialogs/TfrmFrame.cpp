@@ -92,7 +92,7 @@ void TFrameDivider::OnLeftUp(wxMouseEvent& event)
 // ---------------------------------------------------------------------------
 
 TfrmFrame::TfrmFrame(wxWindow* parent, bool lowerCaseTags)
-    : wxDialog(parent, wxID_ANY, kFrameCaption), lowerCaseTags_(lowerCaseTags)
+    : TDialogBase(parent, kFrameCaption), lowerCaseTags_(lowerCaseTags)
 {
     SetName("TfrmFrame");
     spFrame = new TFrameDivider(this, wxID_ANY, kFrameBoxSize);
@@ -129,7 +129,7 @@ TfrmFrame::TfrmFrame(wxWindow* parent, bool lowerCaseTags)
     row->Add(options, 1);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(row, 0, wxEXPAND | wxALL, 10);
-    top->Add(layout_dialog::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(MakeButtonRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
 
     optHoriz->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { optHorizClick(); });

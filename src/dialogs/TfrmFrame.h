@@ -1,5 +1,5 @@
 #pragma once
-#include <wx/dialog.h>
+#include "app/TDialogBase.h"
 #include <wx/window.h>
 
 #include "dialogs/FrameMarkup.h"
@@ -43,7 +43,7 @@ private:
 
 // The frameset dialog: a two-frame frameset whose split is drawn with the
 // divider, inserted at the caret.
-class TfrmFrame : public wxDialog {
+class TfrmFrame : public TDialogBase {
 public:
     TfrmFrame(wxWindow* parent, bool lowerCaseTags);
 

@@ -23,7 +23,7 @@ int ItemOrFirst(long index, std::size_t count)
 } // namespace
 
 TfrmLine::TfrmLine(wxWindow* parent, bool lowerCaseTags)
-    : wxDialog(parent, wxID_ANY, kLineCaption), lowerCaseTags_(lowerCaseTags)
+    : TDialogBase(parent, kLineCaption), lowerCaseTags_(lowerCaseTags)
 {
     SetName("TfrmLine");
     auto* grid = new wxFlexGridSizer(4, 6, 8);
@@ -54,7 +54,7 @@ TfrmLine::TfrmLine(wxWindow* parent, bool lowerCaseTags)
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(grid, 0, wxEXPAND | wxALL, 10);
     top->Add(chkShade, 0, wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    top->Add(layout_dialog::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(MakeButtonRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
 
     LoadSettings();

@@ -1,5 +1,5 @@
 #pragma once
-#include <wx/dialog.h>
+#include "app/TDialogBase.h"
 
 #include "dialogs/LineMarkup.h"
 
@@ -9,7 +9,7 @@ class wxTextCtrl;
 
 // The horizontal line dialog: an hr tag with alignment, size, width, colour
 // and shading in place of the editor's selection.
-class TfrmLine : public wxDialog {
+class TfrmLine : public TDialogBase {
 public:
     // Reads the remembered values.
     TfrmLine(wxWindow* parent, bool lowerCaseTags);

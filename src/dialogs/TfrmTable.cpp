@@ -12,7 +12,7 @@ using layout_dialog::Label;
 using layout_dialog::Name;
 
 TfrmTable::TfrmTable(wxWindow* parent, bool lowerCaseTags)
-    : wxDialog(parent, wxID_ANY, kTableCaption), lowerCaseTags_(lowerCaseTags)
+    : TDialogBase(parent, kTableCaption), lowerCaseTags_(lowerCaseTags)
 {
     SetName("TfrmTable");
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, kTableGroup);
@@ -45,7 +45,7 @@ TfrmTable::TfrmTable(wxWindow* parent, bool lowerCaseTags)
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(group, 0, wxEXPAND | wxALL, 10);
-    top->Add(layout_dialog::OkCancelRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    top->Add(MakeButtonRow(this), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
     CentreOnParent();
 }

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include <wx/dialog.h>
+#include "app/TDialogBase.h"
 
 #include "dialogs/TableMarkup.h"
 
@@ -11,14 +11,14 @@ class wxTextCtrl;
 
 // The table dialog: an empty table of rows and columns with table
 // attributes, appended at the end of the document.
-class TfrmTable : public wxDialog {
+class TfrmTable : public TDialogBase {
 public:
     TfrmTable(wxWindow* parent, bool lowerCaseTags);
 
     // The fields as OK reads them.
     TTableFields Fields() const;
     // The message that refuses the fields, or empty when OK may append.
-    std::string Warning() const;
+    std::string Warning() const override;
     // The table to append to a document that ends open or not, or nothing
     // when the fields are refused.
     std::optional<TMarkupEdit> Result(bool documentEndsOpen) const;
