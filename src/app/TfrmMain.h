@@ -26,8 +26,10 @@ class wxWindow;
 class wxFindReplaceDialog;
 
 // The main window: menu bar, three tool bars, side view, the editor `body`,
-// the progress bar and the status bar. Every command is a handler here or in
-// a dialog opened from here.
+// the progress bar and the status bar, built from the command table; the
+// creation and close sequences; and the parts (FrameParts.cpp), which bind
+// their own commands through the TMainFrame interface. The document, edit
+// and view commands are still the window's own (the groups below).
 class TfrmMain : public wxFrame, public TMainFrame {
 public:
     // `params` are the command-line parameters after the program name;
@@ -147,12 +149,15 @@ private:
     void HelpContentsClick();
     void HelpAboutClick();
 
-    // Bound by the command groups, each in its own file.
-    void BindShellCommands();     // app/TfrmMain.cpp
+    // Bound by the window's own command groups, each in its own file; the
+    // other commands belong to the parts.
+    void BindShellCommands();     // app/TfrmMain.cpp (view and help)
     void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
     void BindEditCommands();      // app/TfrmMainEdit.cpp
 
-    // Members of the command groups, each group between its own markers.
+    // Members of the command groups, each group between its own markers
+    // (<tags>: the frame's side of the tag commands, editing/TfrmMainTags.cpp
+    // and editing/TfrmMainColorize.cpp).
     // <documents>
 public:
     // Writes the document to DocumentPath, or asks for a name first when it
