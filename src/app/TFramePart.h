@@ -48,6 +48,8 @@ public:
     // Syntax colouring of the text near the caret and of the whole text.
     virtual void RecolorNearCaret() = 0;
     virtual void ColorizeAll() = 0;
+    // Every byte back in the window-text colour.
+    virtual void ResetColors() = 0;
     // What the editor's change event does; bulk changes mask that event.
     virtual void NoteTextChanged() = 0;
     // The Undo menu item has a state of its own (the tool button another).

@@ -27,6 +27,8 @@
 #include "app/MainRules.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/TEditCommands.h"
+#include "app/TFindReplaceDlg.h"
 #include "app/TfrmAbout.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
@@ -52,8 +54,14 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
 
     BindShellCommands();
     BindDocumentCommands();
-    BindEditCommands();
-    parts_ = MakeFrameParts(*this);
+    {
+        // Search and editing come first: the parts' key bindings go after
+        // the editor's own shortcuts are freed.
+        auto edit = std::make_unique<TEditCommands>(*this);
+        edit_ = edit.get();
+        parts_.push_back(std::move(edit));
+    }
+    for (auto& part : MakeFrameParts(*this)) parts_.push_back(std::move(part));
     // Each reserved range has one handler, which passes the item's index on
     // to the part that bound the range.
     for (const TCommandRange& range : kCommandRanges) {
@@ -662,6 +670,7 @@ void TfrmMain::BindShellCommands()
     Command(cmdViewCustomToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(2); });
     Command(cmdViewStatusBar, [this](wxCommandEvent&) { ViewStatusBarClick(); });
     Command(cmdViewColorize, [this](wxCommandEvent&) { ViewColorizeClick(); });
+    Command(cmdViewRefresh, [this](wxCommandEvent&) { ViewRefreshClick(); });
     Command(cmdViewSideHide, [this](wxCommandEvent&) { ViewSideHideClick(); });
     Command(cmdViewTileHorizontal, [this](wxCommandEvent&) { ViewTileClick(true); });
     Command(cmdViewTileVertical, [this](wxCommandEvent&) { ViewTileClick(false); });
@@ -815,4 +824,30 @@ void TfrmMain::EndProgress()
     pbarpanel->Hide();
     editorPane->Layout();
     SetTitle(savedCaption_);
+}
+
+// ---------------------------------------------------------------------------
+// Search and editing, kept by their part
+
+void TfrmMain::ClearSearchTexts() { edit_->ClearSearchTexts(); }
+TFindReplaceDlg* TfrmMain::FindDialog() const { return edit_->FindDialog(); }
+TFindReplaceDlg* TfrmMain::ReplaceDialog() const { return edit_->ReplaceDialog(); }
+void TfrmMain::SetUndoMenuEnabled(bool enabled) { edit_->SetUndoMenuEnabled(enabled); }
+void TfrmMain::SetUndoButtonEnabled(bool enabled) { edit_->SetUndoButtonEnabled(enabled); }
+void TfrmMain::ApplyWordWrap() { edit_->ApplyWordWrap(); }
+void TfrmMain::ApplyEditorFont() { edit_->ApplyEditorFont(); }
+
+void TfrmMain::ViewRefreshClick()
+{
+    long caret = body->SelStart();
+    ResetColors();
+    if (Preferences.colorize) ColorizeAll();
+    spSide->Refresh();
+    for (wxWindow* w : spSide->GetChildren()) w->Refresh();
+    {
+        TBody::TBulkChange bulk(*body);
+        body->SetSelStart(caret);
+        body->EnsureCaretVisible();
+    }
+    body->Refresh();
 }

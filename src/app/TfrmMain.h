@@ -91,7 +91,7 @@ public:
     // when the command that asked must stop.
     bool QuerySaveChanges(const std::string& question) override;
 
-    // Search and editing (app/TfrmMainEdit.cpp).
+    // Search and editing (app/TEditCommands).
     void ApplyEditorFont();
     void ApplyWordWrap();
     // The Undo menu item and the Undo tool button have states of their own.
@@ -101,7 +101,7 @@ public:
     // Syntax colouring (editing/TfrmMainTags.cpp).
     void ColorizeAll() override;
     void RecolorNearCaret() override;
-    void ResetColors();
+    void ResetColors() override;
 
     using TLongPass = ::TLongPass;
 
@@ -153,7 +153,6 @@ private:
     // other commands belong to the parts.
     void BindShellCommands();     // app/TfrmMain.cpp (view and help)
     void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
-    void BindEditCommands();      // app/TfrmMainEdit.cpp
 
     // Members of the command groups, each group between its own markers
     // (<tags>: the frame's side of the tag commands, editing/TfrmMainTags.cpp
@@ -199,40 +198,15 @@ private:
     bool documentUtf8_ = true;
     bool documentBom_ = false;
     // </documents>
-    // <edit>
+    // <edit> (app/TEditCommands, the window's own part for search and editing)
 public:
-    // Empties the find dialog's search text and the replace dialog's search
-    // and replacement texts (a new document was loaded or created).
     void ClearSearchTexts();
-    class TFindReplaceDlg* FindDialog() const { return FindDlg; }
-    class TFindReplaceDlg* ReplaceDialog() const { return ReplaceDlg; }
+    class TFindReplaceDlg* FindDialog() const;
+    class TFindReplaceDlg* ReplaceDialog() const;
 
 private:
-    void EditFindClick();
-    void EditFindNextClick();
-    void Replace1Click();
-    void ReplaceDlgFind();
-    void ReplaceDlgReplace();
-    void ReplaceDlgReplaceAll();
-    void EditGoToLineClick();
-    void EditUndoClick();
-    void EditCutClick();
-    void EditCopyClick();
-    void EditPasteClick();
-    void EditSelectClick();
-    void EditWrapClick();
-    void ViewFontClick();
-    // Puts a font into the editor as the font dialog's OK and Apply do.
-    void FontDlgApply(const wxString& face, int size, bool bold, bool italic);
     void ViewRefreshClick();
-    void ApplyUndoState(bool menuEnabled, bool buttonEnabled);
-
-    class TFindReplaceDlg* FindDlg = nullptr;
-    class TFindReplaceDlg* ReplaceDlg = nullptr;
-    std::size_t FindStart = 0; // where Find Next and Replace search from
-    bool undoMenuEnabled_ = true;
-    bool undoButtonEnabled_ = true;
-    bool wordWrap_ = false;
+    class TEditCommands* edit_ = nullptr;
     // </edit>
     // <tags>
 public:

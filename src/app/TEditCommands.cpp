@@ -1,15 +1,18 @@
-// Search and editing commands of the main window.
-#include "app/TfrmMain.h"
+// Search and editing commands of the main window: find and replace, go to
+// line, Undo and the clipboard, word wrap and the editor font.
+#include "app/TEditCommands.h"
 
 #include <algorithm>
 #include <optional>
 #include <vector>
 
 #include <wx/fdrepdlg.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 
+#include "app/Preferences.h"
 #include "app/SearchText.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
@@ -63,11 +66,11 @@ void PutFont(TBody& body, const TEditorFont& f)
 
 } // namespace
 
-void TfrmMain::BindEditCommands()
+TEditCommands::TEditCommands(TMainFrame& frame) : TFramePart(frame)
 {
-    FindDlg = new TFindReplaceDlg(this, "Find", false);
+    FindDlg = new TFindReplaceDlg(&frame_.Window(), "Find", false);
     FindDlg->SetName("FindDlg");
-    ReplaceDlg = new TFindReplaceDlg(this, "Replace", true);
+    ReplaceDlg = new TFindReplaceDlg(&frame_.Window(), "Replace", true);
     ReplaceDlg->SetName("ReplaceDlg");
 
     // The dialogs report their buttons as find events; the texts they carry
@@ -97,22 +100,21 @@ void TfrmMain::BindEditCommands()
     FindDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { FindDlg->Hide(); });
     ReplaceDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { ReplaceDlg->Hide(); });
 
-    Command(cmdEditFind, [this](wxCommandEvent&) { EditFindClick(); });
-    Command(cmdEditFindNext, [this](wxCommandEvent&) { EditFindNextClick(); });
-    Command(cmdEditReplace, [this](wxCommandEvent&) { Replace1Click(); });
-    Command(cmdEditGoLine, [this](wxCommandEvent&) { EditGoToLineClick(); });
-    Command(cmdEditUndo, [this](wxCommandEvent&) { EditUndoClick(); });
-    Command(cmdToolUndo, [this](wxCommandEvent&) { EditUndoClick(); });
-    Command(cmdEditCut, [this](wxCommandEvent&) { EditCutClick(); });
-    Command(cmdHiddenCut, [this](wxCommandEvent&) { EditCutClick(); });
-    Command(cmdEditCopy, [this](wxCommandEvent&) { EditCopyClick(); });
-    Command(cmdHiddenCopy, [this](wxCommandEvent&) { EditCopyClick(); });
-    Command(cmdEditPaste, [this](wxCommandEvent&) { EditPasteClick(); });
-    Command(cmdHiddenPaste, [this](wxCommandEvent&) { EditPasteClick(); });
-    Command(cmdEditSelectAll, [this](wxCommandEvent&) { EditSelectClick(); });
-    Command(cmdEditWordWrap, [this](wxCommandEvent&) { EditWrapClick(); });
-    Command(cmdViewEditorFont, [this](wxCommandEvent&) { ViewFontClick(); });
-    Command(cmdViewRefresh, [this](wxCommandEvent&) { ViewRefreshClick(); });
+    frame_.BindCommand(cmdEditFind, [this] { EditFindClick(); });
+    frame_.BindCommand(cmdEditFindNext, [this] { EditFindNextClick(); });
+    frame_.BindCommand(cmdEditReplace, [this] { Replace1Click(); });
+    frame_.BindCommand(cmdEditGoLine, [this] { EditGoToLineClick(); });
+    frame_.BindCommand(cmdEditUndo, [this] { EditUndoClick(); });
+    frame_.BindCommand(cmdToolUndo, [this] { EditUndoClick(); });
+    frame_.BindCommand(cmdEditCut, [this] { EditCutClick(); });
+    frame_.BindCommand(cmdHiddenCut, [this] { EditCutClick(); });
+    frame_.BindCommand(cmdEditCopy, [this] { EditCopyClick(); });
+    frame_.BindCommand(cmdHiddenCopy, [this] { EditCopyClick(); });
+    frame_.BindCommand(cmdEditPaste, [this] { EditPasteClick(); });
+    frame_.BindCommand(cmdHiddenPaste, [this] { EditPasteClick(); });
+    frame_.BindCommand(cmdEditSelectAll, [this] { EditSelectClick(); });
+    frame_.BindCommand(cmdEditWordWrap, [this] { EditWrapClick(); });
+    frame_.BindCommand(cmdViewEditorFont, [this] { ViewFontClick(); });
 
     // The editor's own keys for these commands would bypass the window's
     // handlers (and the Undo rules); the menu and hidden shortcuts run them.
@@ -124,10 +126,10 @@ void TfrmMain::BindEditCommands()
         {'A', wxSTC_KEYMOD_CTRL},       {WXK_DELETE, wxSTC_KEYMOD_SHIFT},
         {WXK_INSERT, wxSTC_KEYMOD_CTRL}, {WXK_INSERT, wxSTC_KEYMOD_SHIFT},
     };
-    for (const auto& k : ownKeys) body->CmdKeyAssign(k.first, k.second, 0);
+    for (const auto& k : ownKeys) Body().CmdKeyAssign(k.first, k.second, 0);
 
     // Every change of the text enables Undo again.
-    body->Bind(wxEVT_STC_MODIFIED, [this](wxStyledTextEvent& e) {
+    Body().Bind(wxEVT_STC_MODIFIED, [this](wxStyledTextEvent& e) {
         e.Skip();
         if (!(e.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) return;
         if (undoMenuEnabled_ && undoButtonEnabled_) return;
@@ -136,7 +138,7 @@ void TfrmMain::BindEditCommands()
     });
 }
 
-void TfrmMain::ClearSearchTexts()
+void TEditCommands::ClearSearchTexts()
 {
     FindDlg->SetFindText(wxString());
     ReplaceDlg->SetFindText(wxString());
@@ -146,16 +148,16 @@ void TfrmMain::ClearSearchTexts()
 // ---------------------------------------------------------------------------
 // Find and replace
 
-void TfrmMain::EditFindClick()
+void TEditCommands::EditFindClick()
 {
-    if (body->SelLength() > 0) FindDlg->SetFindText(Wx(body->SelTextUtf8()));
+    if (Body().SelLength() > 0) FindDlg->SetFindText(Wx(Body().SelTextUtf8()));
     FindDlg->Show();
     FindDlg->Raise();
 }
 
-void TfrmMain::Replace1Click()
+void TEditCommands::Replace1Click()
 {
-    if (body->SelLength() > 0) ReplaceDlg->SetFindText(Wx(body->SelTextUtf8()));
+    if (Body().SelLength() > 0) ReplaceDlg->SetFindText(Wx(Body().SelTextUtf8()));
     ReplaceDlg->Show();
     ReplaceDlg->Raise();
 }
@@ -163,7 +165,7 @@ void TfrmMain::Replace1Click()
 namespace {
 
 // Find Next of either dialog; `findStart` is updated.
-void RunFindNext(TfrmMain& frame, TBody& body, const std::string& what, std::size_t& findStart,
+void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::size_t& findStart,
                  TFindDialog dialog)
 {
     TFindStep step = FindNext(body.TextView(), what, findStart, dialog);
@@ -180,35 +182,35 @@ void RunFindNext(TfrmMain& frame, TBody& body, const std::string& what, std::siz
 
 } // namespace
 
-void TfrmMain::EditFindNextClick()
+void TEditCommands::EditFindNextClick()
 {
-    RunFindNext(*this, *body, Utf8(FindDlg->FindText()), FindStart, TFindDialog::Find);
+    RunFindNext(frame_.Window(), Body(), Utf8(FindDlg->FindText()), FindStart, TFindDialog::Find);
 }
 
-void TfrmMain::ReplaceDlgFind()
+void TEditCommands::ReplaceDlgFind()
 {
-    RunFindNext(*this, *body, Utf8(ReplaceDlg->FindText()), FindStart, TFindDialog::Replace);
+    RunFindNext(frame_.Window(), Body(), Utf8(ReplaceDlg->FindText()), FindStart, TFindDialog::Replace);
 }
 
-void TfrmMain::ReplaceDlgReplace()
+void TEditCommands::ReplaceDlgReplace()
 {
     std::string what = Utf8(ReplaceDlg->FindText());
     std::string with = Utf8(ReplaceDlg->ReplaceText());
-    TReplaceStep step = ReplaceNext(body->TextView(), static_cast<std::size_t>(body->SelStart()),
-                                    static_cast<std::size_t>(body->SelLength()), what, with, FindStart);
+    TReplaceStep step = ReplaceNext(Body().TextView(), static_cast<std::size_t>(Body().SelStart()),
+                                    static_cast<std::size_t>(Body().SelLength()), what, with, FindStart);
     if (!step.acted) return;
     if (step.replaced) {
-        body->SelectRange(static_cast<long>(step.editStart), static_cast<long>(step.editLength));
-        body->ReplaceSelUtf8(with);
+        Body().SelectRange(static_cast<long>(step.editStart), static_cast<long>(step.editLength));
+        Body().ReplaceSelUtf8(with);
     }
-    if (step.found) body->SetFocus();
-    body->SelectRange(static_cast<long>(step.selStart), static_cast<long>(step.selLength));
-    body->EnsureCaretVisible();
+    if (step.found) Body().SetFocus();
+    Body().SelectRange(static_cast<long>(step.selStart), static_cast<long>(step.selLength));
+    Body().EnsureCaretVisible();
     FindStart = step.findStart;
-    if (!step.found) Inform(this, step.message);
+    if (!step.found) Inform(&frame_.Window(), step.message);
 }
 
-void TfrmMain::ReplaceDlgReplaceAll()
+void TEditCommands::ReplaceDlgReplaceAll()
 {
     std::string what = Utf8(ReplaceDlg->FindText());
     std::string with = Utf8(ReplaceDlg->ReplaceText());
@@ -216,7 +218,7 @@ void TfrmMain::ReplaceDlgReplaceAll()
     // Each search resumes behind the replacement just made; the text behind
     // it is the text behind the occurrence as it was, so the occurrences are
     // found in the text as it stands before the first replacement.
-    const std::string before(body->TextView());
+    const std::string before(Body().TextView());
     std::vector<std::size_t> hits;
     for (std::size_t from = 0;;) {
         std::optional<std::size_t> at = SearchAhead(before, what, from);
@@ -225,10 +227,10 @@ void TfrmMain::ReplaceDlgReplaceAll()
         from = *at + what.size();
     }
     if (!hits.empty()) {
-        body->SetFocus();
+        Body().SetFocus();
         {
-            TBody::TBulkChange bulk(*body);
-            body->BeginUndoAction();
+            TBody::TBulkChange bulk(Body());
+            Body().BeginUndoAction();
             long shift = 0;
             const long delta = static_cast<long>(with.size()) - static_cast<long>(what.size());
             long last = 0;
@@ -236,94 +238,94 @@ void TfrmMain::ReplaceDlgReplaceAll()
                 // As a replacement of the selected occurrence would, without
                 // moving the selection and the view for every one.
                 last = static_cast<long>(at) + shift;
-                body->SetTargetRange(last, last + static_cast<long>(what.size()));
-                body->ReplaceTargetRaw(with.data(), static_cast<int>(with.size()));
-                body->PaintRange(last, static_cast<long>(with.size()), body->InsertionStyle());
+                Body().SetTargetRange(last, last + static_cast<long>(what.size()));
+                Body().ReplaceTargetRaw(with.data(), static_cast<int>(with.size()));
+                Body().PaintRange(last, static_cast<long>(with.size()), Body().InsertionStyle());
                 shift += delta;
             }
-            body->EndUndoAction();
+            Body().EndUndoAction();
             // The caret ends behind the last replacement.
-            body->SetSelStart(last + static_cast<long>(with.size()));
+            Body().SetSelStart(last + static_cast<long>(with.size()));
         }
         // The bulk change held the change events; the text did change.
         TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::TextChanged);
         ApplyUndoState(s.menuEnabled, s.buttonEnabled);
     }
     ReplaceDlg->Hide();
-    Inform(this, ReplacementsMadeMessage(hits.size()));
+    Inform(&frame_.Window(), ReplacementsMadeMessage(hits.size()));
 }
 
 // ---------------------------------------------------------------------------
 // Go to line
 
-void TfrmMain::EditGoToLineClick()
+void TEditCommands::EditGoToLineClick()
 {
-    TfrmGoLine dlg(this, body->TextUtf8());
+    TfrmGoLine dlg(&frame_.Window(), Body().TextUtf8());
     if (dlg.ShowModal() == wxID_OK) {
-        body->SetSelStart(static_cast<long>(dlg.Caret()));
-        body->EnsureCaretVisible();
+        Body().SetSelStart(static_cast<long>(dlg.Caret()));
+        Body().EnsureCaretVisible();
     }
-    body->Refresh();
+    Body().Refresh();
 }
 
 // ---------------------------------------------------------------------------
 // Undo and the clipboard
 
-void TfrmMain::SetUndoMenuEnabled(bool enabled)
+void TEditCommands::SetUndoMenuEnabled(bool enabled)
 {
     undoMenuEnabled_ = enabled;
-    EnableCommand(cmdEditUndo, enabled);
+    frame_.EnableCommand(cmdEditUndo, enabled);
 }
 
-void TfrmMain::SetUndoButtonEnabled(bool enabled)
+void TEditCommands::SetUndoButtonEnabled(bool enabled)
 {
     undoButtonEnabled_ = enabled;
-    EnableCommand(cmdToolUndo, enabled);
+    frame_.EnableCommand(cmdToolUndo, enabled);
 }
 
-void TfrmMain::ApplyUndoState(bool menuEnabled, bool buttonEnabled)
+void TEditCommands::ApplyUndoState(bool menuEnabled, bool buttonEnabled)
 {
     if (menuEnabled != undoMenuEnabled_) SetUndoMenuEnabled(menuEnabled);
     if (buttonEnabled != undoButtonEnabled_) SetUndoButtonEnabled(buttonEnabled);
 }
 
-void TfrmMain::EditUndoClick()
+void TEditCommands::EditUndoClick()
 {
     if (UndoClickAction({undoMenuEnabled_, undoButtonEnabled_}) == TUndoAction::UndoInEditor)
-        body->Undo();
+        Body().Undo();
     else
-        Inform(this, kCannotUndoMessage);
+        Inform(&frame_.Window(), kCannotUndoMessage);
 }
 
-void TfrmMain::EditCutClick()
+void TEditCommands::EditCutClick()
 {
-    body->Cut();
+    Body().Cut();
     TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Cut);
     ApplyUndoState(s.menuEnabled, s.buttonEnabled);
-    body->Refresh();
+    Body().Refresh();
 }
 
-void TfrmMain::EditCopyClick() { body->Copy(); }
+void TEditCommands::EditCopyClick() { Body().Copy(); }
 
-void TfrmMain::EditPasteClick()
+void TEditCommands::EditPasteClick()
 {
-    body->Paste();
-    body->MarkModified();
+    Body().Paste();
+    Body().MarkModified();
     TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Paste);
     ApplyUndoState(s.menuEnabled, s.buttonEnabled);
-    body->Refresh();
+    Body().Refresh();
 }
 
-void TfrmMain::EditSelectClick()
+void TEditCommands::EditSelectClick()
 {
-    body->SetFocus();
-    body->SelectAll();
+    Body().SetFocus();
+    Body().SelectAll();
 }
 
 // ---------------------------------------------------------------------------
 // Word wrap, font, refresh
 
-void TfrmMain::EditWrapClick()
+void TEditCommands::EditWrapClick()
 {
     // The check item has toggled itself when the menu runs this; the state
     // is taken from our own flag.
@@ -334,31 +336,31 @@ void TfrmMain::EditWrapClick()
     ApplyWordWrap();
 }
 
-void TfrmMain::ApplyWordWrap()
+void TEditCommands::ApplyWordWrap()
 {
     bool wrap;
     {
         TSettingsStore s;
         wrap = s.ReadBool(QuilletSettings::kWindowWordWrap);
     }
-    long caret = body->SelStart();
+    long caret = Body().SelStart();
     // The line at the top of the view stays at the top.
-    int topLine = body->DocLineFromVisible(body->GetFirstVisibleLine());
+    int topLine = Body().DocLineFromVisible(Body().GetFirstVisibleLine());
     {
-        TBody::TBulkChange bulk(*body);
+        TBody::TBulkChange bulk(Body());
         wordWrap_ = wrap;
-        if (wxMenuItem* item = MenuItem(cmdEditWordWrap)) item->Check(wrap);
-        body->SetWrapMode(wrap ? wxSTC_WRAP_WORD : wxSTC_WRAP_NONE);
-        body->SetUseHorizontalScrollBar(!wrap);
-        body->SetUseVerticalScrollBar(true);
-        body->SetSelStart(caret);
-        body->SetFirstVisibleLine(body->VisibleFromDocLine(topLine));
+        if (wxMenuItem* item = frame_.MenuItem(cmdEditWordWrap)) item->Check(wrap);
+        Body().SetWrapMode(wrap ? wxSTC_WRAP_WORD : wxSTC_WRAP_NONE);
+        Body().SetUseHorizontalScrollBar(!wrap);
+        Body().SetUseVerticalScrollBar(true);
+        Body().SetSelStart(caret);
+        Body().SetFirstVisibleLine(Body().VisibleFromDocLine(topLine));
     }
-    body->Update();
-    body->Refresh();
+    Body().Update();
+    Body().Refresh();
 }
 
-void TfrmMain::ApplyEditorFont()
+void TEditCommands::ApplyEditorFont()
 {
     TEditorFont f;
     bool bold, italic;
@@ -375,33 +377,33 @@ void TfrmMain::ApplyEditorFont()
         f.italic = italic;
     } else {
         // Neither bold nor italic stored: the editor keeps its style.
-        TEditorFont now = CurrentFont(*body);
+        TEditorFont now = CurrentFont(Body());
         f.bold = now.bold;
         f.italic = now.italic;
     }
-    PutFont(*body, f);
+    PutFont(Body(), f);
 }
 
-void TfrmMain::FontDlgApply(const wxString& face, int size, bool bold, bool italic)
+void TEditCommands::FontDlgApply(const wxString& face, int size, bool bold, bool italic)
 {
     TEditorFont f;
     f.face = face;
     f.size = size;
     f.bold = bold;
     f.italic = italic;
-    PutFont(*body, f);
-    ResetColors();
-    if (Preferences.colorize) ColorizeAll();
+    PutFont(Body(), f);
+    frame_.ResetColors();
+    if (frame_.Prefs().colorize) frame_.ColorizeAll();
 }
 
-void TfrmMain::ViewFontClick()
+void TEditCommands::ViewFontClick()
 {
-    TfrmEditorFont dlg(this, CurrentFont(*body), [this](const TEditorFont& f) {
+    TfrmEditorFont dlg(&frame_.Window(), CurrentFont(Body()), [this](const TEditorFont& f) {
         FontDlgApply(f.face, f.size, f.bold, f.italic);
     });
     if (dlg.ShowModal() == wxID_OK) {
         TEditorFont f = dlg.Result();
-        PutFont(*body, f);
+        PutFont(Body(), f);
         TSettingsStore s;
         s.Write(QuilletSettings::kEditorFontName, Utf8(f.face));
         s.Write(QuilletSettings::kEditorFontSize, f.size);
@@ -409,21 +411,6 @@ void TfrmMain::ViewFontClick()
         s.Write(QuilletSettings::kEditorFontItalic, f.italic);
     }
     // OK or Cancel, the colours are laid on afresh.
-    ResetColors();
-    if (Preferences.colorize) ColorizeAll();
-}
-
-void TfrmMain::ViewRefreshClick()
-{
-    long caret = body->SelStart();
-    ResetColors();
-    if (Preferences.colorize) ColorizeAll();
-    spSide->Refresh();
-    for (wxWindow* w : spSide->GetChildren()) w->Refresh();
-    {
-        TBody::TBulkChange bulk(*body);
-        body->SetSelStart(caret);
-        body->EnsureCaretVisible();
-    }
-    body->Refresh();
+    frame_.ResetColors();
+    if (frame_.Prefs().colorize) frame_.ColorizeAll();
 }
