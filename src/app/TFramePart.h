@@ -79,6 +79,11 @@ public:
     // hear of it through PreferencesApplied().
     virtual void ApplyPreferences() = 0;
 
+    // The side view's two panes, empty panels the side view fills: the
+    // folder tree's (dirbox) and the file list's (filebox).
+    virtual wxWindow& SideTreePane() = 0;
+    virtual wxWindow& SideListPane() = 0;
+
     // The progress bar under the editor with the caption "<text> - Please
     // wait..."; TLongPass drives these.
     virtual void BeginProgress(const wxString& caption) = 0;

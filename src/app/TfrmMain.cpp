@@ -322,6 +322,10 @@ void TfrmMain::BuildClientArea()
     SetSizer(top);
 }
 
+wxWindow& TfrmMain::SideTreePane() { return *dirbox; }
+
+wxWindow& TfrmMain::SideListPane() { return *filebox; }
+
 void TfrmMain::BuildStatusBar()
 {
     StatusBar1 = CreateStatusBar(5);

@@ -112,6 +112,8 @@ public:
     void BindCommandRange(const TCommandRange& range, std::function<void(int index)> handler) override;
     void EnableCommand(int id, bool enabled) override;
     void NoteTextChanged() override;
+    wxWindow& SideTreePane() override;
+    wxWindow& SideListPane() override;
     void BeginProgress(const wxString& caption) override;
     void SetProgress(int percent) override;
     void EndProgress() override;
