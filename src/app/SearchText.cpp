@@ -5,24 +5,33 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
+
+// The lower-case form of byte `b` whose preceding byte is `prev` (0 when
+// none): ASCII letters, and the Latin letters of Windows-1252 by their second
+// UTF-8 byte. A letter keeps its byte length.
+inline unsigned char FoldByte(unsigned char b, unsigned char prev) {
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<unsigned char>(b + 0x20);
+    if (prev == 0xC3) {
+        // U+00C0..U+00DE, except U+00D7 (multiplication sign)
+        if (b >= 0x80 && b <= 0x9E && b != 0x97)
+            return static_cast<unsigned char>(b + 0x20);
+    } else if (prev == 0xC5) {
+        // U+0152 Œ, U+0160 Š, U+017D Ž
+        if (b == 0x92 || b == 0xA0 || b == 0xBD)
+            return static_cast<unsigned char>(b + 1);
+    }
+    return b;
+}
 
 // Lower-cases in place; `prev` is the byte before text[0] (0 when none).
 void LowerCaseInPlace(std::string& s, unsigned char prev) {
     for (char& c : s) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 'A' && b <= 'Z') {
-            c = static_cast<char>(b + 0x20);
-        } else if (prev == 0xC3) {
-            // U+00C0..U+00DE, except U+00D7 (multiplication sign)
-            if (b >= 0x80 && b <= 0x9E && b != 0x97)
-                c = static_cast<char>(b + 0x20);
-        } else if (prev == 0xC5) {
-            // U+0152 Œ, U+0160 Š, U+017D Ž
-            if (b == 0x92 || b == 0xA0 || b == 0xBD)
-                c = static_cast<char>(b + 1);
-        }
+        c = static_cast<char>(FoldByte(b, prev));
         prev = b;
     }
 }
@@ -32,6 +41,67 @@ std::string Folded(std::string_view text, std::size_t from) {
     LowerCaseInPlace(s, from > 0 ? static_cast<unsigned char>(text[from - 1]) : 0);
     return s;
 }
+
+// A search for one text, ignoring case, that looks at each byte of the
+// searched text a bounded number of times whatever the two texts hold
+// (Knuth-Morris-Pratt over the lower-cased bytes, lower-cased as it goes, so
+// nothing is copied). Between partial matches it skips quickly over bytes
+// that cannot start one.
+class TCaselessSearcher {
+public:
+    explicit TCaselessSearcher(std::string_view what) : needle_(LowerCaseText(what)) {
+        const std::size_t m = needle_.size();
+        fail_.assign(m, 0);
+        for (std::size_t i = 1, k = 0; i < m; ++i) {
+            while (k > 0 && needle_[i] != needle_[k])
+                k = fail_[k - 1];
+            if (needle_[i] == needle_[k])
+                ++k;
+            fail_[i] = k;
+        }
+        if (m > 0) {
+            const auto first = static_cast<unsigned char>(needle_[0]);
+            for (int b = 0; b < 256; ++b) {
+                const auto u = static_cast<unsigned char>(b);
+                // Whatever byte comes before it, can `u` lower-case to `first`?
+                canStart_[u] = FoldByte(u, 0) == first || FoldByte(u, 0xC3) == first ||
+                               FoldByte(u, 0xC5) == first;
+            }
+        }
+    }
+
+    std::size_t size() const { return needle_.size(); }
+
+    // Start of the first match at or after `from`, or npos.
+    std::size_t Find(std::string_view text, std::size_t from) const {
+        const std::size_t m = needle_.size();
+        const std::size_t n = text.size();
+        if (m == 0 || from > n || m > n - from)
+            return std::string_view::npos;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+        const auto* want = reinterpret_cast<const unsigned char*>(needle_.data());
+        std::size_t q = 0; // bytes of the needle matched so far
+        for (std::size_t i = from; i < n; ++i) {
+            if (q == 0) {
+                while (i < n && !canStart_[bytes[i]])
+                    ++i;
+                if (i == n || n - i < m)
+                    return std::string_view::npos;
+            }
+            const unsigned char c = FoldByte(bytes[i], i > 0 ? bytes[i - 1] : 0);
+            while (q > 0 && want[q] != c)
+                q = fail_[q - 1];
+            if (want[q] == c && ++q == m)
+                return i + 1 - m;
+        }
+        return std::string_view::npos;
+    }
+
+private:
+    std::string needle_;
+    std::vector<std::size_t> fail_; // longest proper border of each prefix
+    bool canStart_[256] = {};
+};
 
 bool IsLineBreakAt(std::string_view text, std::size_t i, std::size_t& length) {
     if (text[i] == '\r') {
@@ -81,15 +151,10 @@ std::string LowerCaseText(std::string_view text) { return Folded(text, 0); }
 
 std::optional<std::size_t> SearchFrom(std::string_view text, std::string_view what,
                                       std::size_t from) {
-    if (what.empty() || from > text.size() || what.size() > text.size() - from)
+    const std::size_t at = TCaselessSearcher(what).Find(text, from);
+    if (at == std::string_view::npos)
         return std::nullopt;
-    const std::string hay = Folded(text, from);
-    const std::string needle = LowerCaseText(what);
-    const auto it = std::search(hay.begin(), hay.end(),
-                                std::boyer_moore_horspool_searcher(needle.begin(), needle.end()));
-    if (it == hay.end())
-        return std::nullopt;
-    return from + static_cast<std::size_t>(it - hay.begin());
+    return at;
 }
 
 std::string NotFoundMessage(std::string_view what) {
@@ -167,21 +232,15 @@ TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string
     if (what.empty())
         return result;
     result.acted = true;
-    const std::string hay = LowerCaseText(text);
-    const std::string needle = LowerCaseText(what);
-    const std::boyer_moore_horspool_searcher searcher(needle.begin(), needle.end());
-    result.text.reserve(text.size());
+    const TCaselessSearcher searcher(what);
     std::size_t copied = 0;
-    auto from = hay.begin();
-    for (;;) {
-        const auto it = std::search(from, hay.end(), searcher);
-        if (it == hay.end())
-            break;
-        const auto at = static_cast<std::size_t>(it - hay.begin());
+    for (std::size_t at; (at = searcher.Find(text, copied)) != std::string_view::npos;) {
+        if (result.count == 0)
+            result.text.reserve(text.size());
         result.text.append(text.substr(copied, at - copied));
         result.text.append(with);
+        result.lastEnd = result.text.size();
         copied = at + what.size();
-        from = hay.begin() + static_cast<std::ptrdiff_t>(copied);
         ++result.count;
     }
     result.text.append(text.substr(copied));

@@ -18,7 +18,8 @@ std::string LowerCaseText(std::string_view text);
 
 // The first occurrence of `what` in `text` at or after `from`, ignoring case;
 // the match lies wholly inside the text. None when `what` is empty, `from` is
-// past the end or nothing matches.
+// past the end or nothing matches. Linear in the length of the text searched
+// plus that of `what`, whatever they hold.
 std::optional<std::size_t> SearchFrom(std::string_view text, std::string_view what,
                                       std::size_t from);
 
@@ -61,11 +62,14 @@ TReplaceStep ReplaceNext(std::string_view text, std::size_t selStart, std::size_
                          std::string_view what, std::string_view with, std::size_t findStart);
 
 // Replace All: every occurrence from the top, left to right, each search
-// resuming behind the inserted replacement. One pass over the text.
+// resuming behind the inserted replacement. One pass over the text, linear
+// in its length whatever the search text: the whole new text is computed at
+// once, so that the editor can take it as one change.
 struct TReplaceAll {
     bool acted = false; // false for an empty search text
-    std::string text;
+    std::string text;   // the new text
     std::size_t count = 0;
+    std::size_t lastEnd = 0; // in `text`, just behind the last replacement (0 when none)
     std::string message;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 TEST(SearchText, LowerCaseKeepsByteLengths) {
@@ -283,4 +284,70 @@ TEST(SearchText, UndoEnabling) {
     EXPECT_EQ(std::string(kCannotUndoMessage), "The last action cannot be undone.");
     EXPECT_EQ(UndoClickAction(ApplyUndoEvent(afterCommand, TUndoEvent::TextChanged)),
               TUndoAction::UndoInEditor);
+}
+
+namespace {
+
+// The first match at or after `from`, comparing the lower-cased texts at
+// every position.
+std::optional<std::size_t> NaiveSearch(const std::string& text, const std::string& what, std::size_t from) {
+    if (what.empty() || from > text.size())
+        return std::nullopt;
+    const std::string hay = LowerCaseText(text);
+    const std::string needle = LowerCaseText(what);
+    // The byte at `from` is lower-cased as part of the whole text.
+    for (std::size_t i = from; i + needle.size() <= hay.size(); ++i)
+        if (hay.compare(i, needle.size(), needle) == 0)
+            return i;
+    return std::nullopt;
+}
+
+} // namespace
+
+// Texts where a search that restarts at every position does the most work,
+// and needles whose prefixes repeat: every start agrees with a plain scan.
+TEST(SearchText, SearchAgreesWithAPlainScan) {
+    const std::string longA(3000, 'a');
+    const struct {
+        std::string text, what;
+    } cases[] = {
+        {longA, "b" + std::string(500, 'a')},
+        {longA + "b" + longA, "b" + std::string(500, 'a')},
+        {longA + "B" + longA, std::string(499, 'a') + "b"},
+        {"aaab", "aab"},
+        {"abaabab", "abab"},
+        {"abababcabababd", "ababd"},
+        {"xAbAbAbAcx", "ABABAC"},
+        {"\xC3\x89\xC3\xA9\xC3\x89", "\xC3\xA9\xC3\xA9"},
+        {"\xC3\x80\xC3\x80", "\x80"},
+        {"\xC5\xA0\xC5\xA1", "\xC5\xA1\xC5\xA1"},
+        {"a\r\nb\r\n\r\n", "\r\n\r\n"},
+        {std::string("a\0b\0B", 5), std::string("\0b", 2)},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t from = 0; from <= c.text.size() + 1; from += (c.text.size() > 100 ? 97 : 1)) {
+            SCOPED_TRACE(c.what.substr(0, 20) + " from " + std::to_string(from));
+            EXPECT_EQ(SearchFrom(c.text, c.what, from), NaiveSearch(c.text, c.what, from));
+        }
+        // Replace All finds the same occurrences, left to right without overlap.
+        std::size_t count = 0;
+        std::string expected;
+        std::size_t copied = 0;
+        while (auto at = NaiveSearch(c.text, c.what, copied)) {
+            expected += c.text.substr(copied, *at - copied) + "<>";
+            copied = *at + c.what.size();
+            ++count;
+        }
+        expected += c.text.substr(copied);
+        const TReplaceAll r = ReplaceAll(c.text, c.what, "<>");
+        EXPECT_EQ(r.count, count);
+        EXPECT_EQ(r.text, expected);
+    }
+}
+
+// Where the caret goes after Replace All: just behind the last replacement.
+TEST(SearchText, ReplaceAllTellsWhereTheLastReplacementEnds) {
+    EXPECT_EQ(ReplaceAll("a-a-b", "A", "xyz").lastEnd, std::string("xyz-xyz").size());
+    EXPECT_EQ(ReplaceAll("ba", "a", "").lastEnd, 1u);
+    EXPECT_EQ(ReplaceAll("abc", "z", "y").lastEnd, 0u);
 }
