@@ -12,19 +12,27 @@ std::string TwoDigits(int v)
     return s;
 }
 
-std::size_t RunLength(const std::string& p, std::size_t i)
-{
-    std::size_t j = i;
-    while (j < p.size() && (p[j] | 0x20) == (p[i] | 0x20)) ++j;
-    return j - i;
-}
+// Index of a month or day name. Numbers outside 1..12 (0..6) count on round
+// the year (the week), so that every number names one.
+std::size_t MonthIndex(int month) { return static_cast<std::size_t>((month % 12 + 23) % 12); }
+std::size_t WeekdayIndex(int weekday) { return static_cast<std::size_t>((weekday % 7 + 7) % 7); }
 
 void Format(const std::string& p, const TDateTime& t, const TDateLocale& loc, std::string& out,
             int depth)
 {
+    // The run of one letter that `i` lies in ends at `runEnd`: each run is
+    // measured once, however many pieces it is taken in.
+    std::size_t runEnd = 0;
     for (std::size_t i = 0; i < p.size();) {
         char c = static_cast<char>(p[i] | 0x20);
-        std::size_t run = (c >= 'a' && c <= 'z') ? RunLength(p, i) : 1;
+        std::size_t run = 1;
+        if (c >= 'a' && c <= 'z') {
+            if (i >= runEnd) {
+                runEnd = i + 1;
+                while (runEnd < p.size() && (p[runEnd] | 0x20) == c) ++runEnd;
+            }
+            run = runEnd - i;
+        }
         switch (c) {
         case 'd':
             if (run >= 6 && depth == 0) {
@@ -34,7 +42,7 @@ void Format(const std::string& p, const TDateTime& t, const TDateLocale& loc, st
                 Format(loc.shortDate, t, loc, out, depth + 1);
                 i += 5;
             } else if (run >= 4) {
-                out += loc.longDays[static_cast<std::size_t>(t.weekday % 7)];
+                out += loc.longDays[WeekdayIndex(t.weekday)];
                 i += 4;
             } else if (run >= 2) {
                 out += TwoDigits(t.day);
@@ -46,10 +54,10 @@ void Format(const std::string& p, const TDateTime& t, const TDateLocale& loc, st
             break;
         case 'm':
             if (run >= 4) {
-                out += loc.longMonths[static_cast<std::size_t>((t.month - 1) % 12)];
+                out += loc.longMonths[MonthIndex(t.month)];
                 i += 4;
             } else if (run == 3) {
-                out += loc.shortMonths[static_cast<std::size_t>((t.month - 1) % 12)];
+                out += loc.shortMonths[MonthIndex(t.month)];
                 i += 3;
             } else if (run == 2) {
                 out += TwoDigits(t.month);

@@ -73,7 +73,7 @@ std::string JoinCommandLine(const std::vector<std::string>& params, const std::s
 
 TStatusWidths StatusPanelWidths(int clientWidth)
 {
-    TStatusWidths w{{clientWidth - 420, 100, 100, 100, 120}};
-    if (w.panel[0] < 0) w.panel[0] = 0;
-    return w;
+    // The first panel takes what the fixed ones leave, never less than nothing.
+    const int rest = clientWidth > 420 ? clientWidth - 420 : 0;
+    return TStatusWidths{{rest, 100, 100, 100, 120}};
 }

@@ -4,11 +4,29 @@
 
 namespace {
 
+// Length in bytes of the character that starts at text[i]: a UTF-8 lead
+// byte with the continuation bytes it announces (as many as follow), or one
+// byte that starts no valid sequence, a stray continuation byte included.
+// Every byte belongs to exactly one character, so nothing is dropped.
+std::size_t CharacterLength(std::string_view text, std::size_t i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t want = 0;
+    if (b >= 0xC2 && b <= 0xDF)
+        want = 1;
+    else if (b >= 0xE0 && b <= 0xEF)
+        want = 2;
+    else if (b >= 0xF0 && b <= 0xF4)
+        want = 3;
+    std::size_t n = 1;
+    while (n <= want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
+        ++n;
+    return n;
+}
+
 int CountCharacters(std::string_view text) {
     int n = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++n;
+    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i))
+        ++n;
     return n;
 }
 
@@ -16,9 +34,8 @@ int CountCharacters(std::string_view text) {
 std::vector<std::size_t> CharacterBounds(std::string_view text) {
     std::vector<std::size_t> bounds;
     bounds.reserve(text.size() + 1);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            bounds.push_back(i);
+    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i))
+        bounds.push_back(i);
     bounds.push_back(text.size());
     return bounds;
 }

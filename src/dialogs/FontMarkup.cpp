@@ -41,7 +41,10 @@ std::optional<TMarkupEdit> FontMarkup(const TFontFields& fields, bool lowerCase,
 
 TRgb ShiftRgb(TRgb rgb, int delta)
 {
-    auto shift = [delta](int v) { return std::clamp(v + delta, kFontScrollMin, kFontScrollMax); };
+    // Any delta beyond the whole range moves as far as the range goes; this
+    // also keeps the sum from overflowing.
+    const int d = std::clamp(delta, kFontScrollMin - kFontScrollMax, kFontScrollMax - kFontScrollMin);
+    auto shift = [d](int v) { return std::clamp(v + d, kFontScrollMin, kFontScrollMax); };
     auto c = [&](unsigned char v) { return static_cast<unsigned char>(shift(v)); };
     return {c(rgb.r), c(rgb.g), c(rgb.b)};
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "app/DatePattern.h"
 #include "app/MainRules.h"
 #include "platform/RegistryTree.h"
@@ -159,4 +161,74 @@ TEST(DatePattern, Tokens)
     };
     for (const Case& c : cases) EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern;
     EXPECT_EQ(FormatLogEntry(t, "formCreate: failed"), "03/07/26 09:05:04 - formCreate: failed\r\r\n");
+}
+
+TEST(MainRules, StatusPanelWidthsAtTheLimits)
+{
+    const struct {
+        int width, first;
+    } cases[] = {{INT_MIN, 0}, {-1, 0}, {0, 0}, {420, 0}, {421, 1}, {INT_MAX, INT_MAX - 420}};
+    for (const auto& c : cases) {
+        TStatusWidths w = StatusPanelWidths(c.width);
+        EXPECT_EQ(w.panel[0], c.first) << c.width;
+        EXPECT_EQ(w.panel[3], 100) << c.width;
+    }
+}
+
+// Months and week days out of range still name a month and a day.
+TEST(DatePattern, OutOfRangeMonthsAndDays)
+{
+    const struct {
+        int month, weekday;
+        const char* text;
+    } cases[] = {
+        {1, 0, "Jan January Sunday 01"},       {12, 6, "Dec December Saturday 12"},
+        {13, 7, "Jan January Sunday 13"},      {0, -1, "Dec December Saturday 00"},
+        {-11, -7, "Jan January Sunday 11"},    {INT_MIN, INT_MIN, "Apr April Friday 48"},
+        {INT_MAX, INT_MAX, "Jul July Monday 47"},
+    };
+    for (const auto& c : cases) {
+        TDateTime t;
+        t.month = c.month;
+        t.weekday = c.weekday;
+        EXPECT_EQ(FormatDatePattern("mmm mmmm dddd mm", t), c.text) << c.month << ' ' << c.weekday;
+    }
+    TDateTime odd;
+    odd.year = INT_MIN;
+    odd.day = INT_MIN;
+    odd.hour = INT_MAX;
+    EXPECT_EQ(FormatDatePattern("yy dd hh yyyy", odd), "48 48 47 " + std::to_string(INT_MIN));
+}
+
+// A run of one letter is taken in the longest pieces, left to right,
+// however long it is.
+TEST(DatePattern, LongRunsOfOneLetter)
+{
+    TDateTime t;
+    t.year = 2026;
+    t.month = 3;
+    t.day = 7;
+    t.hour = 9;
+    t.weekday = 6;
+    TDateLocale loc;
+    loc.longDate = "d";
+    loc.shortDate = "s";
+    const struct {
+        std::string pattern, text;
+    } cases[] = {
+        {std::string(13, 'd'), "ddd"},          // 6 + 6 + 1: each six is the long date "d"
+        {std::string(11, 'D'), "ds"},           // 6 + 5
+        {std::string(9, 'm'), "MarchMarchm"},   // 4 + 4 + 1
+        {std::string(7, 'y'), "202626y"},       // 4 + 2 + 1
+        {"hhhhh", "0909h"},
+        {"ttt", "ttt"},
+        {"dDmMyY", "0703" "26"},
+        {std::string(100000, 'm'), [] {
+             std::string s;
+             for (int i = 0; i < 25000; ++i) s += "March";
+             return s;
+         }()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern.substr(0, 20);
 }

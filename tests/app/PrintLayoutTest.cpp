@@ -167,3 +167,28 @@ TEST(PrintLayout, VeryLongLineWrapsCompletely) {
     EXPECT_EQ(joined, line);
     EXPECT_EQ(count, (100000u + 76u) / 77u);
 }
+
+// Bytes that are no valid UTF-8 still print, each byte exactly once.
+TEST(PrintLayout, EveryByteOfInvalidTextPrints) {
+    const std::string cases[] = {
+        "\x80\x80" "abc", "ab\x80", "\xC3", "\xC3\xA9\x80\x80", "\xE2\x80", "\xF0\x9F\x98\x80x",
+        "\xFF\xFE" "a", "\xC3" "a\xC3", "\xF4\x8F\xBF\xBF\xBF",
+    };
+    for (const std::string& text : cases) {
+        for (int width : {1, 2, 80}) {
+            SCOPED_TRACE(std::to_string(width));
+            TPrintLayoutOptions options;
+            options.pageWidth = width;
+            options.pageHeight = 1000;
+            std::string joined;
+            for (const TPrintPage& page : LayoutPrintPages("", text, options))
+                for (const TPrintLine& line : page.lines)
+                    if (!line.header)
+                        for (const TPrintRun& run : line.runs)
+                            joined += run.text;
+            EXPECT_EQ(joined, text);
+        }
+    }
+    EXPECT_EQ(BodyLines("\x80\x80" "abc", 80), (std::vector<std::string>{"\x80\x80" "abc"}));
+    EXPECT_EQ(BodyLines("\x80\x80" "abc", 2), (std::vector<std::string>{"\x80\x80", "ab", "c"}));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "dialogs/FontMarkup.h"
 
 namespace {
@@ -106,3 +108,12 @@ TEST(FontMarkupTest, PageBackgroundFromTheFirstBgcolor)
 }
 
 }  // namespace
+
+TEST(FontMarkupTest, MixerStepsOfAnySizeStayWithinRange)
+{
+    EXPECT_EQ(ShiftRgb({3, 100, 250}, INT_MAX), (TRgb{255, 255, 255}));
+    EXPECT_EQ(ShiftRgb({3, 100, 250}, INT_MIN), (TRgb{0, 0, 0}));
+    EXPECT_EQ(ShiftRgb({0, 128, 255}, 255), (TRgb{255, 255, 255}));
+    EXPECT_EQ(ShiftRgb({0, 128, 255}, -255), (TRgb{0, 0, 0}));
+    EXPECT_EQ(ShiftRgb({0, 128, 255}, 0), (TRgb{0, 128, 255}));
+}
