@@ -5,7 +5,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation)
+          libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
+          clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -214,7 +214,11 @@ bool TRegistryTree::DeleteKey(const std::string& path)
         if (n->order != 0) listed_.erase(n->order);
         for (auto& c : n->children) pending.push_back(c.second.get());
     }
-    node->parent->children.erase(Lower(node->name));
+    TNode* parent = node->parent;
+    parent->children.erase(Lower(node->name));
+    // A parent that was only implied by this key still exists: it gets a
+    // line of its own, as the registry keeps it.
+    if (parent != root_.get() && parent->children.empty()) List(parent);
     return true;
 }
 

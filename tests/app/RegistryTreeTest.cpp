@@ -28,7 +28,10 @@ TEST(RegistryTree, DeepKeyIsWrittenOnce)
     EXPECT_EQ(*t.Find(path, "x"), "1");
     EXPECT_TRUE(t.KeyExists(Repeat("a\\", 10) + "a"));
     EXPECT_EQ(t.Find(Repeat("a\\", 10) + "a", "x"), nullptr);
-    EXPECT_EQ(t.Serialize(), file);
+    // Compared by size first: a failure should not print megabytes.
+    const std::string written = t.Serialize();
+    ASSERT_EQ(written.size(), file.size());
+    EXPECT_TRUE(written == file);
 
     // The same through the store's calls: a value deep down, then one near the top.
     TRegistryTree built;
