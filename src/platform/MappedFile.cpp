@@ -46,7 +46,7 @@ bool TMappedFile::Open(const std::string& path, std::string& error)
     }
     ::close(fd);
 #endif
-    // Pipes, empty files and systems without mapping: read it all.
+    // Empty files and systems without mapping: read it all.
     if (!ReadFileBytes(path, copy_, error)) return false;
     view_ = copy_;
     return true;

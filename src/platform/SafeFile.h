@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,31 @@
 // "File too large", ...).
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error);
 
-// Reads the whole file. On failure `out` is left empty and `error` gets the
-// system's reason.
-bool ReadFileBytes(const std::string& path, std::string& out, std::string& error);
+// Why a read failed.
+enum class TReadFailure {
+    None,
+    System,         // the system's reason is in `error`
+    NotRegularFile, // a folder, FIFO, device or socket: nothing was read
+    TooLarge,       // larger than the limit given: nothing was kept
+};
+
+inline constexpr std::size_t kNoReadLimit = static_cast<std::size_t>(-1);
+
+// Reads the whole of a regular file: every file the program reads goes
+// through here. The file is opened without waiting (a FIFO with no writer
+// would otherwise block for good) and refused before a byte is read unless it
+// is a regular file, so that a device such as /dev/zero is never read
+// without end. A file larger than `maxBytes` is refused too. On failure `out`
+// is left empty, `error` gets the reason ("Is a directory", "not a regular
+// file", "File too large", or the system's) and `why`, when given, the kind.
+bool ReadFileBytes(const std::string& path, std::string& out, std::string& error,
+                   TReadFailure* why = nullptr, std::size_t maxBytes = kNoReadLimit);
+
+// "<path> is not a regular file and cannot be opened."
+inline std::string NotRegularFileMessage(const std::string& path)
+{
+    return path + " is not a regular file and cannot be opened.";
+}
 
 // Adds `bytes` at the end of the file, creating it when missing; false when
 // it cannot be written.

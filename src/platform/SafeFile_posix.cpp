@@ -129,42 +129,68 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& out, std::string& error) {
+bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,
+                   std::size_t maxBytes) {
     out.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = Reason(errno);
+    auto fail = [&](TReadFailure kind, const std::string& reason) {
+        error = reason;
+        if (why) *why = kind;
         return false;
+    };
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; a regular file
+    // reads the same either way.
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return fail(TReadFailure::System, Reason(errno));
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        const int code = errno;
+        close(fd);
+        return fail(TReadFailure::System, Reason(code));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        close(fd);
+        return fail(TReadFailure::NotRegularFile, S_ISDIR(st.st_mode) ? Reason(EISDIR) : "not a regular file");
+    }
+    const std::size_t expected = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (expected > maxBytes) {
+        close(fd);
+        return fail(TReadFailure::TooLarge, Reason(EFBIG));
     }
     // Read straight into the result: one read per large chunk, no copy.
     std::string data;
-    struct stat st;
-    std::size_t expected = 0;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        expected = static_cast<std::size_t>(st.st_size);
     data.resize(expected + 1);
     std::size_t used = 0;
     for (;;) {
-        if (used == data.size()) data.resize(data.size() * 2 + 65536);
+        if (used == data.size()) {
+            // The file grew while it was read.
+            if (used > maxBytes) {
+                close(fd);
+                return fail(TReadFailure::TooLarge, Reason(EFBIG));
+            }
+            data.resize(data.size() * 2 + 65536);
+        }
         const ssize_t n = read(fd, &data[used], data.size() - used);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = Reason(errno);
+            const int code = errno;
             close(fd);
-            return false;
+            return fail(TReadFailure::System, Reason(code));
         }
         if (n == 0)
             break;
         used += static_cast<std::size_t>(n);
     }
-    data.resize(used);
     close(fd);
+    if (used > maxBytes)
+        return fail(TReadFailure::TooLarge, Reason(EFBIG));
+    data.resize(used);
     out.swap(data);
     error.clear();
+    if (why) *why = TReadFailure::None;
     return true;
 }
-
 
 bool AppendFileBytes(const std::string& path, std::string_view bytes)
 {

@@ -108,30 +108,52 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& out, std::string& error) {
+bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,
+                   std::size_t maxBytes) {
     out.clear();
+    auto fail = [&](TReadFailure kind, const std::string& reason) {
+        error = reason;
+        if (why) *why = kind;
+        return false;
+    };
+    const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return fail(TReadFailure::NotRegularFile, SystemMessage(ERROR_DIRECTORY));
     HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        error = SystemMessage(GetLastError());
-        return false;
+    if (file == INVALID_HANDLE_VALUE)
+        return fail(TReadFailure::System, SystemMessage(GetLastError()));
+    // Pipes, consoles and devices are not documents.
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return fail(TReadFailure::NotRegularFile, "not a regular file");
+    }
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file, &size) && static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
+        CloseHandle(file);
+        return fail(TReadFailure::TooLarge, SystemMessage(ERROR_FILE_TOO_LARGE));
     }
     std::string data;
     char buffer[65536];
     for (;;) {
         DWORD got = 0;
         if (!ReadFile(file, buffer, sizeof buffer, &got, nullptr)) {
-            error = SystemMessage(GetLastError());
+            const DWORD code = GetLastError();
             CloseHandle(file);
-            return false;
+            return fail(TReadFailure::System, SystemMessage(code));
         }
         if (got == 0)
             break;
+        if (data.size() + got > maxBytes) {
+            CloseHandle(file);
+            return fail(TReadFailure::TooLarge, SystemMessage(ERROR_FILE_TOO_LARGE));
+        }
         data.append(buffer, got);
     }
     CloseHandle(file);
     out.swap(data);
     error.clear();
+    if (why) *why = TReadFailure::None;
     return true;
 }
 

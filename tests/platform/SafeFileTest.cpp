@@ -267,4 +267,56 @@ TEST_F(SafeFileTest, ReadsBytesAndReportsFailures) {
     }
 }
 
+// Only regular files are read. A FIFO with no writer and /dev/zero are
+// refused at once: each read runs in a child that is stopped after 20 s and
+// may use at most 1 GB, so a read that waits or never ends fails the test.
+TEST_F(SafeFileTest, ReadsOnlyRegularFiles) {
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pipe", Path("link-to-pipe").c_str()), 0);
+    Put(Path("page.html"), kOld, 0644);
+    ASSERT_EQ(symlink("page.html", Path("link-to-page").c_str()), 0);
+    const struct {
+        std::string path, outcome;
+    } cases[] = {
+        {Path("pipe"), "refused:not a regular file"},
+        {Path("link-to-pipe"), "refused:not a regular file"},
+        {"/dev/zero", "refused:not a regular file"},
+        {"/dev/null", "refused:not a regular file"},
+        {dir_, "refused:"s + std::strerror(EISDIR)},
+        {Path("link-to-page"), "ok:"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = InChild(
+            [&] {
+                alarm(20);
+                struct rlimit limit = {1u << 30, 1u << 30};
+                setrlimit(RLIMIT_AS, &limit);
+                std::string bytes = "previous", error;
+                TReadFailure why = TReadFailure::System;
+                const bool ok = ReadFileBytes(c.path, bytes, error, &why);
+                if (ok)
+                    return std::string(why == TReadFailure::None && bytes == kOld ? "ok:" : "wrong bytes");
+                if (!bytes.empty())
+                    return std::string("not emptied");
+                return (why == TReadFailure::NotRegularFile ? "refused:" : "failed:") + error;
+            },
+            false);
+        EXPECT_EQ(report, c.outcome) << c.path;
+    }
+    EXPECT_EQ(NotRegularFileMessage("/tmp/pipe"), "/tmp/pipe is not a regular file and cannot be opened.");
+}
+
+TEST_F(SafeFileTest, ReadRefusesFilesOverTheLimit) {
+    Put(Path("settings.reg"), std::string(100, 'x'), 0644);
+    std::string out = "previous", error;
+    TReadFailure why = TReadFailure::None;
+    EXPECT_FALSE(ReadFileBytes(Path("settings.reg"), out, error, &why, 99));
+    EXPECT_EQ(why, TReadFailure::TooLarge);
+    EXPECT_EQ(error, std::strerror(EFBIG));
+    EXPECT_TRUE(out.empty());
+    ASSERT_TRUE(ReadFileBytes(Path("settings.reg"), out, error, &why, 100));
+    EXPECT_EQ(why, TReadFailure::None);
+    EXPECT_EQ(out.size(), 100u);
+}
+
 #endif
