@@ -7,7 +7,7 @@
 
 #include "BenchSupport.h"
 #include "app/DatePattern.h"
-#include "app/RegistryTree.h"
+#include "platform/RegistryTree.h"
 #include "app/SearchText.h"
 
 namespace {

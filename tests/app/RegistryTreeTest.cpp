@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/RegistryTree.h"
+#include "platform/RegistryTree.h"
 
 namespace {
 

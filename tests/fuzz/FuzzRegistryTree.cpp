@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "FuzzCheck.h"
-#include "app/RegistryTree.h"
+#include "platform/RegistryTree.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
