@@ -289,7 +289,7 @@ void TfrmOptions::BuildToolsPage()
     // The browse buttons come after the fields in the tab order.
     for (int i = 0; i < 3; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        BrowseUser[k] = new wxButton(p, wxID_ANY, "...", wxDefaultPosition, wxSize(28, -1));
+        BrowseUser[k] = new wxButton(p, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         BrowseUser[k]->SetName(wxString::Format("BrowseUser%d", i + 1));
         BrowseUser[k]->SetToolTip("Browse for program");
         BrowseUser[k]->Bind(wxEVT_BUTTON, [this, i](wxCommandEvent&) { BrowseUserClick(i); });
@@ -407,7 +407,7 @@ void TfrmOptions::LoadScripts()
             // replace a file the dialog could not read.
             scriptUnreadable_[k] = true;
             memoQuick[k]->SetEditable(false);
-            problems += "The script file " + path + " could not be read: " + error + "\n";
+            problems += "Could not read \"" + path + "\": " + error + ".\n";
             continue;
         }
         scripts_[k] = ScriptMemoFromFile(bytes);
@@ -478,13 +478,13 @@ void TfrmOptions::BrowseUserClick(int tool)
     if (!chosen.empty()) txtUserTool[k]->SetValue(chosen);
 }
 
-void TfrmOptions::Save(std::string& errors)
+bool TfrmOptions::Save(std::string& errors)
 {
     {
         // 1. The default editor.
         std::string error;
         if (!SetDefaultHtmlEditor(programPath_, chkDefaultEditor->GetValue(), error))
-            errors += "The editor for HTML files could not be set: " + error + "\n";
+            errors += "Could not change the default HTML editor: " + error + ".\n";
     }
     TSettingsStore s;
     // 2. A grid without a selection (a stored index outside the palette)
@@ -520,9 +520,10 @@ void TfrmOptions::Save(std::string& errors)
     // 6.
     if (const int format = SelectedTimeFormat()) s.WriteInteger("user", "timeformat", format);
     // 7.
-    SaveScripts(errors);
+    const bool scriptsSaved = SaveScripts(errors);
     // 8.
     s.WriteBool("user", "localupdate", optLocal->GetValue());
+    return scriptsSaved;
 }
 
 bool TfrmOptions::SaveScripts(std::string& errors)
@@ -537,7 +538,7 @@ bool TfrmOptions::SaveScripts(std::string& errors)
         const std::string path = ScriptPath(i + 1);
         std::string error;
         if (!WriteFileSafely(path, ScriptFileFromMemo(text, scripts_[k]), error)) {
-            errors += "The script file " + path + " could not be saved: " + error + "\n";
+            errors += "Could not save \"" + path + "\": " + error + ".\n";
             ok = false;
             continue;
         }
@@ -550,14 +551,13 @@ bool TfrmOptions::SaveScripts(std::string& errors)
 bool TfrmOptions::btnOKClick()
 {
     std::string errors;
-    Save(errors);
+    const bool scriptsSaved = Save(errors);
     UpdateScriptCaptions();
-    if (!errors.empty()) {
+    if (!errors.empty())
         wxMessageBox(Wx(errors.substr(0, errors.size() - 1)), "Error", wxOK | wxICON_ERROR, this);
-        // A script that could not be written keeps the dialog open, so that
-        // its text is not lost.
-        if (errors.find("The script file ") != std::string::npos) return false;
-    }
+    // A script that could not be written keeps the dialog open, so that its
+    // text is not lost.
+    if (!scriptsSaved) return false;
     Timer1.Stop();
     SetReturnCode(wxID_OK);
     if (IsModal()) EndModal(wxID_OK);

@@ -105,7 +105,8 @@ private:
     void FormCreate(const wxFont& editorFont);
     void LoadScripts();
     bool SaveScripts(std::string& errors);
-    void Save(std::string& errors);
+    // False when a script file could not be written.
+    bool Save(std::string& errors);
 
     wxTimer Timer1;
     wxRadioButton* optTimeNone_ = nullptr; // selected when no format is

@@ -135,7 +135,7 @@ TfrmNew::TfrmNew(wxWindow* parent)
         optCustom->SetValue(true);
         e.Skip();
     });
-    btnCustom = new wxButton(db, wxID_ANY, "...", wxDefaultPosition, wxSize(28, -1));
+    btnCustom = new wxButton(db, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     btnCustom->SetName("btnCustom");
     btnCustom->SetToolTip("Browse for your custom template file");
     btnCustom->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { btnCustomClick(); });
