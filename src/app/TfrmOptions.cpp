@@ -1,5 +1,8 @@
 #include "app/TfrmOptions.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
@@ -14,7 +17,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
@@ -59,9 +61,7 @@ const char* const kTimeHint = "Format to use when inserting the time into update
 } // namespace
 
 TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
-    : wxDialog(parent, wxID_ANY, kOptionsCaption, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      Timer1(this)
+    : TDialogBase(parent, kOptionsCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), Timer1(this)
 {
     SetName("TfrmOptions");
     pgPrefs = new wxNotebook(this, wxID_ANY);
@@ -74,30 +74,26 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
 
     chkDefaultEditor = Check(this, "chkDefaultEditor", "Set &Quillet as the default HTML editor",
                              "Check this box to associate Quillet with editing HTML documents (not opening)");
-    btnOK = new wxButton(this, wxID_OK, "OK");
-    btnOK->SetName("btnOK");
-    btnOK->SetDefault();
-    btnCancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    btnCancel->SetName("btnCancel");
-    SetAffirmativeId(wxID_OK);
-    SetEscapeId(wxID_CANCEL);
-    btnOK->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { btnOKClick(); });
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateScriptCaptions(); });
+    // Filled before the layout, so that the sizes fit the texts shown.
+    FormCreate(editorFont);
 
-    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(chkDefaultEditor, 0, wxALIGN_CENTER_VERTICAL);
-    bottom->AddStretchSpacer();
-    bottom->Add(btnOK, 0, wxRIGHT, 6);
-    bottom->Add(btnCancel, 0);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(pgPrefs, 1, wxEXPAND | wxALL, 6);
-    top->Add(bottom, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
-    SetSizer(top);
-    top->SetSizeHints(this);
+    auto* content = new wxBoxSizer(wxVERTICAL);
+    content->Add(pgPrefs, 1, wxEXPAND);
+    content->Add(chkDefaultEditor, 0, wxTOP, 6);
+    FinishLayout(content, "btnOK", "btnCancel");
+    btnOK = OkButton();
+    btnCancel = CancelButton();
     const wxSize fitted = GetClientSize();
     SetClientSize(wxSize(std::max(fitted.x, 498), std::max(fitted.y, 288)));
-
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateScriptCaptions(); });
-    FormCreate(editorFont);
+    // Pages that are not in front get their size only when first shown; laid
+    // out at once, their controls are never squeezed to nothing meanwhile.
+    for (wxNotebook* book : {pgScripts, pgPrefs})
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxWindow* page = book->GetPage(i);
+            page->SetSize(page->GetBestSize());
+            page->Layout();
+        }
     CentreOnScreen();
 }
 
@@ -206,6 +202,7 @@ void TfrmOptions::BuildStampPage()
     // A radio group always has one selected button: this hidden one stands
     // for a stored format that none of the six shows.
     optTimeNone_ = new wxRadioButton(p, wxID_ANY, "none");
+    optTimeNone_->SetSize(optTimeNone_->GetBestSize());
     optTimeNone_->Hide();
     s->Add(grid, 0, wxEXPAND | wxALL, 6);
     p->SetSizer(s);
@@ -315,7 +312,7 @@ std::string TfrmOptions::ScriptPath(int number) const
 
 void TfrmOptions::FormCreate(const wxFont& editorFont)
 {
-    using namespace QuilletDefaults;
+    using namespace QuilletSettings;
     // 1. The timer and the script tab captions.
     Timer1.Start(1000);
     UpdateScriptCaptions();
@@ -323,7 +320,7 @@ void TfrmOptions::FormCreate(const wxFont& editorFont)
     TSettingsStore s;
     // 2. The default-editor box. Until the program has stored its path at a
     // close, the running program's own file name stands in.
-    programPath_ = s.ReadString("Program", "Path", "");
+    programPath_ = s.ReadString(kProgramPath);
     if (programPath_.find_first_not_of(' ') == std::string::npos) programPath_ = ProgramFilePath();
     chkDefaultEditor->SetValue(IsDefaultHtmlEditor(programPath_));
 
@@ -340,49 +337,48 @@ void TfrmOptions::FormCreate(const wxFont& editorFont)
         optTime[static_cast<std::size_t>(i)]->SetLabel(Wx(StampTime(i + 1, now, locale)));
 
     // 5.
-    chkUpdate->SetValue(!s.ReadBool("user", "showupdate", false));
+    chkUpdate->SetValue(!s.ReadBool(kUserShowUpdate));
     // 6.
-    pgPrefs->SetSelection(static_cast<std::size_t>(OptionsPageOfShowTab(s.ReadInteger("user", "showtab", 1))));
+    pgPrefs->SetSelection(static_cast<std::size_t>(OptionsPageOfShowTab(s.ReadInteger(kUserShowTab))));
     // 7.
-    const long colour = s.ReadInteger("user", "syntaxclr", kSyntaxColorIndex);
+    const long colour = s.ReadInteger(kUserSyntaxColor);
     lblSyntax->SetForegroundColour(ToWxColour(PaletteColor(static_cast<int>(colour))));
     SyntaxClrBar->SetSelection(colour >= 0 && colour < kPaletteSize ? static_cast<int>(colour) : -1);
     // 8.
-    chkUseNew->SetValue(s.ReadBool("user", "usenewdialog", true));
-    chkCase->SetValue(s.ReadBool("user", "case", true));
-    chkKeepSel->SetValue(s.ReadBool("user", "keepselected", true));
-    chkFullCellTag->SetValue(s.ReadBool("user", "fullcelltag", false));
-    chkUseEvents->SetValue(s.ReadBool("user", "events", false));
+    chkUseNew->SetValue(s.ReadBool(kUserUseNewDialog));
+    chkCase->SetValue(s.ReadBool(kUserLowerCase));
+    chkKeepSel->SetValue(s.ReadBool(kUserKeepSelected));
+    chkFullCellTag->SetValue(s.ReadBool(kUserFullCellTag));
+    chkUseEvents->SetValue(s.ReadBool(kUserEvents));
     // 9.
-    auto load = [&](wxTextCtrl* edit, const char* key, const std::string& def) {
-        edit->ChangeValue(Wx(s.ReadString("user", key, def)));
-    };
-    load(txtPreCustomStr, "precustom", kDefaultStampLeadIn);
-    load(txtCustomStr, "custom", kCredit);
-    load(txtServer, "httproot", kOptionsServerRoot);
-    load(txtUserTool[0], "mapedit", "");
-    load(txtUserName[0], "mapname", "");
-    load(txtUserTool[1], "deftool1", "");
-    load(txtUserName[1], "defname1", "");
-    load(txtUserTool[2], "deftool2", "");
-    load(txtUserName[2], "defname2", "");
-    load(txtSideMask, "sidemask", kOptionsSideMask);
-    load(txtPreImage, "preimage", "");
-    load(txtName, "name", kName);
-    load(txtMailAddr, "mail", kMail);
-    load(txtPhone, "phone", kPhone);
-    load(txtFax, "fax", kFax);
-    txtAddress->ChangeValue(Wx(MemoLines(s.ReadString("user", "address", kOptionsAddress))));
-    load(txtURL, "url", kUrl);
+    auto load = [&](wxTextCtrl* edit, const TSettingKey& key) { edit->ChangeValue(Wx(s.ReadString(key))); };
+    load(txtPreCustomStr, kUserStampLeadIn);
+    load(txtCustomStr, kUserStampSuffix);
+    load(txtServer, kUserHttpRoot);
+    load(txtUserTool[0], kUserTool1Path);
+    load(txtUserName[0], kUserTool1Name);
+    load(txtUserTool[1], kUserTool2Path);
+    load(txtUserName[1], kUserTool2Name);
+    load(txtUserTool[2], kUserTool3Path);
+    load(txtUserName[2], kUserTool3Name);
+    // The dialog shows defaults of its own for the mask and the address.
+    txtSideMask->ChangeValue(Wx(s.ReadString(kUserSideMask, kOptionsSideMask)));
+    load(txtPreImage, kUserImagePrefix);
+    load(txtName, kUserName);
+    load(txtMailAddr, kUserMail);
+    load(txtPhone, kUserPhone);
+    load(txtFax, kUserFax);
+    txtAddress->ChangeValue(Wx(MemoLines(s.ReadString(kUserAddress, kOptionsAddress))));
+    load(txtURL, kUserUrl);
     s.Close();
     // 10.
     LoadScripts();
     // 11.
     TSettingsStore s2;
-    const long format = s2.ReadInteger("user", "timeformat", kDefaultTimeFormat);
+    const long format = s2.ReadInteger(kUserTimeFormat);
     SelectTimeFormat(format >= 1 && format <= 6 ? static_cast<int>(format) : 0);
     // 12.
-    if (s2.ReadBool("user", "localupdate", true)) {
+    if (s2.ReadBool(kUserLocalUpdate)) {
         optLocal->SetValue(true);
         optLocalClick();
     } else {
@@ -398,7 +394,9 @@ void TfrmOptions::LoadScripts()
         const auto k = static_cast<std::size_t>(i);
         const std::string path = ScriptPath(i + 1);
         scripts_[k] = TScriptMemo{};
-        scriptPresent_[k] = wxFileName::FileExists(Wx(path));
+        // Anything at the path counts: a folder there is reported, not replaced.
+        std::error_code ec;
+        scriptPresent_[k] = std::filesystem::exists(path, ec);
         scriptUnreadable_[k] = false;
         if (!scriptPresent_[k]) continue; // a missing script opens empty; OK creates it
         std::string bytes, error;
@@ -422,7 +420,8 @@ void TfrmOptions::UpdateScriptCaptions()
     for (int i = 0; i < kQuickScriptCount; ++i) {
         std::string bytes, error, title;
         const std::string path = ScriptPath(i + 1);
-        if (wxFileName::FileExists(Wx(path)) && ReadFileBytes(path, bytes, error)) title = QuickScriptTitle(bytes);
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec) && ReadFileBytes(path, bytes, error)) title = QuickScriptTitle(bytes);
         // A tab without a title keeps its number, so that it can still be found.
         const wxString caption = title.empty() ? wxString::Format("%d", i + 1) : Wx(title);
         if (pgScripts->GetPageText(static_cast<std::size_t>(i)) != caption)
@@ -480,6 +479,7 @@ void TfrmOptions::BrowseUserClick(int tool)
 
 bool TfrmOptions::Save(std::string& errors)
 {
+    using namespace QuilletSettings;
     {
         // 1. The default editor.
         std::string error;
@@ -489,40 +489,40 @@ bool TfrmOptions::Save(std::string& errors)
     TSettingsStore s;
     // 2. A grid without a selection (a stored index outside the palette)
     // leaves the stored value alone.
-    if (SyntaxClrBar->GetSelection() >= 0) s.WriteInteger("user", "syntaxclr", SyntaxClrBar->GetSelection());
+    if (SyntaxClrBar->GetSelection() >= 0) s.Write(kUserSyntaxColor, SyntaxClrBar->GetSelection());
     // 3.
-    auto save = [&](const char* key, wxTextCtrl* edit) { s.WriteString("user", key, Utf8(edit->GetValue())); };
-    save("name", txtName);
-    save("mail", txtMailAddr);
-    s.WriteString("user", "address", StoredLines(Utf8(txtAddress->GetValue())));
-    save("phone", txtPhone);
-    save("fax", txtFax);
-    save("url", txtURL);
+    auto save = [&](const TSettingKey& key, wxTextCtrl* edit) { s.Write(key, Utf8(edit->GetValue())); };
+    save(kUserName, txtName);
+    save(kUserMail, txtMailAddr);
+    s.Write(kUserAddress, StoredLines(Utf8(txtAddress->GetValue())));
+    save(kUserPhone, txtPhone);
+    save(kUserFax, txtFax);
+    save(kUserUrl, txtURL);
     // 4.
-    s.WriteBool("user", "showupdate", !chkUpdate->GetValue());
-    s.WriteBool("user", "events", chkUseEvents->GetValue());
-    s.WriteBool("user", "fullcelltag", chkFullCellTag->GetValue());
-    s.WriteBool("user", "keepselected", chkKeepSel->GetValue());
-    s.WriteBool("user", "case", chkCase->GetValue());
-    s.WriteBool("user", "usenewdialog", chkUseNew->GetValue());
+    s.Write(kUserShowUpdate, !chkUpdate->GetValue());
+    s.Write(kUserEvents, chkUseEvents->GetValue());
+    s.Write(kUserFullCellTag, chkFullCellTag->GetValue());
+    s.Write(kUserKeepSelected, chkKeepSel->GetValue());
+    s.Write(kUserLowerCase, chkCase->GetValue());
+    s.Write(kUserUseNewDialog, chkUseNew->GetValue());
     // 5.
-    save("precustom", txtPreCustomStr);
-    save("custom", txtCustomStr);
-    save("httproot", txtServer);
-    save("mapedit", txtUserTool[0]);
-    save("mapname", txtUserName[0]);
-    save("deftool1", txtUserTool[1]);
-    save("defname1", txtUserName[1]);
-    save("deftool2", txtUserTool[2]);
-    save("defname2", txtUserName[2]);
-    save("sidemask", txtSideMask);
-    save("preimage", txtPreImage);
+    save(kUserStampLeadIn, txtPreCustomStr);
+    save(kUserStampSuffix, txtCustomStr);
+    save(kUserHttpRoot, txtServer);
+    save(kUserTool1Path, txtUserTool[0]);
+    save(kUserTool1Name, txtUserName[0]);
+    save(kUserTool2Path, txtUserTool[1]);
+    save(kUserTool2Name, txtUserName[1]);
+    save(kUserTool3Path, txtUserTool[2]);
+    save(kUserTool3Name, txtUserName[2]);
+    save(kUserSideMask, txtSideMask);
+    save(kUserImagePrefix, txtPreImage);
     // 6.
-    if (const int format = SelectedTimeFormat()) s.WriteInteger("user", "timeformat", format);
+    if (const int format = SelectedTimeFormat()) s.Write(kUserTimeFormat, format);
     // 7.
     const bool scriptsSaved = SaveScripts(errors);
     // 8.
-    s.WriteBool("user", "localupdate", optLocal->GetValue());
+    s.Write(kUserLocalUpdate, optLocal->GetValue());
     return scriptsSaved;
 }
 
@@ -548,7 +548,7 @@ bool TfrmOptions::SaveScripts(std::string& errors)
     return ok;
 }
 
-bool TfrmOptions::btnOKClick()
+bool TfrmOptions::TransferDataFromWindow()
 {
     std::string errors;
     const bool scriptsSaved = Save(errors);
@@ -559,9 +559,6 @@ bool TfrmOptions::btnOKClick()
     // text is not lost.
     if (!scriptsSaved) return false;
     Timer1.Stop();
-    SetReturnCode(wxID_OK);
-    if (IsModal()) EndModal(wxID_OK);
-    else Hide();
     return true;
 }
 
@@ -572,6 +569,6 @@ int TfrmOptions::ShowModal()
     // Whatever closed the dialog, it opens on the first page next time
     // unless a command asks for another.
     TSettingsStore s;
-    s.WriteInteger("user", "showtab", 1);
+    s.Write(QuilletSettings::kUserShowTab, 1);
     return rc;
 }

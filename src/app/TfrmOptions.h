@@ -2,11 +2,11 @@
 #include <array>
 #include <string>
 
-#include <wx/dialog.h>
 #include <wx/font.h>
 #include <wx/timer.h>
 
 #include "app/OptionsRules.h"
+#include "app/TDialogBase.h"
 
 class TColorGrid;
 class wxButton;
@@ -22,7 +22,7 @@ inline constexpr const char* kOptionsCaption = "Quillet Options";
 // Tools > Options: the preferences, the five quick scripts, the user tools,
 // the preview mode and the default-editor association. Nothing is stored
 // unless OK is pressed, except "showtab", which every close sets back to 1.
-class TfrmOptions : public wxDialog {
+class TfrmOptions : public TDialogBase {
 public:
     // `editorFont` gives the syntax sample its face and size.
     TfrmOptions(wxWindow* parent, const wxFont& editorFont);
@@ -34,7 +34,8 @@ public:
     // What OK does: saves everything and closes, or, when a script file
     // could not be written, reports it and stays open (the other settings
     // are saved all the same). Returns whether the dialog closed.
-    bool btnOKClick();
+    bool btnOKClick() { return ConfirmOK(); }
+    bool TransferDataFromWindow() override;
     // Sets the five script tab captions from the files on disk.
     void UpdateScriptCaptions();
     bool TimerRunning() const { return Timer1.IsRunning(); }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/Preferences.h"
+#include "app/PreferenceDefaults.h"
 
 std::string QuickPageText(const TQuickPageInfo& i, bool lc, const std::string& lineBreak)
 {

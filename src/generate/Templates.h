@@ -7,13 +7,20 @@
 inline constexpr const char* kDefaultDtd = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
 inline constexpr const char* kDefaultCustomTemplate = "c:\\myfile.html";
 
+// The default scheme: silver, black, blue, purple and red.
+inline constexpr const char* kDefaultBackgroundHex = "c0c0c0";
+inline constexpr const char* kDefaultTextHex = "000000";
+inline constexpr const char* kDefaultLinkHex = "0000ff";
+inline constexpr const char* kDefaultVLinkHex = "800080";
+inline constexpr const char* kDefaultALinkHex = "ff0000";
+
 // The five colours of the scheme, six hex digits rrggbb each, as stored.
 struct TDocumentColors {
-    std::string background = "c0c0c0";
-    std::string text = "000000";
-    std::string link = "0000ff";
-    std::string vlink = "800080";
-    std::string alink = "ff0000";
+    std::string background = kDefaultBackgroundHex;
+    std::string text = kDefaultTextHex;
+    std::string link = kDefaultLinkHex;
+    std::string vlink = kDefaultVLinkHex;
+    std::string alink = kDefaultALinkHex;
 };
 
 // What the templates take from the settings.

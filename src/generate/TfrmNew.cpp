@@ -21,7 +21,9 @@ namespace {
 
 const char* const kPartNames[] = {"Background Color", "Text Color", "Anchor Text Color",
                                   "Visted Anchor Text Color", "Active Anchor Text Color"};
-const char* const kPartKeys[] = {"bgcolor2", "textcolor2", "linkcolor2", "vlinkcolor2", "alinkcolor2"};
+const TSettingKey* const kPartKeys[] = {&QuilletSettings::kDocumentBgColor, &QuilletSettings::kDocumentTextColor,
+                                        &QuilletSettings::kDocumentLinkColor, &QuilletSettings::kDocumentVLinkColor,
+                                        &QuilletSettings::kDocumentALinkColor};
 
 wxColour ColourOfHex(const std::string& hex)
 {
@@ -42,12 +44,10 @@ wxScrollBar* Bar(wxWindow* parent, const char* name, const char* hint)
 } // namespace
 
 TfrmNew::TfrmNew(wxWindow* parent)
-    : wxDialog(parent, wxID_ANY, kNewCaption, wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : TDialogBase(parent, kNewCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     SetName("TfrmNew");
-    const TDocumentColors defaults;
-    hex_ = {defaults.background, defaults.text, defaults.link, defaults.vlink, defaults.alink};
+    hex_ = {kDefaultBackgroundHex, kDefaultTextHex, kDefaultLinkHex, kDefaultVLinkHex, kDefaultALinkHex};
 
     // The colour scheme.
     auto* scheme = new wxStaticBoxSizer(wxVERTICAL, this, "Color Scheme");
@@ -155,26 +155,12 @@ TfrmNew::TfrmNew(wxWindow* parent)
     txtDocType->SetName("txtDocType");
     docframe->Add(txtDocType, 0, wxEXPAND | wxALL, 3);
 
-    btnOk = new wxButton(this, wxID_OK, "OK");
-    btnOk->SetName("btnOk");
-    btnOk->SetDefault();
-    btnCancel = new wxButton(this, wxID_CANCEL, "Cancel");
-    btnCancel->SetName("btnCancel");
-    SetAffirmativeId(wxID_OK);
-    SetEscapeId(wxID_CANCEL);
-    btnOk->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { btnOkClick(); });
-
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(scheme, 1, wxEXPAND | wxRIGHT, 6);
     columns->Add(docframe, 1, wxEXPAND);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(btnOk, 0, wxRIGHT, 6);
-    buttons->Add(btnCancel, 0);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(columns, 1, wxEXPAND | wxALL, 8);
-    top->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    SetSizerAndFit(top);
+    FinishLayout(columns, "btnOk", "btnCancel");
+    btnOk = OkButton();
+    btnCancel = CancelButton();
 
     FormCreate();
     CentreOnScreen();
@@ -182,18 +168,16 @@ TfrmNew::TfrmNew(wxWindow* parent)
 
 void TfrmNew::FormCreate()
 {
+    using namespace QuilletSettings;
     cmbPart->SetSelection(kBackground);
     TSettingsStore s;
-    txtBgImage->ChangeValue(Wx(s.ReadString("document", "bgImage", "")));
-    const TDocumentColors defaults;
-    const std::string defaultHex[] = {defaults.background, defaults.text, defaults.link, defaults.vlink,
-                                      defaults.alink};
-    for (int p = 0; p < kPartCount; ++p)
-        hex_[static_cast<std::size_t>(p)] = s.ReadString("document", kPartKeys[p], defaultHex[p]);
-    std::string dtd = s.ReadString("document", "DTD", kDefaultDtd);
+    txtBgImage->ChangeValue(Wx(s.ReadString(kDocumentBgImage)));
+    for (int p = 0; p < kPartCount; ++p) hex_[static_cast<std::size_t>(p)] = s.ReadString(*kPartKeys[p]);
+    // The dialog offers the default declaration, also for one stored empty.
+    const std::string dtd = s.ReadString(kDocumentDtd, kDefaultDtd);
     txtDocType->ChangeValue(Wx(dtd.empty() ? kDefaultDtd : dtd));
-    txtCustom->ChangeValue(Wx(s.ReadString("document", "customfile", kDefaultCustomTemplate)));
-    switch (TemplateChoiceOf(s.ReadInteger("user", "lastTemplate", 2))) {
+    txtCustom->ChangeValue(Wx(s.ReadString(kDocumentCustomFile, kDefaultCustomTemplate)));
+    switch (TemplateChoiceOf(s.ReadInteger(kUserLastTemplate))) {
     case 1: optBlank->SetValue(true); break;
     case 3: optFrames->SetValue(true); break;
     case 4: optCustom->SetValue(true); break;
@@ -271,9 +255,8 @@ void TfrmNew::SampleClick(int part)
 
 void TfrmNew::btnRestoreClick()
 {
-    const TDocumentColors defaults;
-    const std::string defaultHex[] = {defaults.background, defaults.text, defaults.link, defaults.vlink,
-                                      defaults.alink};
+    const char* const defaultHex[] = {kDefaultBackgroundHex, kDefaultTextHex, kDefaultLinkHex, kDefaultVLinkHex,
+                                      kDefaultALinkHex};
     for (int p = kPartCount - 1; p >= 0; --p) {
         SetBarsFromColor(defaultHex[p]);
         ApplyBarsToPart(p);
@@ -299,21 +282,17 @@ int TfrmNew::SelectedChoice() const
     return 2;
 }
 
-void TfrmNew::btnOkClick()
+bool TfrmNew::TransferDataFromWindow()
 {
-    {
-        TSettingsStore s;
-        s.WriteString("document", "bgImage", Utf8(txtBgImage->GetValue()));
-        for (int p = 0; p < kPartCount; ++p)
-            s.WriteString("document", kPartKeys[p], hex_[static_cast<std::size_t>(p)]);
-        s.WriteString("document", "DTD", Utf8(txtDocType->GetValue()));
-        s.WriteInteger("document", "template", TemplateNumberOfChoice(SelectedChoice()));
-        s.WriteString("document", "customfile", Utf8(txtCustom->GetValue()));
-        s.WriteInteger("user", "lastTemplate", SelectedChoice());
-    }
-    SetReturnCode(wxID_OK);
-    if (IsModal()) EndModal(wxID_OK);
-    else Hide();
+    using namespace QuilletSettings;
+    TSettingsStore s;
+    s.Write(kDocumentBgImage, Utf8(txtBgImage->GetValue()));
+    for (int p = 0; p < kPartCount; ++p) s.Write(*kPartKeys[p], hex_[static_cast<std::size_t>(p)]);
+    s.Write(kDocumentDtd, Utf8(txtDocType->GetValue()));
+    s.Write(kDocumentTemplate, TemplateNumberOfChoice(SelectedChoice()));
+    s.Write(kDocumentCustomFile, Utf8(txtCustom->GetValue()));
+    s.Write(kUserLastTemplate, SelectedChoice());
+    return true;
 }
 
 int TfrmNew::ShowModal()
@@ -322,7 +301,7 @@ int TfrmNew::ShowModal()
     if (rc != wxID_OK) {
         // Cancel, Escape or the close box: the next document is blank.
         TSettingsStore s;
-        s.WriteInteger("document", "template", 0);
+        s.Write(QuilletSettings::kDocumentTemplate, 0);
     }
     return rc;
 }

@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include <wx/dialog.h>
+#include "app/TDialogBase.h"
 
 class TColorGrid;
 class wxButton;
@@ -19,7 +19,7 @@ inline constexpr const char* kNewCaption = "New HTML Document";
 // the document type declaration and the template of the next starter
 // document. It returns nothing: OK writes the choices to the settings,
 // Cancel (and any other close) writes only "template" = 0.
-class TfrmNew : public wxDialog {
+class TfrmNew : public TDialogBase {
 public:
     explicit TfrmNew(wxWindow* parent);
 
@@ -40,7 +40,8 @@ public:
     void SampleClick(int part);
     void btnRestoreClick();
     void btnCustomClick();
-    void btnOkClick();
+    // OK: writes the scheme, the template and the paths.
+    bool TransferDataFromWindow() override;
 
     wxChoice* cmbPart = nullptr;
     TColorGrid* ColorBar = nullptr;

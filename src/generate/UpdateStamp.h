@@ -6,8 +6,6 @@
 // Insert > Update Stamp: a lead-in text, the current date in one of six
 // formats and a trailing text, as page text or inside a comment.
 
-inline constexpr const char* kDefaultStampLeadIn = "This page was last updated on";
-inline constexpr int kDefaultTimeFormat = 5;
 inline constexpr int kTimeFormatCount = 6;
 
 // The date pattern of "timeformat" 1 to 6; empty for any other value.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Preferences.h"
+#include "app/PreferenceDefaults.h"
 #include "generate/QuickPage.h"
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "app/Preferences.h"
+#include "app/PreferenceDefaults.h"
+#include "app/SettingsTable.h"
 #include "generate/UpdateStamp.h"
 
 namespace {
@@ -58,8 +59,8 @@ TEST(UpdateStampTest, SixFormats)
 
 TEST(UpdateStampTest, DefaultStampAsComment)
 {
-    const std::string time = StampTime(kDefaultTimeFormat, Moment(), TDateLocale());
-    EXPECT_EQ(UpdateStampText(kDefaultStampLeadIn, time, QuilletDefaults::kCredit, false),
+    const std::string time = StampTime(QuilletSettings::kUserTimeFormat.def.integerValue, Moment(), TDateLocale());
+    EXPECT_EQ(UpdateStampText(QuilletSettings::kUserStampLeadIn.def.stringValue, time, QuilletDefaults::kCredit, false),
               std::string("<!-- This page was last updated on Mar-05-98 ") + QuilletDefaults::kCredit +
                   " -->");
 }
