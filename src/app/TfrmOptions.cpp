@@ -56,6 +56,17 @@ void AddLabelled(wxSizer* s, wxWindow* parent, const char* label, wxWindow* fiel
     s->Add(field, proportion, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
 }
 
+// The white sunken panel behind the syntax sample; no stop of the Tab key.
+class TSamplePanel : public wxPanel {
+public:
+    explicit TSamplePanel(wxWindow* parent)
+        : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
+    {
+    }
+    bool AcceptsFocus() const override { return false; }
+    bool AcceptsFocusFromKeyboard() const override { return false; }
+};
+
 const char* const kTimeHint = "Format to use when inserting the time into update stamp";
 
 } // namespace
@@ -133,7 +144,7 @@ void TfrmOptions::BuildGeneralPage()
     SyntaxClrBar->ShowSelection(true);
     SyntaxClrBar->Bind(EVT_COLORGRID_CLICK, [this](wxCommandEvent& e) { SyntaxClrBarClick(e.GetInt()); });
     colour->Add(SyntaxClrBar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
-    auto* sample = new wxPanel(p, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
+    auto* sample = new TSamplePanel(p);
     sample->SetName("pnlSyntax");
     sample->SetBackgroundColour(*wxWHITE);
     lblSyntax = new wxStaticText(sample, wxID_ANY, "<Sample Text>");

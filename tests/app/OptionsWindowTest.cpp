@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/sizer.h>
@@ -24,6 +26,7 @@
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
+#include "generate/TGenerateCommands.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
 #include "platform/DefaultEditor.h"
@@ -416,5 +419,51 @@ TEST_F(TOptionsWindow, EscapeClosesLikeCancel)
                       return wxID_CANCEL;
                   }));
     EXPECT_EQ(Stored("name"), "<none>");
+    EXPECT_EQ(Stored("showtab"), "1");
+}
+
+TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
+{
+    WriteFile(root_ + "/tool", "#!/bin/sh\n");
+    WriteFile(root_ + "/old", "#!/bin/sh\n");
+    TfrmMain* f = StartMain();
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions),
+                  Options([&](TfrmOptions* d) {
+                      d->txtUserTool[1]->SetValue(Wx(root_ + "/old"));
+                      wxCommandEvent click(wxEVT_BUTTON, d->BrowseUser[1]->GetId());
+                      click.SetEventObject(d->BrowseUser[1]);
+                      d->BrowseUser[1]->GetEventHandler()->ProcessEvent(click);
+                      EXPECT_EQ(Utf8(d->txtUserTool[1]->GetValue()), root_ + "/tool");
+                      // The General page's fields in the order the Tab key visits them.
+                      std::vector<std::string> order;
+                      for (wxWindow* w : d->TabSheet1->GetChildren())
+                          if (w->AcceptsFocusFromKeyboard()) order.push_back(Utf8(w->GetName()));
+                      EXPECT_EQ(order, (std::vector<std::string>{"txtSideMask", "chkCase", "chkFullCellTag",
+                                                                  "chkUseEvents", "chkKeepSel", "chkUseNew",
+                                                                  "txtPreImage"}));
+                      return PressOk(d);
+                  }),
+                  TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                      EXPECT_EQ(d->GetMessage(), "Browse");
+                      EXPECT_EQ(d->GetWildcard(), "Program Files|*");
+                      // The chooser takes the preset name over once its events ran.
+                      for (int i = 0; i < 400 && Utf8(d->GetPath()) != root_ + "/old"; ++i) {
+                          wxTheApp->Yield(true);
+                          wxMilliSleep(5);
+                      }
+                      EXPECT_EQ(Utf8(d->GetPath()), root_ + "/old") << "the path edit presets the name";
+                      SetPathNow(d, root_ + "/tool");
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(Stored("deftool1"), root_ + "/tool");
+}
+
+TEST_F(TOptionsWindow, EditScriptsOpensOnTheScriptsPage)
+{
+    TfrmMain* f = StartMain();
+    wxTEST_DIALOG(ShowOptionsDialog(*f, kShowTabScripts), Options([](TfrmOptions* d) {
+                      EXPECT_EQ(d->pgPrefs->GetSelection(), kPageScripts);
+                      return wxID_CANCEL;
+                  }));
     EXPECT_EQ(Stored("showtab"), "1");
 }

@@ -386,3 +386,73 @@ TEST_F(TGenerateWindow, StampReplacesTheSelection)
     f->RunCommand(cmdInsertUpdateStamp);
     EXPECT_EQ(Text(f), "xChanged  here.");
 }
+
+TEST_F(TGenerateWindow, StampFromItsShortcutAndItsToolButton)
+{
+    Store("user", "timeformat", "7");
+    Store("user", "precustom", "Lead");
+    Store("user", "custom", "end");
+    TfrmMain* f = StartWith("");
+    wxUIActionSimulator sim;
+    f->Body()->SetFocus();
+    sim.Char('s', wxMOD_CONTROL | wxMOD_SHIFT);
+    Pump(100);
+    EXPECT_EQ(Text(f), "<!-- Lead  end -->");
+    // The tool button runs the same command.
+    wxWindow* button = f->ToolButton(cmdInsertUpdateStamp);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetName(), "btnUpdate");
+    EXPECT_EQ(button->GetToolTipText(), "Update Stamp");
+    wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
+    ev.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(ev);
+    EXPECT_EQ(Text(f), "<!-- Lead  end --><!-- Lead  end -->");
+}
+
+TEST_F(TGenerateWindow, NewDialogControls)
+{
+    WriteFile(Path("t.html"), "<p>t</p>");
+    TfrmMain* f = StartMain();
+    wxTEST_DIALOG(f->RunCommand(cmdFileNew),
+                  Answer<TfrmNew>([&](TfrmNew* d) {
+                      // A key in the path chooses the custom template.
+                      EXPECT_TRUE(d->optNormal->GetValue());
+                      wxKeyEvent key(wxEVT_KEY_DOWN);
+                      key.m_keyCode = 'x';
+                      key.SetEventObject(d->txtCustom);
+                      d->txtCustom->GetEventHandler()->ProcessEvent(key);
+                      EXPECT_TRUE(d->optCustom->GetValue());
+                      // "..." puts the chosen file in the path.
+                      wxCommandEvent click(wxEVT_BUTTON, d->btnCustom->GetId());
+                      click.SetEventObject(d->btnCustom);
+                      d->btnCustom->GetEventHandler()->ProcessEvent(click);
+                      EXPECT_EQ(Utf8(d->txtCustom->GetValue()), Path("t.html"));
+                      // A sample click selects its part and loads its colour.
+                      d->SampleClick(TfrmNew::kVisited);
+                      EXPECT_EQ(d->cmbPart->GetSelection(), TfrmNew::kVisited);
+                      EXPECT_EQ(d->scrRed->GetThumbPosition(), 128);
+                      EXPECT_EQ(d->scrGreen->GetThumbPosition(), 0);
+                      d->ColorBarClick(10); // lime
+                      EXPECT_EQ(d->PartHex(TfrmNew::kVisited), "00FF00");
+                      d->ColorBarClick(15);
+                      EXPECT_EQ(d->PartHex(TfrmNew::kVisited), "FFFFFF");
+                      // Restore: every part back, in the defaults' small letters.
+                      d->btnRestoreClick();
+                      EXPECT_EQ(d->cmbPart->GetSelection(), TfrmNew::kBackground);
+                      EXPECT_EQ(d->PartHex(TfrmNew::kVisited), "800080");
+                      EXPECT_EQ(d->PartHex(TfrmNew::kBackground), "c0c0c0");
+                      EXPECT_EQ(d->scrGreen->GetThumbPosition(), 192);
+                      EXPECT_EQ(d->PartSampleColour(TfrmNew::kVisited), wxColour(128, 0, 128));
+                      return PressOk(d, d->btnOk);
+                  }),
+                  Answer<wxFileDialog>([&](wxFileDialog* d) {
+                      EXPECT_EQ(d->GetMessage(), "Custom Template File");
+                      EXPECT_EQ(d->GetWildcard(), "Text|*.html;*.htm;*.shtml;*.txt;*.map|All files|*.*");
+                      SetPathNow(d, Path("t.html"));
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(Text(f), "<p>t</p>");
+    EXPECT_EQ(Stored("document", "template"), "3");
+    EXPECT_EQ(Stored("document", "vlinkcolor2"), "800080");
+    EXPECT_EQ(Stored("document", "customfile"), Path("t.html"));
+}
