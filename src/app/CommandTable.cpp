@@ -263,7 +263,7 @@ std::vector<TCommandRow> BuildTable()
     b.Item(tools, cmdToolsRemoveAllTags, "R&emove All Tags", "");
     b.Item(tools, cmdToolsQuickPage, "&Quick Page Wizard", "", N, "FileQPageClick");
     b.Sep(tools);
-    b.Item(tools, cmdToolsOptions, "&Options...", "", N, "ToolsOptionsClick");
+    b.Item(tools, cmdToolsOptions, "&Options...", "");
 
     const char* help = "&Help";
     b.Item(help, cmdHelpContents, "&Contents", "F1");
