@@ -365,7 +365,8 @@ TEST_F(TGenerateWindow, StampReplacesTheSelection)
     Store("user", "precustom", "Changed");
     Store("user", "custom", "here.");
     TfrmMain* f = StartWith("a OLD b");
-    EXPECT_TRUE(f->IsCommandEnabled(cmdInsertUpdateStamp));
+    for (int id : {cmdInsertUpdateStamp, cmdToolsQuickPage, cmdToolsOptions, cmdFileNew})
+        EXPECT_TRUE(f->IsCommandEnabled(id)) << id;
     EXPECT_TRUE(f->ToolButton(cmdInsertUpdateStamp)->IsEnabled());
     f->Body()->SelectRange(2, 3);
     const std::string before = FormatDatePattern("ddddd", LocalNow(), FixedLocale());
@@ -455,4 +456,29 @@ TEST_F(TGenerateWindow, NewDialogControls)
     EXPECT_EQ(Stored("document", "template"), "3");
     EXPECT_EQ(Stored("document", "vlinkcolor2"), "800080");
     EXPECT_EQ(Stored("document", "customfile"), Path("t.html"));
+}
+
+TEST_F(TGenerateWindow, StoredTemplateOutsideItsRange)
+{
+    struct TCase {
+        const char* stored;
+        bool normal;
+    } cases[] = {{"9", false}, {"-1", false}, {"x", true} /* not a number: the default, normal */};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Store("user", "usenewdialog", "0");
+        Store("document", "template", c.stored);
+        TfrmMain* f = StartWith("<p>old</p>");
+        NO_DIALOG(f->RunCommand(cmdFileNew));
+        EXPECT_EQ(Text(f), c.normal ? NormalTemplateText(DefaultTemplate("")) : "");
+        CloseMain();
+    }
+    // The New dialog with a "lastTemplate" it has no button for selects Normal.
+    Store("user", "usenewdialog", "1");
+    Store("user", "lastTemplate", "abc");
+    TfrmMain* f = StartMain();
+    wxTEST_DIALOG(f->RunCommand(cmdFileNew), Answer<TfrmNew>([](TfrmNew* d) {
+                      EXPECT_TRUE(d->optNormal->GetValue());
+                      return wxID_CANCEL;
+                  }));
 }
