@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -18,6 +19,8 @@
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "app/TFramePart.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
@@ -582,4 +585,17 @@ int TfrmOptions::ShowModal()
     TSettingsStore s;
     s.Write(QuilletSettings::kUserShowTab, 1);
     return rc;
+}
+
+void ShowOptionsDialog(TMainFrame& frame, int showTab)
+{
+    if (showTab > 0) {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserShowTab, showTab);
+    }
+    {
+        TfrmOptions dlg(&frame.Window(), frame.Editor().StyleGetFont(wxSTC_STYLE_DEFAULT));
+        dlg.ShowModal();
+    }
+    frame.ApplyPreferences();
 }

@@ -9,6 +9,7 @@
 #include "app/TDialogBase.h"
 
 class TColorGrid;
+class TMainFrame;
 class wxButton;
 class wxCheckBox;
 class wxNotebook;
@@ -116,3 +117,9 @@ private:
     std::array<bool, kQuickScriptCount> scriptPresent_{};
     std::array<bool, kQuickScriptCount> scriptUnreadable_{};
 };
+
+// Tools > Options as every command opens it: on the page "showtab" `showTab`
+// names (0 keeps the stored one; kShowTabUserInfo, kShowTabScripts), then the
+// preferences applied, whichever button closed the dialog. The Script
+// button's Edit Scripts item opens it with kShowTabScripts.
+void ShowOptionsDialog(TMainFrame& frame, int showTab = 0);

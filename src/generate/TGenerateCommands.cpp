@@ -28,19 +28,6 @@ const char* const kOverwriteQuickPage = "Overwrite the previous Quick-Page?";
 
 std::string QuickPagePath() { return ProgramDataFolder() + kQuickPageFile; }
 
-void ShowOptionsDialog(TMainFrame& frame, int showTab)
-{
-    if (showTab > 0) {
-        TSettingsStore s;
-        s.Write(QuilletSettings::kUserShowTab, showTab);
-    }
-    {
-        TfrmOptions dlg(&frame.Window(), frame.Editor().StyleGetFont(wxSTC_STYLE_DEFAULT));
-        dlg.ShowModal();
-    }
-    frame.ApplyPreferences();
-}
-
 TGenerateCommands::TGenerateCommands(TMainFrame& frame) : TFramePart(frame)
 {
     frame_.BindCommand(cmdInsertUpdateStamp, [this] { UpdateStamp1Click(); });

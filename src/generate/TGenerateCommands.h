@@ -23,11 +23,5 @@ private:
     void UpdateStamp1Click();
 };
 
-// Tools > Options: the dialog opens on the page "showtab" `showTab` names
-// (0 keeps the stored one: 2 User Info, 4 Scripts), and the preferences are
-// applied after it closed, whichever button closed it. The Script button's
-// Edit Scripts item opens it with kShowTabScripts.
-void ShowOptionsDialog(TMainFrame& frame, int showTab = 0);
-
 // Where "quick.html" is kept: beside err.txt.
 std::string QuickPagePath();

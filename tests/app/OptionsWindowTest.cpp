@@ -26,7 +26,6 @@
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
-#include "generate/TGenerateCommands.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
 #include "platform/DefaultEditor.h"
