@@ -202,8 +202,8 @@ std::vector<TCommandRow> BuildTable()
     b.Sep(insert);
     b.Item(insert, cmdInsertTextFromFile, "Text From A&nother File", "Ctrl+Shift+Ins")
         .Bar(T::Standard, 15, "Insert Text", "inserttext");
-    b.Item(insert, cmdInsertUpdateStamp, "Update &Stamp", "Ctrl+Shift+S")
-        .Bar(T::Standard, 16, "Update Stamp", "stamp");
+    b.Item(insert, cmdInsertUpdateStamp, "Update &Stamp", "Ctrl+Shift+S", N, "UpdateStamp1Click")
+        .Bar(T::Standard, 16, "Update Stamp", "stamp", "", "btnUpdate");
 
     const char* special = "&Special";
     const char* meta = "&Special/Meta Command";
@@ -261,7 +261,7 @@ std::vector<TCommandRow> BuildTable()
     b.Sep(tools);
     b.Item(tools, cmdToolsRemoveEmptySpaces, "&Remove Empty Spaces", "Ctrl+J");
     b.Item(tools, cmdToolsRemoveAllTags, "R&emove All Tags", "");
-    b.Item(tools, cmdToolsQuickPage, "&Quick Page Wizard", "");
+    b.Item(tools, cmdToolsQuickPage, "&Quick Page Wizard", "", N, "FileQPageClick");
     b.Sep(tools);
     b.Item(tools, cmdToolsOptions, "&Options...", "");
 

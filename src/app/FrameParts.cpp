@@ -5,6 +5,7 @@
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
 #include "editing/TTagCommands.h"
+#include "generate/TGenerateCommands.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
@@ -13,5 +14,6 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TConvertCommands>(frame));
     parts.push_back(std::make_unique<TDialogCommands>(frame));
     parts.push_back(std::make_unique<TLayoutDialogCommands>(frame));
+    parts.push_back(std::make_unique<TGenerateCommands>(frame));
     return parts;
 }

@@ -5,6 +5,7 @@
 #include "app/PreferenceDefaults.h"
 #include "dialogs/FontMarkup.h"
 #include "dialogs/LineMarkup.h"
+#include "generate/Templates.h"
 
 // Every key of the settings store: its section, its name, its type and its
 // default, written once here. The window layer reads and writes through
@@ -110,6 +111,28 @@ inline constexpr TSettingKey kLineDialogWidth{kLineSection, kLineLastWidth.key, 
 inline constexpr TSettingKey kLineDialogColor{kLineSection, kLineLastColor.key, T::Integer, kLineLastColor.def};
 inline constexpr TSettingKey kLineDialogAlign{kLineSection, kLineLastAlign.key, T::Integer, kLineLastAlign.def};
 inline constexpr TSettingKey kLineDialogShade{kLineSection, kLineShadeSetting.key, T::Bool, kLineShadeSetting.def};
+
+// The options dialog, the New dialog, the update stamp and the quick page.
+inline constexpr TSettingKey kUserUseNewDialog{"user", "usenewdialog", T::Bool, true};
+// The page the options dialog opens on: 1 General, 2 User Info, 4 Scripts.
+inline constexpr TSettingKey kUserShowTab{"user", "showtab", T::Integer, 1};
+inline constexpr TSettingKey kUserTimeFormat{"user", "timeformat", T::Integer, 5};
+inline constexpr TSettingKey kUserStampLeadIn{"user", "precustom", T::String, "This page was last updated on"};
+inline constexpr TSettingKey kUserHttpRoot{"user", "httproot", T::String, "http://"};
+inline constexpr TSettingKey kUserLocalUpdate{"user", "localupdate", T::Bool, true};
+inline constexpr TSettingKey kUserTool1Path{"user", "mapedit", T::String, ""};
+inline constexpr TSettingKey kUserTool1Name{"user", "mapname", T::String, ""};
+inline constexpr TSettingKey kUserTool2Path{"user", "deftool1", T::String, ""};
+inline constexpr TSettingKey kUserTool2Name{"user", "defname1", T::String, ""};
+inline constexpr TSettingKey kUserTool3Path{"user", "deftool2", T::String, ""};
+inline constexpr TSettingKey kUserTool3Name{"user", "defname2", T::String, ""};
+// The New dialog's template radio button: 1 blank, 2 normal, 3 frames, 4 custom.
+inline constexpr TSettingKey kUserLastTemplate{"user", "lastTemplate", T::Integer, 2};
+inline constexpr TSettingKey kDocumentBgColor{"document", "bgcolor2", T::String, kDefaultBackgroundHex};
+inline constexpr TSettingKey kDocumentTextColor{"document", "textcolor2", T::String, kDefaultTextHex};
+inline constexpr TSettingKey kDocumentLinkColor{"document", "linkcolor2", T::String, kDefaultLinkHex};
+inline constexpr TSettingKey kDocumentVLinkColor{"document", "vlinkcolor2", T::String, kDefaultVLinkHex};
+inline constexpr TSettingKey kDocumentALinkColor{"document", "alinkcolor2", T::String, kDefaultALinkHex};
 } // namespace QuilletSettings
 
 // Every row above, in the order they stand.

@@ -84,6 +84,21 @@ public:
     virtual wxWindow& SideTreePane() = 0;
     virtual wxWindow& SideListPane() = 0;
 
+    // The document as a whole, for the commands that make one: an empty
+    // untitled UTF-8 document with CR LF line breaks (the title stays); a
+    // file read into the editor as Open reads it, and the editor's text
+    // written as Save writes it (both with an error box and false on
+    // failure); the window title, the file name, the editor font and the
+    // search dialogs' texts.
+    virtual void ClearDocument() = 0;
+    virtual bool LoadDocumentFile(const std::string& path) = 0;
+    virtual bool WriteDocumentFile(const std::string& path) = 0;
+    virtual void SetDocumentTitle(const std::string& nameOrPath) = 0;
+    virtual std::string DocumentNameFromTitle() const = 0;
+    virtual void SetDocumentPath(const std::string& path) = 0;
+    virtual void ApplyEditorFont() = 0;
+    virtual void ClearSearchTexts() = 0;
+
     // The progress bar under the editor with the caption "<text> - Please
     // wait..."; TLongPass drives these.
     virtual void BeginProgress(const wxString& caption) = 0;
@@ -122,6 +137,9 @@ public:
     // A document was loaded from `path` or written to it.
     virtual void DocumentLoaded(const std::string& path) {}
     virtual void DocumentSaved(const std::string& path) {}
+    // File > New emptied the editor for an untitled document; a part may
+    // put the starter text in.
+    virtual void DocumentStarted() {}
     // The window has nothing else to do.
     virtual void Idle() {}
     // The window is about to close; false keeps it open (when it may).

@@ -38,8 +38,8 @@ public:
     ~TfrmMain() override;
 
     // Operations other parts of the program call.
-    void SetDocumentTitle(const std::string& nameOrPath);
-    std::string DocumentNameFromTitle() const;
+    void SetDocumentTitle(const std::string& nameOrPath) override;
+    std::string DocumentNameFromTitle() const override;
     void LogError(const std::string& message) override;
     long OpenInShell(const std::string& name) override;
     void UpdateStatusBar() override;
@@ -54,7 +54,7 @@ public:
     const TPreferences& Prefs() const { return Preferences; }
     TPreferences& Prefs() override { return Preferences; }
     const std::string& DocumentPath() const override { return documentPath_; }
-    void SetDocumentPath(const std::string& path) { documentPath_ = path; }
+    void SetDocumentPath(const std::string& path) override { documentPath_ = path; }
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;
     bool ToolbarShown(int which) const; // 0 standard, 1 extended, 2 custom
@@ -86,13 +86,15 @@ public:
     void ShowRecentFiles();
     // Reads a file into the editor as a load does; an error box and false
     // when it cannot be read, the editor then left as it was.
-    bool LoadDocumentFile(const std::string& path);
+    bool LoadDocumentFile(const std::string& path) override;
+    bool WriteDocumentFile(const std::string& path) override;
+    void ClearDocument() override;
     // Asks the save-changes question when the document is modified; false
     // when the command that asked must stop.
     bool QuerySaveChanges(const std::string& question) override;
 
     // Search and editing (app/TEditCommands).
-    void ApplyEditorFont();
+    void ApplyEditorFont() override;
     void ApplyWordWrap();
     // The Undo menu item and the Undo tool button have states of their own.
     void SetUndoMenuEnabled(bool enabled) override;
@@ -193,16 +195,13 @@ private:
     // The save-changes question; false when the asking command must stop
     // (Cancel, or Yes and the save did not complete).
     bool AskSaveChanges(const std::string& question, bool updateRecent);
-    // Encodes the text in the document's format and writes it safely; an
-    // error box and false when the file could not be written.
-    bool WriteDocumentFile(const std::string& path);
 
     bool documentUtf8_ = true;
     bool documentBom_ = false;
     // </documents>
     // <edit> (app/TEditCommands, the window's own part for search and editing)
 public:
-    void ClearSearchTexts();
+    void ClearSearchTexts() override;
     class TFindReplaceDlg* FindDialog() const;
     class TFindReplaceDlg* ReplaceDialog() const;
 

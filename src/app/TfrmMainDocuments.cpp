@@ -219,6 +219,15 @@ void TfrmMain::FileNewClick()
 {
     if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, DocumentNameFromTitle()), true))
         return;
+    ClearDocument();
+    SetDocumentTitle(kUntitledName);
+    ApplyEditorFont();
+    // The starter document (the New dialog and its templates).
+    for (auto& part : parts_) part->DocumentStarted();
+}
+
+void TfrmMain::ClearDocument()
+{
     documentPath_.clear();
     body->LoadText("");
     SetUndoMenuEnabled(true);
@@ -226,9 +235,6 @@ void TfrmMain::FileNewClick()
     documentUtf8_ = true;
     documentBom_ = false;
     body->SetEOLMode(wxSTC_EOL_CRLF);
-    // The starter document: an empty untitled page in the editor font.
-    SetDocumentTitle(kUntitledName);
-    ApplyEditorFont();
 }
 
 void TfrmMain::FileOpenClick()

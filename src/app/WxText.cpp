@@ -1,5 +1,7 @@
 #include "app/WxText.h"
 
+#include <memory>
+
 #include <wx/datetime.h>
 #include <wx/intl.h>
 
@@ -55,8 +57,20 @@ TDateTime LocalNow()
     return d;
 }
 
+namespace {
+std::unique_ptr<TDateLocale>& PinnedLocale()
+{
+    static std::unique_ptr<TDateLocale> pinned;
+    return pinned;
+}
+} // namespace
+
+void PinDateLocale(const TDateLocale& locale) { PinnedLocale() = std::make_unique<TDateLocale>(locale); }
+void UnpinDateLocale() { PinnedLocale().reset(); }
+
 TDateLocale CurrentDateLocale()
 {
+    if (PinnedLocale()) return *PinnedLocale();
     TDateLocale loc;
     wxString shortDate = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
     if (!shortDate.empty()) loc.shortDate = FromStrftime(shortDate);

@@ -15,5 +15,8 @@ inline std::string Utf8(const wxString& s) { return s.utf8_string(); }
 // The current local date and time.
 TDateTime LocalNow();
 
-// The date patterns of the user's locale.
+// The date patterns of the user's locale, or the locale pinned last.
 TDateLocale CurrentDateLocale();
+// Tests pin the locale the window's dates follow, so that they can be known.
+void PinDateLocale(const TDateLocale& locale);
+void UnpinDateLocale();

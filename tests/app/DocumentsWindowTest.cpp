@@ -25,6 +25,7 @@
 #include "app/TBody.h"
 #include "app/TDocumentPrintout.h"
 #include "app/WxText.h"
+#include "generate/TfrmNew.h"
 
 namespace {
 
@@ -132,7 +133,13 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
         std::string seen;
         switch (c.asker) {
         case New: {
-            wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(c.answer, &seen));
+            // New goes on to the New dialog; Cancel there gives the blank page.
+            if (c.goesOn) {
+                wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(c.answer, &seen),
+                              wxExpectDismissableModal<TfrmNew>(wxID_CANCEL));
+            } else {
+                wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(c.answer, &seen));
+            }
             break;
         }
         case Open:
@@ -187,6 +194,12 @@ TEST_F(TDocumentsWindow, UnmodifiedDocumentsAreNotAskedAbout)
 {
     const std::string doc = Path("doc.html");
     WriteFile(doc, "<p>kept</p>");
+    {
+        // New without its dialog, to the blank page.
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserUseNewDialog, false);
+        s.Write(QuilletSettings::kDocumentTemplate, 0);
+    }
     TfrmMain* f = StartMain();
     NO_DIALOG(f->OpenOrInsertFile(doc));
     NO_DIALOG(f->RunCommand(cmdFileNew));
