@@ -6,6 +6,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation)
+# tools/icon-sheet.sh renders the tool bar pictures with these.
+packages+=(librsvg2-bin imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do
