@@ -19,7 +19,7 @@ for svg in "$here"/resources/icons/btn*.svg "$here"/resources/icons/SpeedButton*
   # One tile: the 16 px picture, the 32 px one and the enlarged 16 px one on a
   # light tool bar grey, side by side.
   convert -background '#ececec' "$work/$name-16.png" "$work/$name-32.png" "$work/$name-x4.png" \
-          -gravity center -splice 6x0 +append -alpha remove -alpha off "$work/$name-tile.png"
+          -gravity east -splice 8x0 -gravity center +append -alpha remove -alpha off "$work/$name-tile.png"
   tiles+=(-label "$name" "$work/$name-tile.png")
 done
 montage "${tiles[@]}" -tile 4x -geometry +8+8 -background white -pointsize 11 "$out"
