@@ -89,8 +89,10 @@ wxDragResult TFileDropTarget::OnData(wxCoord x, wxCoord y, wxDragResult def)
     if (!GetData()) return wxDragNone;
     if (composite_->GetReceivedFormat() == wxDataFormat(wxDF_FILENAME)) {
         // Files are copied references, never moved away from their source.
-        return drag_.ReceiveFiles(files_->GetFilenames()) ? wxDragCopy : wxDragNone;
+        return DropFiles(files_->GetFilenames()) ? wxDragCopy : wxDragNone;
     }
     if (editor_ && text_) return editor_->DoDropText(x, y, text_->GetText()) ? def : wxDragNone;
     return wxDragNone;
 }
+
+bool TFileDropTarget::DropFiles(const wxArrayString& files) { return drag_.ReceiveFiles(files); }

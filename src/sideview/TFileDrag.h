@@ -60,6 +60,8 @@ public:
     void OnLeave() override;
     bool OnDrop(wxCoord x, wxCoord y) override;
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult def) override;
+    // What a drop of these files does: false when files are refused.
+    bool DropFiles(const wxArrayString& files);
 
 private:
     bool DraggingFiles();
