@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
+#include <wx/textctrl.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -318,6 +320,56 @@ TEST_F(SideViewWindowTest, MoveToTrashAsksFirst)
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "zeta.HTM"}));
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
     else unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(SideViewWindowTest, RenameInPlace)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    frame_->Show();
+    Pump(100);
+    TFileList* list = Side().FileBox();
+    auto rename = [&](const std::string& from, const std::string& to) {
+        ASSERT_TRUE(list->SelectName(from));
+        Side().RenameSelected();
+        Pump(50);
+        wxTextCtrl* edit = list->GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        edit->SetValue(wxString::FromUTF8(to));
+        edit->SetFocus();
+        Pump(20);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+        Pump(100);
+    };
+    rename("notes.txt", "todo.txt");
+    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
+    EXPECT_EQ(ReadFile(site_ + "/todo.txt"), "x");
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "todo.txt", "zeta.HTM"}));
+    EXPECT_EQ(list->FirstSelectedPath(), site_ + "/todo.txt");
+    // A name that is taken is refused with a message; nothing changes.
+    std::string message;
+    wxTEST_DIALOG(rename("todo.txt", "index.html"), TAnswer<wxMessageDialog>([&](wxMessageDialog* d) {
+                      message = d->GetMessage().utf8_string();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(message, "A file named \"index.html\" already exists.");
+    EXPECT_EQ(ReadFile(site_ + "/index.html"), "x");
+    EXPECT_EQ(ReadFile(site_ + "/todo.txt"), "x");
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "todo.txt", "zeta.HTM"}));
+}
+
+TEST_F(SideViewWindowTest, CopyPathPutsTheFullPathOnTheClipboard)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    ASSERT_TRUE(Side().FileBox()->SelectName("LOGO.GIF"));
+    Side().CopySelectedPath();
+    wxTextDataObject text;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->GetData(text));
+    wxTheClipboard->Close();
+    EXPECT_EQ(text.GetText().utf8_string(), site_ + "/LOGO.GIF");
 }
 
 TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
