@@ -2,7 +2,11 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
+#include <wx/frame.h>
 #include <wx/dir.h>
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagjpeg.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -11,6 +15,10 @@
 #include <wx/treectrl.h>
 
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
+#include "app/Preferences.h"
+#include "app/TBody.h"
+#include "sideview/InsertFileReference.h"
 #include "platform/Trash.h"
 #include "sideview/SideRules.h"
 #include "sideview/TFileList.h"
@@ -52,10 +60,31 @@ private:
     TSideView& view_;
 };
 
+// The folder part of a file's path, with or without its trailing separator.
+std::string FolderOf(const std::string& path, bool withSeparator)
+{
+    const std::size_t name = path.size() - FileNamePart(path).size();
+    if (name == 0) return "";
+    return path.substr(0, withSeparator ? name : name - 1);
+}
+
+// The picture's size in pixels; 0 x 0 for a file that is no readable picture.
+wxSize PictureSize(const std::string& path)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+    wxLogNull quiet;
+    wxImage picture;
+    if (!picture.LoadFile(Wx(path))) return wxSize(0, 0);
+    return picture.GetSize();
+}
+
 }  // namespace
 
-TSideView::TSideView(TSideViewHost& host, wxWindow* dirPane, wxWindow* filePane) : host_(host)
+TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Prefs().sideMask)
 {
+    wxWindow* dirPane = &frame_.SideTreePane();
+    wxWindow* filePane = &frame_.SideListPane();
     {
         // The tree lists the home folder and the root (the drives on Windows);
         // a folder it cannot read gives no error box.
@@ -91,6 +120,11 @@ TSideView::TSideView(TSideViewHost& host, wxWindow* dirPane, wxWindow* filePane)
         else if (e.GetKeyCode() == WXK_F5) RefreshList();
         else e.Skip();
     });
+
+    // Files dropped on the editor; dragged text goes through the same target.
+    eDrag = std::make_unique<TFileDrag>(&frame_.Editor());
+    eDrag->OnDrop = [this](TFileDrag& sender) { eDragDrop(sender); };
+    frame_.BindCommand(cmdViewSideShowAll, [this] { ToggleShowAllFiles(); });
 }
 
 TSideView::~TSideView() = default;
@@ -105,7 +139,7 @@ void TSideView::ApplyMaskSettings(bool showAll, const std::string& sideMask)
 {
     showAll_ = showAll;
     sideMask_ = showAll ? kShowAllMask : sideMask;
-    host_.SetShowAllChecked(showAll);
+    frame_.MenuItem(cmdViewSideShowAll)->Check(showAll);
     filebox->SetFileMask(sideMask_);
 }
 
@@ -138,16 +172,59 @@ void TSideView::ToggleShowAllFiles()
     TSettingsStore s;
     if (showAll_) {
         showAll_ = false;
-        host_.SetShowAllChecked(false);
-        s.WriteBool("user", "sidemaskall", false);
-        sideMask_ = s.ReadString("user", "sidemask", kDefaultSideMask);
+        frame_.MenuItem(cmdViewSideShowAll)->Check(false);
+        s.Write(QuilletSettings::kUserSideMaskAll, false);
+        sideMask_ = s.ReadString(QuilletSettings::kUserSideMask);
+        frame_.Prefs().sideMask = sideMask_;
         filebox->SetFileMask(sideMask_);
     } else {
         showAll_ = true;
-        host_.SetShowAllChecked(true);
-        s.WriteBool("user", "sidemaskall", true);
+        frame_.MenuItem(cmdViewSideShowAll)->Check(true);
+        s.Write(QuilletSettings::kUserSideMaskAll, true);
         filebox->SetFileMask(kShowAllMask);
     }
+}
+
+void TSideView::PreferencesApplied()
+{
+    bool showAll;
+    {
+        TSettingsStore s;
+        showAll = s.ReadBool(QuilletSettings::kUserSideMaskAll);
+    }
+    ApplyMaskSettings(showAll, frame_.Prefs().sideMask);
+}
+
+void TSideView::DocumentLoaded(const std::string& path)
+{
+    // The opened file's folder, without a trailing separator.
+    SetSideFolder(FolderOf(path, false));
+}
+
+void TSideView::DocumentSaved(const std::string& path)
+{
+    // Save As (a new name) shows the new file's folder; every save sorts the
+    // list by name again.
+    if (path != frame_.DocumentPath()) SetSideFolder(FolderOf(path, true));
+    else ResetSideSort();
+}
+
+void TSideView::eDragDrop(TFileDrag& sender)
+{
+    // Further dropped files are ignored.
+    if (sender.FileCount() > 0) InsertFileReference(sender.NameWithPath().front());
+}
+
+void TSideView::InsertFileReference(const std::string& path)
+{
+    std::string prefix;
+    {
+        TSettingsStore s;
+        prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
+    }
+    TFileReferenceTarget target{frame_.Editor(), prefix, frame_.Prefs().lowerCaseTags, PictureSize, {}};
+    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { frame_.RecolorNearCaret(); };
+    ::InsertFileReference(path, target);
 }
 
 void TSideView::ResetSideSort() { filebox->SetSort(TFileList::TSortColumn::Name, true); }
@@ -197,7 +274,7 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
         dirbox->GetTreeCtrl()->SetFocus();
         if (left) {
             const std::string path = filebox->FirstSelectedPath();
-            if (!path.empty() && OpensOnClick(path)) host_.OpenOrInsertFile(path);
+            if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
         }
         filebox->SetFocus();
     });
@@ -238,20 +315,20 @@ void TSideView::OnListContextMenu(wxMouseEvent&)
 void TSideView::OpenSelected()
 {
     const std::string path = filebox->FirstSelectedPath();
-    if (!path.empty() && OpensOnClick(path)) host_.OpenOrInsertFile(path);
+    if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
 }
 
 void TSideView::OpenSelectedWithDefault()
 {
     const std::string path = filebox->FirstSelectedPath();
-    if (!path.empty()) host_.OpenInShell(path);
+    if (!path.empty()) frame_.OpenInShell(path);
 }
 
 void TSideView::OnListActivated(wxListEvent& event)
 {
     // A double click runs the desktop's default action for the file.
     const std::string path = filebox->PathOfItem(event.GetIndex());
-    if (!path.empty()) host_.OpenInShell(path);
+    if (!path.empty()) frame_.OpenInShell(path);
 }
 
 void TSideView::RenameSelected()
@@ -267,7 +344,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
     const std::string oldName = FileNamePart(oldPath);
     const std::string newName = TrimSideBlanks(event.GetLabel().utf8_string());
     if (oldPath.empty() || newName == oldName) return;
-    wxWindow* parent = host_.HostWindow();
+    wxWindow* parent = &frame_.Window();
     std::string problem;
     if (newName.empty() || newName == "." || newName == ".." ||
         newName.find_first_of(kPathSeparators) != std::string::npos || newName.find('/') != std::string::npos)
@@ -277,7 +354,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         problem = "A file named \"" + newName + "\" already exists.";
     if (problem.empty() && !wxRenameFile(Wx(oldPath), Wx(newPath), false)) {
         problem = "\"" + oldName + "\" could not be renamed.";
-        host_.LogError("RenameSelected: could not rename " + oldPath + " to " + newPath);
+        frame_.LogError("RenameSelected: could not rename " + oldPath + " to " + newPath);
     }
     if (!problem.empty()) {
         event.Veto();
@@ -298,15 +375,15 @@ void TSideView::TrashSelected()
     const wxString what = paths.size() == 1 ? "\"" + Wx(FileNamePart(paths.front())) + "\""
                                             : wxString::Format("these %d files", static_cast<int>(paths.size()));
     const int answer = wxMessageBox("Move " + what + " to the " + Wx(TrashName()) + "?", "Move to " + Wx(TrashName()),
-                                    wxYES_NO | wxICON_QUESTION, host_.HostWindow());
+                                    wxYES_NO | wxICON_QUESTION, &frame_.Window());
     if (answer != wxYES) return;
     for (const std::string& path : paths) {
         std::string error;
         if (!MoveToTrash(path, error)) {
-            host_.LogError("TrashSelected: " + path + ": " + error);
+            frame_.LogError("TrashSelected: " + path + ": " + error);
             wxMessageBox("\"" + Wx(FileNamePart(path)) + "\" could not be moved to the " + Wx(TrashName()) +
                              ": " + Wx(error),
-                         "Move to " + Wx(TrashName()), wxOK | wxICON_ERROR, host_.HostWindow());
+                         "Move to " + Wx(TrashName()), wxOK | wxICON_ERROR, &frame_.Window());
             break;
         }
     }
@@ -355,7 +432,7 @@ int TSideView::CopyIntoFolder(const wxArrayString& files)
         if (a.SameAs(b)) continue;  // dropped on its own folder
         if (wxFileName::Exists(Wx(target))) {
             const int answer = wxMessageBox("\"" + Wx(name) + "\" already exists in this folder. Replace it?",
-                                            "Copy Files", wxYES_NO | wxCANCEL | wxICON_QUESTION, host_.HostWindow());
+                                            "Copy Files", wxYES_NO | wxCANCEL | wxICON_QUESTION, &frame_.Window());
             if (answer == wxCANCEL) break;
             if (answer != wxYES) continue;
         }
@@ -363,9 +440,9 @@ int TSideView::CopyIntoFolder(const wxArrayString& files)
         if (wxCopyFile(file, Wx(target), true)) {
             ++copied;
         } else {
-            host_.LogError("CopyIntoFolder: could not copy " + source + " to " + target);
+            frame_.LogError("CopyIntoFolder: could not copy " + source + " to " + target);
             wxMessageBox("\"" + Wx(name) + "\" could not be copied.", "Copy Files", wxOK | wxICON_ERROR,
-                         host_.HostWindow());
+                         &frame_.Window());
             break;
         }
     }

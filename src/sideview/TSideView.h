@@ -5,6 +5,7 @@
 
 #include <wx/event.h>
 
+#include "app/TFramePart.h"
 #include "sideview/TFileDrag.h"
 
 class TFileList;
@@ -14,28 +15,18 @@ class wxMouseEvent;
 class wxTreeEvent;
 class wxWindow;
 
-// What the side view needs of the main window.
-class TSideViewHost {
-public:
-    virtual ~TSideViewHost() = default;
-    virtual wxWindow* HostWindow() = 0;
-    // Opens a text file as a document, with the save-changes question.
-    virtual void OpenOrInsertFile(const std::string& path) = 0;
-    // The desktop's default action for a file.
-    virtual void OpenInShell(const std::string& path) = 0;
-    virtual void LogError(const std::string& message) = 0;
-    // Show All: the check mark of its menu item.
-    virtual void SetShowAllChecked(bool checked) = 0;
-};
-
 // The side view: the folder tree `dirbox` above (or beside) the file list
-// `filebox`. It owns both controls, the list's watcher and the list's own
-// drop target (files dropped on the list are copied into its folder).
-class TSideView : public wxEvtHandler {
+// `filebox`, and the editor's drop component `eDrag`. It owns both controls,
+// the list's watcher and the list's own drop target (files dropped on the
+// list are copied into its folder), and binds View > Explorer View > Show All.
+class TSideView : public TFramePart, public wxEvtHandler {
 public:
-    // The tree fills `dirPane`, the list `filePane`.
-    TSideView(TSideViewHost& host, wxWindow* dirPane, wxWindow* filePane);
+    explicit TSideView(TMainFrame& frame);
     ~TSideView() override;
+
+    void PreferencesApplied() override;
+    void DocumentLoaded(const std::string& path) override;
+    void DocumentSaved(const std::string& path) override;
 
     // Shows the folder `path` in the side view.
     void SetSideFolder(const std::string& path);
@@ -57,6 +48,12 @@ public:
 
     wxGenericDirCtrl* DirBox() const { return dirbox; }
     TFileList* FileBox() const { return filebox; }
+    TFileDrag* FileDrag() const { return eDrag.get(); }
+
+    // The first file of a drop on the editor becomes a reference in the text.
+    void eDragDrop(TFileDrag& sender);
+    // The image tag, style-sheet link or anchor for `path`, at the caret.
+    void InsertFileReference(const std::string& path);
 
     // The mouse handlers of the list and the tree.
     void fileboxMouseUp(wxMouseEvent& event);
@@ -83,9 +80,9 @@ private:
     void OnListEndLabelEdit(wxListEvent& event);
     void ShowListMask();
 
-    TSideViewHost& host_;
     wxGenericDirCtrl* dirbox = nullptr;
     TFileList* filebox = nullptr;
+    std::unique_ptr<TFileDrag> eDrag;
     bool showAll_ = false;
     std::string sideMask_;
     bool selectingTree_ = false;

@@ -5,6 +5,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
+#include <wx/filedlg.h>
 #include <wx/textctrl.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -169,6 +170,38 @@ TEST_F(SideViewWindowTest, OpeningAFileShowsItsFolder)
     EXPECT_EQ(Shown(), (Names{"a.txt", "b.html"}));
 }
 
+TEST_F(SideViewWindowTest, SaveAsShowsTheNewFolderAndClosingStoresIt)
+{
+    StoreUser("dir", site_);
+    StartWith("<p>new</p>");
+    wxTEST_DIALOG(frame_->RunCommand(cmdFileSaveAs), TAnswer<wxFileDialog>([this](wxFileDialog* d) {
+                      SetPathNow(d, other_ + "/saved.html");
+                      return wxID_OK;
+                  }));
+    Pump(50);
+    EXPECT_EQ(ReadFile(other_ + "/saved.html"), "<p>new</p>");
+    EXPECT_EQ(Side().TreeFolder(), other_);
+    EXPECT_EQ(Shown(), (Names{"a.txt", "b.html", "saved.html"}));
+    // The list follows the tree; closing stores the tree's folder.
+    Side().SetSideFolder(site_);
+    CloseMain();
+    EXPECT_EQ(TSettingsStore().ReadString("user", "dir", ""), site_);
+}
+
+TEST_F(SideViewWindowTest, TiledAboveTheEditorTheListShowsColumns)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    EXPECT_FALSE(Side().FileBox()->DetailView());
+    frame_->RunCommand(cmdViewTileHorizontal);
+    EXPECT_TRUE(Side().FileBox()->DetailView());
+    EXPECT_EQ(Side().FileBox()->GetColumnCount(), 4);
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+    frame_->RunCommand(cmdViewTileVertical);
+    EXPECT_FALSE(Side().FileBox()->DetailView());
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+}
+
 TEST_F(SideViewWindowTest, FileMadeOnDiskAppearsByItself)
 {
     StoreUser("dir", site_);
@@ -234,7 +267,7 @@ TEST_F(FileDropWindowTest, ThreeFilesGiveAReferenceToTheFirst)
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<a href=\"index.html\">home</a>");
     // The caret stands in front of the closing tag.
     EXPECT_EQ(frame_->Body()->GetCurrentPos(), static_cast<int>(std::string("<a href=\"index.html\">home").size()));
-    TFileDrag* d = frame_->FileDrag();
+    TFileDrag* d = Side().FileDrag();
     EXPECT_EQ(d->FileCount(), 3);
     EXPECT_EQ(d->NameWithPath(), (Names{site_ + "/index.html", site_ + "/LOGO.GIF", site_ + "/style.css"}));
     EXPECT_EQ(d->NameOnly(), (Names{"index.html", "LOGO.GIF", "style.css"}));
@@ -244,12 +277,12 @@ TEST_F(FileDropWindowTest, ThreeFilesGiveAReferenceToTheFirst)
 TEST_F(FileDropWindowTest, NothingWhenDropsAreOff)
 {
     StartWith("home");
-    frame_->FileDrag()->SetEnableDrop(false);
+    Side().FileDrag()->SetEnableDrop(false);
     EXPECT_FALSE(Target()->DropFiles(Files({site_ + "/index.html"})));
     Pump(20);
     EXPECT_EQ(frame_->Body()->TextUtf8(), "home");
-    EXPECT_EQ(frame_->FileDrag()->FileCount(), 0);
-    frame_->FileDrag()->SetEnableDrop(true);
+    EXPECT_EQ(Side().FileDrag()->FileCount(), 0);
+    Side().FileDrag()->SetEnableDrop(true);
     EXPECT_TRUE(Target()->DropFiles(Files({site_ + "/style.css"})));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<link rel=stylesheet href=\"style.css\" type=\"text/css\">home");
 }
