@@ -107,19 +107,13 @@ TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Pre
     wxWindow* mouse = filebox->MouseWindow();
     for (auto type : {wxEVT_LEFT_UP, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP})
         mouse->Bind(type, &TSideView::fileboxMouseUp, this);
-    filebox->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) {
-        wxMouseEvent none;
-        OnListContextMenu(none);
-    });
+    // Bound to methods, not to lambdas: the controls outlive this part, and
+    // wx drops the bindings of a handler object when it goes.
+    filebox->Bind(wxEVT_CONTEXT_MENU, &TSideView::OnListContextMenu, this);
     filebox->Bind(wxEVT_LIST_ITEM_ACTIVATED, &TSideView::OnListActivated, this);
     filebox->Bind(wxEVT_LIST_BEGIN_DRAG, &TSideView::OnListBeginDrag, this);
     filebox->Bind(wxEVT_LIST_END_LABEL_EDIT, &TSideView::OnListEndLabelEdit, this);
-    filebox->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
-        if (e.GetKeyCode() == WXK_F2) RenameSelected();
-        else if (e.GetKeyCode() == WXK_DELETE) TrashSelected();
-        else if (e.GetKeyCode() == WXK_F5) RefreshList();
-        else e.Skip();
-    });
+    filebox->Bind(wxEVT_KEY_DOWN, &TSideView::OnListKeyDown, this);
 
     // Files dropped on the editor; dragged text goes through the same target.
     eDrag = std::make_unique<TFileDrag>(&frame_.Editor());
@@ -280,7 +274,17 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
     });
 }
 
-void TSideView::OnListContextMenu(wxMouseEvent&)
+void TSideView::OnListKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_F2: RenameSelected(); break;
+    case WXK_DELETE: TrashSelected(); break;
+    case WXK_F5: RefreshList(); break;
+    default: event.Skip(); break;
+    }
+}
+
+void TSideView::OnListContextMenu(wxContextMenuEvent&)
 {
     const wxPoint pt = filebox->ScreenToClient(wxGetMousePosition());
     int flags = 0;

@@ -10,6 +10,8 @@
 
 class TFileList;
 class wxGenericDirCtrl;
+class wxContextMenuEvent;
+class wxKeyEvent;
 class wxListEvent;
 class wxMouseEvent;
 class wxTreeEvent;
@@ -74,7 +76,8 @@ public:
 private:
     void OnTreeSelection(wxTreeEvent& event);
     void OnTreeExpanding(wxTreeEvent& event);
-    void OnListContextMenu(wxMouseEvent& event);
+    void OnListContextMenu(wxContextMenuEvent& event);
+    void OnListKeyDown(wxKeyEvent& event);
     void OnListActivated(wxListEvent& event);
     void OnListBeginDrag(wxListEvent& event);
     void OnListEndLabelEdit(wxListEvent& event);

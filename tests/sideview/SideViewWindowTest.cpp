@@ -133,6 +133,30 @@ TEST_F(SideViewWindowTest, FolderThatDoesNotExistChangesNothingButTheSort)
     EXPECT_EQ(Side().TreeFolder(), other_);
 }
 
+TEST_F(SideViewWindowTest, FolderThatCannotBeReadShowsNoChildrenAndNoBox)
+{
+    wxFileName::Mkdir(site_ + "/gone/deeper", 0700, wxPATH_MKDIR_FULL);
+    StoreUser("dir", site_);
+    StartMain();
+    wxTreeCtrl* tree = Side().DirBox()->GetTreeCtrl();
+    const wxTreeItemId siteItem = tree->GetSelection();
+    ASSERT_TRUE(siteItem.IsOk());
+    wxTreeItemIdValue cookie;
+    wxTreeItemId gone = tree->GetFirstChild(siteItem, cookie);
+    ASSERT_TRUE(gone.IsOk());
+    ASSERT_EQ(tree->GetItemText(gone), "gone");
+    EXPECT_TRUE(tree->ItemHasChildren(gone));
+    // The folder goes away behind the tree's back; opening its branch then
+    // reads nothing and says nothing.
+    wxFileName::Rmdir(wxString::FromUTF8(site_ + "/gone"), wxPATH_RMDIR_RECURSIVE);
+    NO_DIALOG({
+        tree->Expand(gone);
+        Pump(50);
+    });
+    EXPECT_FALSE(tree->ItemHasChildren(gone));
+    EXPECT_EQ(tree->GetChildrenCount(gone), 0u);
+}
+
 TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
 {
     wxFileName::Mkdir(root_ + "/my.texts", 0700);
@@ -344,8 +368,24 @@ TEST_F(SideViewWindowTest, MoveToTrashAsksFirst)
     setenv("XDG_DATA_HOME", (root_ + "/data-home").c_str(), 1);
     StoreUser("dir", site_);
     StartMain();
+    frame_->Show();
+    Pump(50);
     ASSERT_TRUE(Side().FileBox()->SelectName("notes.txt"));
-    wxTEST_DIALOG(Side().TrashSelected(), wxExpectModal<wxMessageDialog>(wxID_NO));
+    // The Delete key asks the same question.
+    Side().FileBox()->SetFocus();
+    Pump(30);
+    std::string question;
+    wxTEST_DIALOG(
+        {
+            wxUIActionSimulator sim;
+            sim.Char(WXK_DELETE);
+            Pump(100);
+        },
+        TAnswer<wxMessageDialog>([&](wxMessageDialog* d) {
+            question = d->GetMessage().utf8_string();
+            return wxID_NO;
+        }));
+    EXPECT_EQ(question, "Move \"notes.txt\" to the Trash?");
     EXPECT_TRUE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
     wxTEST_DIALOG(Side().TrashSelected(), wxExpectModal<wxMessageDialog>(wxID_YES));
     EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
