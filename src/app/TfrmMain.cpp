@@ -28,6 +28,7 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TEditCommands.h"
+#include "sideview/TSideView.h"
 #include "app/TFindReplaceDlg.h"
 #include "app/TfrmAbout.h"
 #include "app/WxText.h"
@@ -60,6 +61,13 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
         auto edit = std::make_unique<TEditCommands>(*this);
         edit_ = edit.get();
         parts_.push_back(std::move(edit));
+    }
+    {
+        // The side view: the window shows "dir" in it at start-up and
+        // stores its folder on closing.
+        auto side = std::make_unique<TSideView>(*this);
+        sideView_ = side.get();
+        parts_.push_back(std::move(side));
     }
     for (auto& part : MakeFrameParts(*this)) parts_.push_back(std::move(part));
     // Each reserved range has one handler, which passes the item's index on
@@ -497,8 +505,7 @@ void TfrmMain::LoadWindowSettings()
                 MenuItem(cmdViewTileVertical)->Check(false);
                 MenuItem(cmdViewTileHorizontal)->Check(true);
             }
-            // The side view's folder follows "dir" once the side view has its tree.
-            (void)dir;
+            if (!dir.empty()) sideView_->SetSideFolder(dir);
         }
         ApplySideViewLayout();
         sidePosition_ = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowSplitterPos));
@@ -650,6 +657,9 @@ void TfrmMain::ApplySideViewLayout()
         else
             spSide->SplitHorizontally(dirbox, filebox, treePos);
     }
+    // Side by side with the editor the list shows names only; above it, the
+    // columns.
+    if (sideView_) sideView_->SetDetailView(horizontal);
 }
 
 void TfrmMain::FormResize(wxSizeEvent& event)
@@ -770,7 +780,7 @@ void TfrmMain::StoreWindowLayout(bool maximized)
         s.Write(QuilletSettings::kWindowToolbar, toolbarFlag_);
         s.Write(QuilletSettings::kWindowMaximized, false);
         s.Write(QuilletSettings::kProgramPath, ProgramFilePath());
-        // The side view's folder is stored once the side view has its tree.
+        if (sideviewFlag_) s.Write(QuilletSettings::kUserDir, sideView_->TreeFolder());
     }
     if (sideviewFlag_) {
         s.Write(QuilletSettings::kWindowSplitterPos, spMain->IsSplit() ? spMain->GetSashPosition() : sidePosition_);

@@ -51,6 +51,7 @@ public:
     void StoreWindowLayout(bool maximized);
 
     TBody* Body() const { return body; }
+    class TSideView* SideView() const { return sideView_; }
     const TPreferences& Prefs() const { return Preferences; }
     TPreferences& Prefs() override { return Preferences; }
     const std::string& DocumentPath() const override { return documentPath_; }
@@ -208,6 +209,7 @@ public:
 private:
     void ViewRefreshClick();
     class TEditCommands* edit_ = nullptr;
+    class TSideView* sideView_ = nullptr;
     // </edit>
     // <tags>
 public:

@@ -1,0 +1,283 @@
+#include "sideview/TFileList.h"
+
+#include <algorithm>
+
+#include <wx/bmpbndl.h>
+#include <wx/dir.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/fswatcher.h>
+#include <wx/imaglist.h>
+#include <wx/log.h>
+
+#include "convert/AsciiCase.h"
+#include "platform/Paths.h"
+#include "sideview/SideRules.h"
+
+namespace {
+
+// Picture files of the kinds, in TSideFileKind order.
+const char* const kKindPictures[] = {"file-document", "file-stylesheet", "file-script",
+                                     "file-image",    "file-text",       "file-other"};
+const char* const kKindNames[] = {"Web Page", "Style Sheet", "Script", "Image", "Text Document", "File"};
+
+wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
+
+std::string WithSeparator(std::string folder)
+{
+    if (!folder.empty() && folder.back() != kPathSeparator) folder += kPathSeparator;
+    return folder;
+}
+
+}  // namespace
+
+TFileList::TFileList(wxWindow* parent)
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_LIST | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
+      refreshTimer_(this)
+{
+    SetName("filebox");
+    auto* images = new wxImageList(16, 16, true);
+    for (const char* picture : kKindPictures) {
+        wxBitmapBundle b = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + picture + ".svg",
+                                                       wxSize(16, 16));
+        images->Add(b.IsOk() ? b.GetBitmap(wxSize(16, 16)) : wxBitmap(16, 16));
+    }
+    AssignImageList(images, wxIMAGE_LIST_SMALL);
+    Bind(wxEVT_LIST_COL_CLICK, &TFileList::OnColumnClick, this);
+    Bind(wxEVT_FSWATCHER, &TFileList::OnWatcher, this);
+    // Changes on disk come in bursts (a save writes, truncates, renames); the
+    // list is read once the burst is over.
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Reread(); }, refreshTimer_.GetId());
+}
+
+TFileList::~TFileList()
+{
+    refreshTimer_.Stop();
+    delete watcher_;
+}
+
+wxWindow* TFileList::MouseWindow()
+{
+    // The generic list draws its items in a child window, which gets the
+    // clicks; the native one gets them itself.
+    for (wxWindow* child : GetChildren())
+        if (child->GetClassInfo() && wxString(child->GetClassInfo()->GetClassName()) == "wxListMainWindow")
+            return child;
+    return GetChildren().empty() ? static_cast<wxWindow*>(this) : GetChildren().front();
+}
+
+void TFileList::SetFolder(const std::string& folder)
+{
+    folder_ = folder;
+    Reload();
+    Watch();
+}
+
+void TFileList::ShowFolder(const std::string& folder, const std::string& mask)
+{
+    folder_ = folder;
+    mask_ = mask;
+    Reload();
+    Watch();
+}
+
+void TFileList::SetFileMask(const std::string& mask)
+{
+    mask_ = mask;
+    Reload();
+}
+
+void TFileList::Reread()
+{
+    refreshTimer_.Stop();
+    const std::vector<std::string> selected = SelectedPaths();
+    Reload();
+    for (const std::string& path : selected) {
+        const long item = ItemOfName(FileNamePart(path));
+        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+}
+
+void TFileList::SetSort(TSortColumn column, bool ascending)
+{
+    if (column == sortColumn_ && ascending == ascending_) return;
+    sortColumn_ = column;
+    ascending_ = ascending;
+    const std::vector<std::string> selected = SelectedPaths();
+    Fill();
+    for (const std::string& path : selected) {
+        const long item = ItemOfName(FileNamePart(path));
+        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+}
+
+void TFileList::SetDetailView(bool detail)
+{
+    if (detail == detail_) return;
+    detail_ = detail;
+    SetSingleStyle(detail ? wxLC_REPORT : wxLC_LIST);
+    if (detail) {
+        AppendColumn("Name", wxLIST_FORMAT_LEFT, FromDIP(140));
+        AppendColumn("Size", wxLIST_FORMAT_RIGHT, FromDIP(60));
+        AppendColumn("Type", wxLIST_FORMAT_LEFT, FromDIP(100));
+        AppendColumn("Modified", wxLIST_FORMAT_LEFT, FromDIP(140));
+    }
+    Fill();
+}
+
+void TFileList::Reload()
+{
+    entries_.clear();
+    if (!folder_.empty()) {
+        // A folder that cannot be read lists nothing and shows no error box.
+        wxLogNull quiet;
+        wxDir dir(Wx(folder_));
+        if (dir.IsOpened()) {
+            const TSideMask mask(mask_);
+            wxString name;
+            const int flags = wxDIR_FILES;  // not the hidden ones, no folders
+            for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name)) {
+                const std::string utf8 = name.utf8_string();
+                if (!mask.Matches(utf8)) continue;
+                TEntry e;
+                e.name = utf8;
+                const wxFileName fn(Wx(WithSeparator(folder_)), name);
+                e.size = fn.GetSize();
+                if (e.size == wxInvalidSize) e.size = 0;
+                fn.GetTimes(nullptr, &e.modified, nullptr);
+                e.kind = static_cast<int>(SideFileKindOf(utf8));
+                entries_.push_back(std::move(e));
+            }
+        }
+    }
+    Fill();
+}
+
+int TFileList::Compare(const TEntry& a, const TEntry& b) const
+{
+    int c = 0;
+    switch (sortColumn_) {
+    case TSortColumn::Name: break;
+    case TSortColumn::Size: c = a.size < b.size ? -1 : (b.size < a.size ? 1 : 0); break;
+    case TSortColumn::Type: c = CompareIgnoringAsciiCase(kKindNames[a.kind], kKindNames[b.kind]); break;
+    case TSortColumn::Modified:
+        c = a.modified.IsValid() && b.modified.IsValid()
+                ? (a.modified < b.modified ? -1 : (b.modified < a.modified ? 1 : 0))
+                : 0;
+        break;
+    }
+    if (c == 0) c = CompareIgnoringAsciiCase(a.name, b.name);
+    if (c == 0) c = a.name.compare(b.name);
+    return ascending_ ? c : -c;
+}
+
+void TFileList::Fill()
+{
+    std::sort(entries_.begin(), entries_.end(),
+              [this](const TEntry& a, const TEntry& b) { return Compare(a, b) < 0; });
+    Freeze();
+    DeleteAllItems();
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const TEntry& e = entries_[i];
+        const long item = InsertItem(static_cast<long>(i), Wx(e.name), e.kind);
+        if (detail_) {
+            SetItem(item, 1, wxFileName::GetHumanReadableSize(e.size, "0 B", 1, wxSIZE_CONV_TRADITIONAL));
+            SetItem(item, 2, kKindNames[e.kind]);
+            if (e.modified.IsValid()) SetItem(item, 3, e.modified.Format("%x %H:%M"));
+        }
+    }
+    Thaw();
+}
+
+void TFileList::Watch()
+{
+    if (folder_ == watched_ && watcher_) return;
+    EnsureWatcher();
+    if (!watcher_) return;
+    wxLogNull quiet;
+    watcher_->RemoveAll();
+    watched_.clear();
+    if (folder_.empty() || !wxFileName::DirExists(Wx(folder_))) return;
+    const int events = wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY |
+                       wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR;
+    if (watcher_->Add(wxFileName::DirName(Wx(folder_)), events)) watched_ = folder_;
+}
+
+void TFileList::EnsureWatcher()
+{
+    if (watcher_) return;
+    // The watcher hooks itself into the event loop; the window is created
+    // before the main loop runs, so a loop is made active for that moment.
+    // The loop only lends its sources manager, which lives on without it.
+    wxLogNull quiet;
+    if (wxEventLoopBase::GetActive()) {
+        watcher_ = new wxFileSystemWatcher;
+    } else {
+        wxEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        watcher_ = new wxFileSystemWatcher;
+    }
+    watcher_->SetOwner(this);
+}
+
+void TFileList::OnWatcher(wxFileSystemWatcherEvent& event)
+{
+    // Reading the list again within a tenth of a second of the last change.
+    refreshTimer_.StartOnce(100);
+}
+
+void TFileList::OnColumnClick(wxListEvent& event)
+{
+    const TSortColumn columns[] = {TSortColumn::Name, TSortColumn::Size, TSortColumn::Type,
+                                   TSortColumn::Modified};
+    const int col = event.GetColumn();
+    if (col < 0 || col > 3) return;
+    const TSortColumn column = columns[col];
+    SetSort(column, column == sortColumn_ ? !ascending_ : true);
+}
+
+std::string TFileList::PathOfItem(long item) const
+{
+    if (item < 0 || item >= GetItemCount()) return "";
+    return WithSeparator(folder_) + GetItemText(item).utf8_string();
+}
+
+std::string TFileList::FirstSelectedPath() const
+{
+    return PathOfItem(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
+}
+
+std::vector<std::string> TFileList::SelectedPaths() const
+{
+    std::vector<std::string> paths;
+    for (long i = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
+         i = GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        paths.push_back(PathOfItem(i));
+    return paths;
+}
+
+std::vector<std::string> TFileList::ShownNames() const
+{
+    std::vector<std::string> names;
+    for (long i = 0; i < GetItemCount(); ++i) names.push_back(GetItemText(i).utf8_string());
+    return names;
+}
+
+long TFileList::ItemOfName(const std::string& name) const
+{
+    for (long i = 0; i < GetItemCount(); ++i)
+        if (GetItemText(i).utf8_string() == name) return i;
+    return -1;
+}
+
+bool TFileList::SelectName(const std::string& name)
+{
+    for (long i = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); i >= 0;
+         i = GetNextItem(i, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        SetItemState(i, 0, wxLIST_STATE_SELECTED);
+    const long item = ItemOfName(name);
+    if (item < 0) return false;
+    SetItemState(item, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    EnsureVisible(item);
+    return true;
+}

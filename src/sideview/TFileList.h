@@ -1,0 +1,74 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/fswatcher.h>
+#include <wx/listctrl.h>
+#include <wx/timer.h>
+
+
+// The side view's file list (`filebox`): the files of one folder that match
+// the mask, each with a picture for its kind, sorted by name. It watches the
+// folder and follows changes on disk by itself.
+class TFileList : public wxListCtrl {
+public:
+    explicit TFileList(wxWindow* parent);
+    ~TFileList() override;
+
+    // The shown folder ("" for none) and the mask; each reads the folder again.
+    const std::string& Folder() const { return folder_; }
+    void SetFolder(const std::string& folder);
+    const std::string& FileMask() const { return mask_; }
+    void SetFileMask(const std::string& mask);
+    void ShowFolder(const std::string& folder, const std::string& mask);
+    // Reads the folder again, keeping the selection.
+    void Reread();
+
+    // The sort: by name, ascending, unless a column header was clicked.
+    enum class TSortColumn { Name, Size, Type, Modified };
+    void SetSort(TSortColumn column, bool ascending);
+
+    // Names only, or the detail view with columns.
+    void SetDetailView(bool detail);
+    bool DetailView() const { return detail_; }
+
+    // Full path of the first selected file; "" when nothing is selected.
+    std::string FirstSelectedPath() const;
+    std::vector<std::string> SelectedPaths() const;
+    // The shown names, top to bottom.
+    std::vector<std::string> ShownNames() const;
+    // Selects the file of that name alone; false when it is not shown.
+    bool SelectName(const std::string& name);
+    long ItemOfName(const std::string& name) const;
+    std::string PathOfItem(long item) const;
+
+    // The window that gets the list's mouse events.
+    wxWindow* MouseWindow();
+
+private:
+    struct TEntry {
+        std::string name;
+        wxULongLong size = 0;
+        wxDateTime modified;
+        int kind = 0;
+    };
+
+    void Reload();
+    void Fill();
+    void Watch();
+    void EnsureWatcher();
+    void OnWatcher(wxFileSystemWatcherEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    int Compare(const TEntry& a, const TEntry& b) const;
+
+    std::string folder_;
+    std::string mask_ = "*.*";
+    std::vector<TEntry> entries_;
+    TSortColumn sortColumn_ = TSortColumn::Name;
+    bool ascending_ = true;
+    bool detail_ = false;
+    wxFileSystemWatcher* watcher_ = nullptr;
+    std::string watched_;
+    wxTimer refreshTimer_;
+};

@@ -1,0 +1,455 @@
+#include "sideview/TSideView.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dirctrl.h>
+#include <wx/frame.h>
+#include <wx/dir.h>
+#include <wx/image.h>
+#include <wx/imaggif.h>
+#include <wx/imagjpeg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/treectrl.h>
+
+#include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
+#include "app/Preferences.h"
+#include "app/TBody.h"
+#include "sideview/InsertFileReference.h"
+#include "platform/Trash.h"
+#include "sideview/SideRules.h"
+#include "sideview/TFileList.h"
+
+namespace {
+
+wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
+
+// Fills `pane` with `control`.
+void FillPane(wxWindow* pane, wxWindow* control)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(control, 1, wxEXPAND);
+    pane->SetSizer(sizer);
+    pane->Layout();
+}
+
+enum {
+    idSideOpen = wxID_HIGHEST + 700,
+    idSideOpenDefault,
+    idSideRename,
+    idSideTrash,
+    idSideCopyPath,
+    idSideRefresh,
+};
+
+// Files dropped on the list are copied into its folder, once the drop is over.
+class TListDropTarget : public wxFileDropTarget {
+public:
+    explicit TListDropTarget(TSideView& view) : view_(view) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& files) override
+    {
+        view_.CallAfter([this, files] { view_.CopyIntoFolder(files); });
+        return true;
+    }
+    wxDragResult OnDragOver(wxCoord, wxCoord, wxDragResult) override { return wxDragCopy; }
+
+private:
+    TSideView& view_;
+};
+
+// The folder part of a file's path, with or without its trailing separator.
+std::string FolderOf(const std::string& path, bool withSeparator)
+{
+    const std::size_t name = path.size() - FileNamePart(path).size();
+    if (name == 0) return "";
+    return path.substr(0, withSeparator ? name : name - 1);
+}
+
+// The picture's size in pixels; 0 x 0 for a file that is no readable picture.
+wxSize PictureSize(const std::string& path)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+    wxLogNull quiet;
+    wxImage picture;
+    if (!picture.LoadFile(Wx(path))) return wxSize(0, 0);
+    return picture.GetSize();
+}
+
+}  // namespace
+
+TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Prefs().sideMask)
+{
+    wxWindow* dirPane = &frame_.SideTreePane();
+    wxWindow* filePane = &frame_.SideListPane();
+    {
+        // The tree lists the home folder and the root (the drives on Windows);
+        // a folder it cannot read gives no error box.
+        wxLogNull quiet;
+        dirbox = new wxGenericDirCtrl(dirPane, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                      wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL | wxBORDER_SUNKEN);
+    }
+    dirbox->SetName("dirbox");
+    FillPane(dirPane, dirbox);
+    filebox = new TFileList(filePane);
+    FillPane(filePane, filebox);
+    filebox->SetDropTarget(new TListDropTarget(*this));
+
+    dirbox->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, &TSideView::OnTreeSelection, this);
+    wxTreeCtrl* tree = dirbox->GetTreeCtrl();
+    tree->Bind(wxEVT_TREE_ITEM_EXPANDING, &TSideView::OnTreeExpanding, this);
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MIDDLE_DOWN})
+        tree->Bind(type, &TSideView::dirboxMouseDown, this);
+
+    wxWindow* mouse = filebox->MouseWindow();
+    for (auto type : {wxEVT_LEFT_UP, wxEVT_RIGHT_UP, wxEVT_MIDDLE_UP})
+        mouse->Bind(type, &TSideView::fileboxMouseUp, this);
+    // Bound to methods, not to lambdas: the controls outlive this part, and
+    // wx drops the bindings of a handler object when it goes.
+    filebox->Bind(wxEVT_CONTEXT_MENU, &TSideView::OnListContextMenu, this);
+    filebox->Bind(wxEVT_LIST_ITEM_ACTIVATED, &TSideView::OnListActivated, this);
+    filebox->Bind(wxEVT_LIST_BEGIN_DRAG, &TSideView::OnListBeginDrag, this);
+    filebox->Bind(wxEVT_LIST_END_LABEL_EDIT, &TSideView::OnListEndLabelEdit, this);
+    filebox->Bind(wxEVT_KEY_DOWN, &TSideView::OnListKeyDown, this);
+
+    // Files dropped on the editor; dragged text goes through the same target.
+    eDrag = std::make_unique<TFileDrag>(&frame_.Editor());
+    eDrag->OnDrop = [this](TFileDrag& sender) { eDragDrop(sender); };
+    frame_.BindCommand(cmdViewSideShowAll, [this] { ToggleShowAllFiles(); });
+}
+
+TSideView::~TSideView() = default;
+
+std::string TSideView::TreeFolder() const { return dirbox->GetPath().utf8_string(); }
+
+std::string TSideView::ListFolder() const { return filebox->Folder(); }
+
+void TSideView::SetDetailView(bool detail) { filebox->SetDetailView(detail); }
+
+void TSideView::ApplyMaskSettings(bool showAll, const std::string& sideMask)
+{
+    showAll_ = showAll;
+    sideMask_ = showAll ? kShowAllMask : sideMask;
+    frame_.MenuItem(cmdViewSideShowAll)->Check(showAll);
+    filebox->SetFileMask(sideMask_);
+}
+
+void TSideView::ShowListMask() { filebox->SetFileMask(showAll_ ? kShowAllMask : sideMask_); }
+
+void TSideView::SetSideFolder(const std::string& rawPath)
+{
+    const std::string path = TrimSideBlanks(rawPath);
+    if (!path.empty() && wxFileName::DirExists(Wx(path))) {
+        bool treeChanged = false;
+        // A trailing separator does not make another folder, so the tree is
+        // not selected again for the folder it already shows.
+        const std::string tree = TrimSideBlanks(TreeFolder());
+        if (!SameFolderText(tree, path)) {
+            wxLogNull quiet;
+            selectingTree_ = true;
+            dirbox->ExpandPath(Wx(path));
+            selectingTree_ = false;
+            treeChanged = true;
+        }
+        if (treeChanged || !SameFolderText(filebox->Folder(), path)) {
+            filebox->ShowFolder(path, showAll_ ? kShowAllMask : sideMask_);
+        }
+    }
+    ResetSideSort();
+}
+
+void TSideView::ToggleShowAllFiles()
+{
+    TSettingsStore s;
+    if (showAll_) {
+        showAll_ = false;
+        frame_.MenuItem(cmdViewSideShowAll)->Check(false);
+        s.Write(QuilletSettings::kUserSideMaskAll, false);
+        sideMask_ = s.ReadString(QuilletSettings::kUserSideMask);
+        frame_.Prefs().sideMask = sideMask_;
+        filebox->SetFileMask(sideMask_);
+    } else {
+        showAll_ = true;
+        frame_.MenuItem(cmdViewSideShowAll)->Check(true);
+        s.Write(QuilletSettings::kUserSideMaskAll, true);
+        filebox->SetFileMask(kShowAllMask);
+    }
+}
+
+void TSideView::PreferencesApplied()
+{
+    bool showAll;
+    {
+        TSettingsStore s;
+        showAll = s.ReadBool(QuilletSettings::kUserSideMaskAll);
+    }
+    ApplyMaskSettings(showAll, frame_.Prefs().sideMask);
+}
+
+void TSideView::DocumentLoaded(const std::string& path)
+{
+    // The opened file's folder, without a trailing separator.
+    SetSideFolder(FolderOf(path, false));
+}
+
+void TSideView::DocumentSaved(const std::string& path)
+{
+    // Save As (a new name) shows the new file's folder; every save sorts the
+    // list by name again.
+    if (path != frame_.DocumentPath()) SetSideFolder(FolderOf(path, true));
+    else ResetSideSort();
+}
+
+void TSideView::eDragDrop(TFileDrag& sender)
+{
+    // Further dropped files are ignored.
+    if (sender.FileCount() > 0) InsertFileReference(sender.NameWithPath().front());
+}
+
+void TSideView::InsertFileReference(const std::string& path)
+{
+    std::string prefix;
+    {
+        TSettingsStore s;
+        prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
+    }
+    TFileReferenceTarget target{frame_.Editor(), prefix, frame_.Prefs().lowerCaseTags, PictureSize, {}};
+    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { frame_.RecolorNearCaret(); };
+    ::InsertFileReference(path, target);
+}
+
+void TSideView::ResetSideSort() { filebox->SetSort(TFileList::TSortColumn::Name, true); }
+
+void TSideView::OnTreeSelection(wxTreeEvent& event)
+{
+    event.Skip();
+    if (selectingTree_) return;
+    // The tree shows its folder in the list, with the list's mask.
+    const std::string folder = TreeFolder();
+    if (!folder.empty() && !SameFolderText(folder, filebox->Folder())) filebox->SetFolder(folder);
+}
+
+void TSideView::OnTreeExpanding(wxTreeEvent& event)
+{
+    wxTreeCtrl* tree = dirbox->GetTreeCtrl();
+    const wxTreeItemId item = event.GetItem();
+    const std::string path = dirbox->GetPath(item).utf8_string();
+    bool readable = true;
+    if (!path.empty()) {
+        wxLogNull quiet;
+        wxDir dir(Wx(path));
+        readable = dir.IsOpened();
+    }
+    if (!readable) {
+        // No children, no error box.
+        tree->SetItemHasChildren(item, false);
+        event.Veto();
+        return;
+    }
+    event.Skip();
+}
+
+void TSideView::dirboxMouseDown(wxMouseEvent& event)
+{
+    event.Skip();
+    ResetSideSort();
+}
+
+void TSideView::fileboxMouseUp(wxMouseEvent& event)
+{
+    event.Skip();
+    const bool left = event.GetEventType() == wxEVT_LEFT_UP;
+    // The list finishes its own handling of the click first; opening may ask
+    // the save-changes question.
+    CallAfter([this, left] {
+        dirbox->GetTreeCtrl()->SetFocus();
+        if (left) {
+            const std::string path = filebox->FirstSelectedPath();
+            if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+        }
+        filebox->SetFocus();
+    });
+}
+
+void TSideView::OnListKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_F2: RenameSelected(); break;
+    case WXK_DELETE: TrashSelected(); break;
+    case WXK_F5: RefreshList(); break;
+    default: event.Skip(); break;
+    }
+}
+
+void TSideView::OnListContextMenu(wxContextMenuEvent&)
+{
+    const wxPoint pt = filebox->ScreenToClient(wxGetMousePosition());
+    int flags = 0;
+    const long hit = filebox->HitTest(pt, flags);
+    if (hit >= 0 && !(filebox->GetItemState(hit, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
+        filebox->SelectName(filebox->GetItemText(hit).utf8_string());
+    const std::string path = filebox->FirstSelectedPath();
+    const bool any = !path.empty();
+    wxMenu menu;
+    menu.Append(idSideOpen, "&Open");
+    menu.Append(idSideOpenDefault, "Open &with Default Application");
+    menu.AppendSeparator();
+    menu.Append(idSideRename, "Re&name\tF2");
+    menu.Append(idSideTrash, "Move to &Trash...\tDel");
+    menu.AppendSeparator();
+    menu.Append(idSideCopyPath, "&Copy Path");
+    menu.Append(idSideRefresh, "&Refresh\tF5");
+    menu.Enable(idSideOpen, any && OpensOnClick(path));
+    for (int id : {idSideOpenDefault, idSideRename, idSideTrash, idSideCopyPath}) menu.Enable(id, any);
+    const int chosen = filebox->GetPopupMenuSelectionFromUser(menu);
+    switch (chosen) {
+    case idSideOpen: OpenSelected(); break;
+    case idSideOpenDefault: OpenSelectedWithDefault(); break;
+    case idSideRename: RenameSelected(); break;
+    case idSideTrash: TrashSelected(); break;
+    case idSideCopyPath: CopySelectedPath(); break;
+    case idSideRefresh: RefreshList(); break;
+    default: break;
+    }
+}
+
+void TSideView::OpenSelected()
+{
+    const std::string path = filebox->FirstSelectedPath();
+    if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+}
+
+void TSideView::OpenSelectedWithDefault()
+{
+    const std::string path = filebox->FirstSelectedPath();
+    if (!path.empty()) frame_.OpenInShell(path);
+}
+
+void TSideView::OnListActivated(wxListEvent& event)
+{
+    // A double click runs the desktop's default action for the file.
+    const std::string path = filebox->PathOfItem(event.GetIndex());
+    if (!path.empty()) frame_.OpenInShell(path);
+}
+
+void TSideView::RenameSelected()
+{
+    const long item = filebox->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (item >= 0) filebox->EditLabel(item);
+}
+
+void TSideView::OnListEndLabelEdit(wxListEvent& event)
+{
+    if (event.IsEditCancelled()) return;
+    const std::string oldPath = filebox->PathOfItem(event.GetIndex());
+    const std::string oldName = FileNamePart(oldPath);
+    const std::string newName = TrimSideBlanks(event.GetLabel().utf8_string());
+    if (oldPath.empty() || newName == oldName) return;
+    wxWindow* parent = &frame_.Window();
+    std::string problem;
+    if (newName.empty() || newName == "." || newName == ".." ||
+        newName.find_first_of(kPathSeparators) != std::string::npos || newName.find('/') != std::string::npos)
+        problem = "\"" + newName + "\" is not a valid file name.";
+    const std::string newPath = oldPath.substr(0, oldPath.size() - oldName.size()) + newName;
+    if (problem.empty() && wxFileName::Exists(Wx(newPath)))
+        problem = "A file named \"" + newName + "\" already exists.";
+    if (problem.empty() && !wxRenameFile(Wx(oldPath), Wx(newPath), false)) {
+        problem = "\"" + oldName + "\" could not be renamed.";
+        frame_.LogError("RenameSelected: could not rename " + oldPath + " to " + newPath);
+    }
+    if (!problem.empty()) {
+        event.Veto();
+        wxMessageBox(Wx(problem), "Rename", wxOK | wxICON_ERROR, parent);
+        return;
+    }
+    // The list is sorted: read it again once the edit has ended.
+    CallAfter([this, newName] {
+        filebox->Reread();
+        filebox->SelectName(newName);
+    });
+}
+
+void TSideView::TrashSelected()
+{
+    const std::vector<std::string> paths = filebox->SelectedPaths();
+    if (paths.empty()) return;
+    const wxString what = paths.size() == 1 ? "\"" + Wx(FileNamePart(paths.front())) + "\""
+                                            : wxString::Format("these %d files", static_cast<int>(paths.size()));
+    const int answer = wxMessageBox("Move " + what + " to the " + Wx(TrashName()) + "?", "Move to " + Wx(TrashName()),
+                                    wxYES_NO | wxICON_QUESTION, &frame_.Window());
+    if (answer != wxYES) return;
+    for (const std::string& path : paths) {
+        std::string error;
+        if (!MoveToTrash(path, error)) {
+            frame_.LogError("TrashSelected: " + path + ": " + error);
+            wxMessageBox("\"" + Wx(FileNamePart(path)) + "\" could not be moved to the " + Wx(TrashName()) +
+                             ": " + Wx(error),
+                         "Move to " + Wx(TrashName()), wxOK | wxICON_ERROR, &frame_.Window());
+            break;
+        }
+    }
+    filebox->Reread();
+}
+
+void TSideView::CopySelectedPath()
+{
+    const std::vector<std::string> paths = filebox->SelectedPaths();
+    if (paths.empty()) return;
+    std::string text;
+    for (const std::string& p : paths) text += (text.empty() ? "" : "\n") + p;
+    if (wxTheClipboard->Open()) {
+        wxTheClipboard->SetData(new wxTextDataObject(Wx(text)));
+        wxTheClipboard->Close();
+    }
+}
+
+void TSideView::RefreshList() { filebox->Reread(); }
+
+void TSideView::OnListBeginDrag(wxListEvent&)
+{
+    const std::vector<std::string> paths = filebox->SelectedPaths();
+    if (paths.empty()) return;
+    wxFileDataObject files;
+    for (const std::string& p : paths) files.AddFile(Wx(p));
+    wxDropSource source(files, filebox);
+    source.DoDragDrop(wxDrag_CopyOnly);
+}
+
+int TSideView::CopyIntoFolder(const wxArrayString& files)
+{
+    const std::string folder = filebox->Folder();
+    if (folder.empty() || !wxFileName::DirExists(Wx(folder))) return 0;
+    int copied = 0;
+    for (const wxString& file : files) {
+        if (!wxFileName::FileExists(file)) continue;  // folders are not copied
+        const std::string source = file.utf8_string();
+        const std::string name = FileNamePart(source);
+        std::string target = folder;
+        if (target.back() != kPathSeparator) target += kPathSeparator;
+        target += name;
+        wxFileName a(file), b(Wx(target));
+        a.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
+        b.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
+        if (a.SameAs(b)) continue;  // dropped on its own folder
+        if (wxFileName::Exists(Wx(target))) {
+            const int answer = wxMessageBox("\"" + Wx(name) + "\" already exists in this folder. Replace it?",
+                                            "Copy Files", wxYES_NO | wxCANCEL | wxICON_QUESTION, &frame_.Window());
+            if (answer == wxCANCEL) break;
+            if (answer != wxYES) continue;
+        }
+        wxLogNull quiet;
+        if (wxCopyFile(file, Wx(target), true)) {
+            ++copied;
+        } else {
+            frame_.LogError("CopyIntoFolder: could not copy " + source + " to " + target);
+            wxMessageBox("\"" + Wx(name) + "\" could not be copied.", "Copy Files", wxOK | wxICON_ERROR,
+                         &frame_.Window());
+            break;
+        }
+    }
+    filebox->Reread();
+    return copied;
+}

@@ -1,0 +1,467 @@
+#include "StrictDialogs.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <wx/clipbrd.h>
+#include <wx/dirctrl.h>
+#include <wx/filedlg.h>
+#include <wx/textctrl.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/stopwatch.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+
+#include "WindowFixture.h"
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "sideview/TFileDrag.h"
+#include "sideview/TFileList.h"
+#include "sideview/TSideView.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class SideViewWindowTest : public TWindowTest {
+protected:
+    void SetUp() override
+    {
+        TWindowTest::SetUp();
+        site_ = root_ + "/site";
+        other_ = root_ + "/other";
+        for (const std::string& d : {site_, other_}) wxFileName::Mkdir(d, 0700, wxPATH_MKDIR_FULL);
+        for (const char* name : {"index.html", "LOGO.GIF", "notes.txt", "style.css", "zeta.HTM"})
+            WriteFile(site_ + "/" + name, "x");
+        for (const char* name : {"a.txt", "b.html", "c.css"}) WriteFile(other_ + "/" + name, "y");
+        // The first start would open the welcome page.
+        TSettingsStore s;
+        s.WriteBool("user", "welcome", false);
+    }
+
+    void StoreUser(const std::string& key, const std::string& value)
+    {
+        TSettingsStore s;
+        s.WriteString("user", key, value);
+    }
+
+    TSideView& Side() { return *frame_->SideView(); }
+    Names Shown() { return Side().FileBox()->ShownNames(); }
+
+    // A real click of the left button on a name in the list.
+    void ClickName(const std::string& name)
+    {
+        TFileList* list = Side().FileBox();
+        const long item = list->ItemOfName(name);
+        ASSERT_GE(item, 0) << name;
+        wxRect r;
+        ASSERT_TRUE(list->GetItemRect(item, r, wxLIST_RECT_LABEL));
+        wxUIActionSimulator sim;
+        sim.MouseMove(list->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
+        Pump(30);
+        sim.MouseClick();
+        Pump(150);
+    }
+
+    std::string site_;
+    std::string other_;
+};
+
+TEST_F(SideViewWindowTest, StoredFolderIsSelectedAndListedWithTheMask)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    EXPECT_EQ(Side().TreeFolder(), site_);
+    EXPECT_EQ(Side().ListFolder(), site_);
+    // The default mask: "*.gif" lists LOGO.GIF, no "*.css".
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+    EXPECT_FALSE(frame_->MenuItem(cmdViewSideShowAll)->IsChecked());
+}
+
+TEST_F(SideViewWindowTest, StoredMaskWithBlanksAndCase)
+{
+    StoreUser("dir", site_);
+    StoreUser("sidemask", "*.CSS ; *.txt");
+    StartMain();
+    EXPECT_EQ(Shown(), (Names{"notes.txt", "style.css"}));
+}
+
+TEST_F(SideViewWindowTest, ShowAllOnAndOffThenAnotherFolder)
+{
+    StoreUser("dir", site_);
+    StoreUser("sidemask", "*.txt");
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "sidemaskall", true);
+    }
+    StartMain();
+    EXPECT_TRUE(frame_->MenuItem(cmdViewSideShowAll)->IsChecked());
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "style.css", "zeta.HTM"}));
+
+    frame_->RunCommand(cmdViewSideShowAll);
+    EXPECT_FALSE(frame_->MenuItem(cmdViewSideShowAll)->IsChecked());
+    EXPECT_FALSE(TSettingsStore().ReadBool("user", "sidemaskall", true));
+    EXPECT_EQ(Shown(), (Names{"notes.txt"}));
+
+    Side().SetSideFolder(other_);
+    Pump(50);
+    EXPECT_EQ(Side().TreeFolder(), other_);
+    EXPECT_EQ(Shown(), (Names{"a.txt"}));
+
+    frame_->RunCommand(cmdViewSideShowAll);
+    EXPECT_TRUE(frame_->MenuItem(cmdViewSideShowAll)->IsChecked());
+    EXPECT_TRUE(TSettingsStore().ReadBool("user", "sidemaskall", false));
+    EXPECT_EQ(Shown(), (Names{"a.txt", "b.html", "c.css"}));
+}
+
+TEST_F(SideViewWindowTest, FolderThatDoesNotExistChangesNothingButTheSort)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    Side().FileBox()->SetSort(TFileList::TSortColumn::Name, false);
+    EXPECT_EQ(Shown().front(), "zeta.HTM");
+    Side().SetSideFolder("  " + root_ + "/no such folder  ");
+    Pump(30);
+    EXPECT_EQ(Side().TreeFolder(), site_);
+    EXPECT_EQ(Side().ListFolder(), site_);
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+    // Blanks around an existing folder are dropped.
+    Side().SetSideFolder(" " + other_ + "/ ");
+    Pump(30);
+    EXPECT_EQ(Side().TreeFolder(), other_);
+}
+
+TEST_F(SideViewWindowTest, FolderThatCannotBeReadShowsNoChildrenAndNoBox)
+{
+    wxFileName::Mkdir(site_ + "/gone/deeper", 0700, wxPATH_MKDIR_FULL);
+    StoreUser("dir", site_);
+    StartMain();
+    wxTreeCtrl* tree = Side().DirBox()->GetTreeCtrl();
+    const wxTreeItemId siteItem = tree->GetSelection();
+    ASSERT_TRUE(siteItem.IsOk());
+    wxTreeItemIdValue cookie;
+    wxTreeItemId gone = tree->GetFirstChild(siteItem, cookie);
+    ASSERT_TRUE(gone.IsOk());
+    ASSERT_EQ(tree->GetItemText(gone), "gone");
+    EXPECT_TRUE(tree->ItemHasChildren(gone));
+    // The folder goes away behind the tree's back; opening its branch then
+    // reads nothing and says nothing.
+    wxFileName::Rmdir(wxString::FromUTF8(site_ + "/gone"), wxPATH_RMDIR_RECURSIVE);
+    NO_DIALOG({
+        tree->Expand(gone);
+        Pump(50);
+    });
+    EXPECT_FALSE(tree->ItemHasChildren(gone));
+    EXPECT_EQ(tree->GetChildrenCount(gone), 0u);
+}
+
+TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
+{
+    wxFileName::Mkdir(root_ + "/my.texts", 0700);
+    WriteFile(root_ + "/my.texts/logo.gif", "GIF89a");
+    WriteFile(site_ + "/index.html", "<p>index</p>\r\n");
+    StoreUser("dir", site_);
+    StartMain();
+    frame_->Show();
+    Pump(100);
+
+    ClickName("index.html");
+    EXPECT_EQ(frame_->DocumentPath(), site_ + "/index.html");
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
+
+    ClickName("LOGO.GIF");
+    EXPECT_EQ(frame_->DocumentPath(), site_ + "/index.html");
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
+
+    // A picture in a folder whose name holds ".text" is no document either.
+    Side().SetSideFolder(root_ + "/my.texts");
+    Pump(50);
+    ClickName("logo.gif");
+    EXPECT_EQ(frame_->DocumentPath(), site_ + "/index.html");
+    EXPECT_TRUE(opened_.empty());
+}
+
+TEST_F(SideViewWindowTest, OpeningAFileShowsItsFolder)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    WriteFile(other_ + "/b.html", "<b>b</b>");
+    frame_->OpenOrInsertFile(other_ + "/b.html");
+    Pump(50);
+    EXPECT_EQ(Side().TreeFolder(), other_);
+    EXPECT_EQ(Shown(), (Names{"a.txt", "b.html"}));
+}
+
+TEST_F(SideViewWindowTest, SaveAsShowsTheNewFolderAndClosingStoresIt)
+{
+    StoreUser("dir", site_);
+    StartWith("<p>new</p>");
+    wxTEST_DIALOG(frame_->RunCommand(cmdFileSaveAs), TAnswer<wxFileDialog>([this](wxFileDialog* d) {
+                      SetPathNow(d, other_ + "/saved.html");
+                      return wxID_OK;
+                  }));
+    Pump(50);
+    EXPECT_EQ(ReadFile(other_ + "/saved.html"), "<p>new</p>");
+    EXPECT_EQ(Side().TreeFolder(), other_);
+    EXPECT_EQ(Shown(), (Names{"a.txt", "b.html", "saved.html"}));
+    // The list follows the tree; closing stores the tree's folder.
+    Side().SetSideFolder(site_);
+    CloseMain();
+    EXPECT_EQ(TSettingsStore().ReadString("user", "dir", ""), site_);
+}
+
+TEST_F(SideViewWindowTest, TiledAboveTheEditorTheListShowsColumns)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    EXPECT_FALSE(Side().FileBox()->DetailView());
+    frame_->RunCommand(cmdViewTileHorizontal);
+    EXPECT_TRUE(Side().FileBox()->DetailView());
+    EXPECT_EQ(Side().FileBox()->GetColumnCount(), 4);
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+    frame_->RunCommand(cmdViewTileVertical);
+    EXPECT_FALSE(Side().FileBox()->DetailView());
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+}
+
+TEST_F(SideViewWindowTest, FileMadeOnDiskAppearsByItself)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    WriteFile(site_ + "/new page.html", "n");
+    wxStopWatch sw;
+    while (sw.Time() < 3000) {
+        Pump(20);
+        const Names names = Shown();
+        if (std::find(names.begin(), names.end(), "new page.html") != names.end()) break;
+    }
+    EXPECT_LT(sw.Time(), 1000);
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "new page.html", "notes.txt", "zeta.HTM"}));
+    wxRemoveFile(wxString::FromUTF8(site_ + "/notes.txt"));
+    sw.Start();
+    while (sw.Time() < 3000 && Shown().size() != 4) Pump(20);
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "new page.html", "zeta.HTM"}));
+}
+
+TEST_F(SideViewWindowTest, ClickInTheTreeResortsByName)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    frame_->Show();
+    Pump(100);
+    Side().FileBox()->SetSort(TFileList::TSortColumn::Name, false);
+    EXPECT_EQ(Shown().front(), "zeta.HTM");
+    wxTreeCtrl* tree = Side().DirBox()->GetTreeCtrl();
+    wxRect r;
+    ASSERT_TRUE(tree->GetBoundingRect(tree->GetSelection(), r, true));
+    wxUIActionSimulator sim;
+    sim.MouseMove(tree->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
+    Pump(30);
+    sim.MouseClick();
+    Pump(100);
+    EXPECT_EQ(Shown().front(), "index.html");
+}
+
+// ---- Files dropped into the editor -----------------------------------------
+
+class FileDropWindowTest : public SideViewWindowTest {
+protected:
+    TFileDropTarget* Target()
+    {
+        auto* t = dynamic_cast<TFileDropTarget*>(frame_->Body()->GetDropTarget());
+        EXPECT_NE(t, nullptr);
+        return t;
+    }
+    wxArrayString Files(const Names& names)
+    {
+        wxArrayString a;
+        for (const std::string& n : names) a.Add(wxString::FromUTF8(n));
+        return a;
+    }
+};
+
+TEST_F(FileDropWindowTest, ThreeFilesGiveAReferenceToTheFirst)
+{
+    StartWith("home");
+    frame_->Body()->SelectRange(0, 4);
+    EXPECT_TRUE(Target()->DropFiles(Files({site_ + "/index.html", site_ + "/LOGO.GIF", site_ + "/style.css"})));
+    Pump(20);
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "<a href=\"index.html\">home</a>");
+    // The caret stands in front of the closing tag.
+    EXPECT_EQ(frame_->Body()->GetCurrentPos(), static_cast<int>(std::string("<a href=\"index.html\">home").size()));
+    TFileDrag* d = Side().FileDrag();
+    EXPECT_EQ(d->FileCount(), 3);
+    EXPECT_EQ(d->NameWithPath(), (Names{site_ + "/index.html", site_ + "/LOGO.GIF", site_ + "/style.css"}));
+    EXPECT_EQ(d->NameOnly(), (Names{"index.html", "LOGO.GIF", "style.css"}));
+    EXPECT_EQ(d->Extension(), (Names{"html", "GIF", "css"}));
+}
+
+TEST_F(FileDropWindowTest, NothingWhenDropsAreOff)
+{
+    StartWith("home");
+    Side().FileDrag()->SetEnableDrop(false);
+    EXPECT_FALSE(Target()->DropFiles(Files({site_ + "/index.html"})));
+    Pump(20);
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "home");
+    EXPECT_EQ(Side().FileDrag()->FileCount(), 0);
+    Side().FileDrag()->SetEnableDrop(true);
+    EXPECT_TRUE(Target()->DropFiles(Files({site_ + "/style.css"})));
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "<link rel=stylesheet href=\"style.css\" type=\"text/css\">home");
+}
+
+TEST_F(FileDropWindowTest, PictureGetsItsRealSizeAndThePrefix)
+{
+    StoreUser("preimage", "images/");
+    const std::string gif = site_ + "/Logo.GIF";
+    WriteFile(gif, ReadFile(std::string(QUILLET_TEST_DATA) + "/sideview/fixtures/Logo.GIF"));
+    StartWith("");
+    EXPECT_TRUE(Target()->DropFiles(Files({gif})));
+    Pump(20);
+    EXPECT_EQ(frame_->Body()->TextUtf8(),
+              "<img src=\"images/logo.gif\" align=\"\" width=\"37\" height=\"23\" border=\"0\" alt=\"\">\r\n");
+}
+
+TEST_F(FileDropWindowTest, UpperCaseTagsAndTheDocumentsLineBreak)
+{
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "case", false);
+    }
+    const std::string gif = site_ + "/Logo.GIF";
+    WriteFile(gif, ReadFile(std::string(QUILLET_TEST_DATA) + "/sideview/fixtures/Logo.GIF"));
+    WriteFile(root_ + "/unix.html", "a\nb\n");
+    StartMain({root_ + "/unix.html"});
+    frame_->Body()->SetSelStart(2);
+    EXPECT_TRUE(Target()->DropFiles(Files({gif})));
+    EXPECT_EQ(frame_->Body()->TextUtf8(),
+              "a\n<IMG SRC=\"logo.gif\" ALIGN=\"\" WIDTH=\"37\" HEIGHT=\"23\" BORDER=\"0\" ALT=\"\">\nb\n");
+}
+
+// ---- Files dropped on the list, the context menu's commands ----------------
+
+TEST_F(SideViewWindowTest, DroppedFilesAreCopiedInAndNeverReplacedUnasked)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    WriteFile(other_ + "/index.html", "from other");
+    wxArrayString files;
+    files.Add(wxString::FromUTF8(other_ + "/a.txt"));
+    files.Add(wxString::FromUTF8(other_ + "/index.html"));
+    int copied = 0;
+    wxTEST_DIALOG(copied = Side().CopyIntoFolder(files), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(ReadFile(site_ + "/a.txt"), "y");
+    EXPECT_EQ(ReadFile(site_ + "/index.html"), "x");
+    wxTEST_DIALOG(copied = Side().CopyIntoFolder(files), wxExpectModal<wxMessageDialog>(wxID_YES).Describe("a.txt"),
+                  wxExpectModal<wxMessageDialog>(wxID_YES).Describe("index.html"));
+    EXPECT_EQ(copied, 2);
+    EXPECT_EQ(ReadFile(site_ + "/index.html"), "from other");
+    EXPECT_EQ(Shown(), (Names{"a.txt", "index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+}
+
+TEST_F(SideViewWindowTest, MoveToTrashAsksFirst)
+{
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    setenv("XDG_DATA_HOME", (root_ + "/data-home").c_str(), 1);
+    StoreUser("dir", site_);
+    StartMain();
+    frame_->Show();
+    Pump(50);
+    ASSERT_TRUE(Side().FileBox()->SelectName("notes.txt"));
+    // The Delete key asks the same question.
+    Side().FileBox()->SetFocus();
+    Pump(30);
+    std::string question;
+    wxTEST_DIALOG(
+        {
+            wxUIActionSimulator sim;
+            sim.Char(WXK_DELETE);
+            Pump(100);
+        },
+        TAnswer<wxMessageDialog>([&](wxMessageDialog* d) {
+            question = d->GetMessage().utf8_string();
+            return wxID_NO;
+        }));
+    EXPECT_EQ(question, "Move \"notes.txt\" to the Trash?");
+    EXPECT_TRUE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
+    wxTEST_DIALOG(Side().TrashSelected(), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
+    EXPECT_EQ(ReadFile(root_ + "/data-home/Trash/files/notes.txt"), "x");
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "zeta.HTM"}));
+    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+TEST_F(SideViewWindowTest, RenameInPlace)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    frame_->Show();
+    Pump(100);
+    TFileList* list = Side().FileBox();
+    auto rename = [&](const std::string& from, const std::string& to) {
+        ASSERT_TRUE(list->SelectName(from));
+        Side().RenameSelected();
+        Pump(50);
+        wxTextCtrl* edit = list->GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        edit->SetValue(wxString::FromUTF8(to));
+        edit->SetFocus();
+        Pump(20);
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+        Pump(100);
+    };
+    rename("notes.txt", "todo.txt");
+    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
+    EXPECT_EQ(ReadFile(site_ + "/todo.txt"), "x");
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "todo.txt", "zeta.HTM"}));
+    EXPECT_EQ(list->FirstSelectedPath(), site_ + "/todo.txt");
+    // A name that is taken is refused with a message; nothing changes.
+    std::string message;
+    wxTEST_DIALOG(rename("todo.txt", "index.html"), TAnswer<wxMessageDialog>([&](wxMessageDialog* d) {
+                      message = d->GetMessage().utf8_string();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(message, "A file named \"index.html\" already exists.");
+    EXPECT_EQ(ReadFile(site_ + "/index.html"), "x");
+    EXPECT_EQ(ReadFile(site_ + "/todo.txt"), "x");
+    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "todo.txt", "zeta.HTM"}));
+}
+
+TEST_F(SideViewWindowTest, CopyPathPutsTheFullPathOnTheClipboard)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    ASSERT_TRUE(Side().FileBox()->SelectName("LOGO.GIF"));
+    Side().CopySelectedPath();
+    wxTextDataObject text;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->GetData(text));
+    wxTheClipboard->Close();
+    EXPECT_EQ(text.GetText().utf8_string(), site_ + "/LOGO.GIF");
+}
+
+TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    frame_->Show();
+    Pump(100);
+    TFileList* list = Side().FileBox();
+    const long item = list->ItemOfName("LOGO.GIF");
+    wxRect r;
+    ASSERT_TRUE(list->GetItemRect(item, r, wxLIST_RECT_LABEL));
+    wxUIActionSimulator sim;
+    sim.MouseMove(list->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
+    Pump(30);
+    sim.MouseDblClick();
+    Pump(200);
+    EXPECT_EQ(opened_, (Names{site_ + "/LOGO.GIF"}));
+    EXPECT_TRUE(frame_->DocumentPath().empty());
+}
+
+}  // namespace
