@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -185,6 +186,57 @@ TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string
         ++result.count;
     }
     result.text.append(text.substr(copied));
+    result.message = ReplacementsMadeMessage(result.count);
+    return result;
+}
+
+TReplaceAllSpan ReplaceAllSpan(std::string_view text, std::string_view what, std::string_view with) {
+    TReplaceAllSpan result;
+    if (what.empty())
+        return result;
+    result.acted = true;
+    // Knuth-Morris-Pratt over the lower-cased text: every byte is looked at a
+    // bounded number of times, whatever the search text repeats.
+    const std::string hay = LowerCaseText(text);
+    const std::string needle = LowerCaseText(what);
+    const std::size_t m = needle.size();
+    std::vector<std::size_t> border(m, 0);
+    for (std::size_t i = 1, k = 0; i < m; ++i) {
+        while (k > 0 && needle[i] != needle[k])
+            k = border[k - 1];
+        if (needle[i] == needle[k])
+            ++k;
+        border[i] = k;
+    }
+    std::size_t copied = 0; // in `text`: where the stretch still to copy starts
+    std::size_t q = 0;      // bytes of the search text matched so far
+    for (std::size_t i = 0; i < hay.size(); ++i) {
+        if (q == 0) {
+            // Quickly over the bytes that cannot start an occurrence.
+            const void* next = std::memchr(hay.data() + i, needle[0], hay.size() - i);
+            if (!next)
+                break;
+            i = static_cast<std::size_t>(static_cast<const char*>(next) - hay.data());
+        }
+        while (q > 0 && needle[q] != hay[i])
+            q = border[q - 1];
+        if (needle[q] == hay[i])
+            ++q;
+        if (q < m)
+            continue;
+        // An occurrence ends at i; the next one starts behind it (no overlap).
+        const std::size_t at = i + 1 - m;
+        if (result.count == 0)
+            result.start = copied = at;
+        result.text.append(text.substr(copied, at - copied));
+        result.replaced.push_back(result.text.size());
+        result.text.append(with);
+        copied = at + m;
+        ++result.count;
+        q = 0;
+    }
+    if (result.count > 0)
+        result.length = copied - result.start;
     result.message = ReplacementsMadeMessage(result.count);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Find, Replace, Replace All, Go to line and the Undo enabling rules, over the
 // editor's UTF-8 text. Positions are byte offsets; a CR LF counts as two.
@@ -70,6 +71,22 @@ struct TReplaceAll {
 };
 
 TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+// Replace All as one change of the editor: the occurrences ReplaceAll finds,
+// as the stretch from the first occurrence to the end of the last and what
+// that stretch becomes. The text before and after the stretch stays as it
+// is. One pass, linear in the length of the text whatever the two texts hold.
+struct TReplaceAllSpan {
+    bool acted = false;      // false for an empty search text
+    std::size_t start = 0;   // the first occurrence
+    std::size_t length = 0;  // from `start` to the end of the last occurrence
+    std::string text;        // the stretch after the replacements
+    std::vector<std::size_t> replaced; // where each replacement starts in `text`
+    std::size_t count = 0;
+    std::string message;
+};
+
+TReplaceAllSpan ReplaceAllSpan(std::string_view text, std::string_view what, std::string_view with);
 
 // ---- Go to line --------------------------------------------------------
 

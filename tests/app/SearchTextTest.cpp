@@ -190,6 +190,56 @@ TEST(SearchText, ReplaceAll) {
     EXPECT_EQ(big.text.substr(0, 18), "<strong>x<strong>x");
 }
 
+TEST(SearchText, ReplaceAllSpanIsReplaceAllAsOneStretch) {
+    struct TCase {
+        const char* name;
+        std::string text, what, with;
+    };
+    std::string repeated;
+    for (int k = 0; k < 2000; ++k)
+        repeated += "aaaaaaab";
+    const std::vector<TCase> cases = {
+        {"replacement holding the search text", "a a", "a", "aa"},
+        {"no occurrence", "b b", "a", "x"},
+        {"ignores case", "xA ay", "a", "b"},
+        {"left to right, no overlap", "aaaa", "aa", "b"},
+        {"odd overlap", "aaa", "aa", "b"},
+        {"a border of the search text", "abababcab", "ababc", "!"},
+        {"empty replacement", "<B>x</b><b>y", "<b>", ""},
+        {"accented letters", "\xC3\x89t\xC3\xA9", "\xC3\xA9", "e"},
+        {"whole text", "abc", "ABC", ""},
+        {"CR LF", "a\r\nb\r\n", "\r\n", "\n"},
+        {"text around the stretch", "head kitchen, Kitchen tail", "kitchen", "scullery"},
+        {"repeating search text", repeated, "aaaaaaab", "c"},
+        {"near misses", repeated, "aaaaaaaa", "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TReplaceAll whole = ReplaceAll(c.text, c.what, c.with);
+        const TReplaceAllSpan span = ReplaceAllSpan(c.text, c.what, c.with);
+        EXPECT_TRUE(span.acted);
+        EXPECT_EQ(span.count, whole.count);
+        EXPECT_EQ(span.message, whole.message);
+        ASSERT_LE(span.start + span.length, c.text.size());
+        const std::string rebuilt = c.text.substr(0, span.start) + span.text +
+                                    c.text.substr(span.start + span.length);
+        EXPECT_EQ(rebuilt, whole.text);
+        ASSERT_EQ(span.replaced.size(), span.count);
+        for (std::size_t at : span.replaced)
+            EXPECT_EQ(span.text.substr(at, c.with.size()), c.with);
+        if (span.count > 0) {
+            // The stretch starts and ends with an occurrence.
+            EXPECT_EQ(span.replaced.front(), 0u);
+            EXPECT_EQ(span.replaced.back() + c.with.size(), span.text.size());
+            EXPECT_EQ(LowerCaseText(c.text.substr(span.start, c.what.size())), LowerCaseText(c.what));
+        } else {
+            EXPECT_EQ(span.length, 0u);
+            EXPECT_TRUE(span.text.empty());
+        }
+    }
+    EXPECT_FALSE(ReplaceAllSpan("abc", "", "x").acted);
+}
+
 TEST(SearchText, CountLines) {
     struct TCase {
         std::string text;
