@@ -72,21 +72,18 @@ struct TReplaceAll {
 
 TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
 
-// Replace All as one change of the editor: the occurrences ReplaceAll finds,
-// as the stretch from the first occurrence to the end of the last and what
-// that stretch becomes. The text before and after the stretch stays as it
-// is. One pass, linear in the length of the text whatever the two texts hold.
-struct TReplaceAllSpan {
-    bool acted = false;      // false for an empty search text
-    std::size_t start = 0;   // the first occurrence
-    std::size_t length = 0;  // from `start` to the end of the last occurrence
-    std::string text;        // the stretch after the replacements
-    std::vector<std::size_t> replaced; // where each replacement starts in `text`
-    std::size_t count = 0;
-    std::string message;
+// Where Replace All replaces, for an editor that makes the replacements in
+// place as one undo step: the start of every occurrence ReplaceAll finds
+// (ignoring case, left to right, none overlapping), in the text as it stands.
+// One pass, linear in the length of the text whatever the two texts hold;
+// nothing of the text is copied.
+struct TOccurrences {
+    bool acted = false;          // false for an empty search text
+    std::vector<std::size_t> at; // in increasing order
+    std::string message;         // the Replace All message for their number
 };
 
-TReplaceAllSpan ReplaceAllSpan(std::string_view text, std::string_view what, std::string_view with);
+TOccurrences FindAllOccurrences(std::string_view text, std::string_view what);
 
 // ---- Go to line --------------------------------------------------------
 

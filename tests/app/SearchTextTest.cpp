@@ -190,7 +190,7 @@ TEST(SearchText, ReplaceAll) {
     EXPECT_EQ(big.text.substr(0, 18), "<strong>x<strong>x");
 }
 
-TEST(SearchText, ReplaceAllSpanIsReplaceAllAsOneStretch) {
+TEST(SearchText, FindAllOccurrencesAreWhereReplaceAllReplaces) {
     struct TCase {
         const char* name;
         std::string text, what, with;
@@ -207,37 +207,35 @@ TEST(SearchText, ReplaceAllSpanIsReplaceAllAsOneStretch) {
         {"a border of the search text", "abababcab", "ababc", "!"},
         {"empty replacement", "<B>x</b><b>y", "<b>", ""},
         {"accented letters", "\xC3\x89t\xC3\xA9", "\xC3\xA9", "e"},
+        {"capital search text", "\xC3\xA9t\xC3\x89", "\xC3\x89", "e"},
         {"whole text", "abc", "ABC", ""},
         {"CR LF", "a\r\nb\r\n", "\r\n", "\n"},
-        {"text around the stretch", "head kitchen, Kitchen tail", "kitchen", "scullery"},
+        {"text around", "head kitchen, KITCHEN tail", "kitchen", "scullery"},
         {"repeating search text", repeated, "aaaaaaab", "c"},
         {"near misses", repeated, "aaaaaaaa", "c"},
+        {"at the very end", "xyzab", "AB", "-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TReplaceAll whole = ReplaceAll(c.text, c.what, c.with);
-        const TReplaceAllSpan span = ReplaceAllSpan(c.text, c.what, c.with);
-        EXPECT_TRUE(span.acted);
-        EXPECT_EQ(span.count, whole.count);
-        EXPECT_EQ(span.message, whole.message);
-        ASSERT_LE(span.start + span.length, c.text.size());
-        const std::string rebuilt = c.text.substr(0, span.start) + span.text +
-                                    c.text.substr(span.start + span.length);
-        EXPECT_EQ(rebuilt, whole.text);
-        ASSERT_EQ(span.replaced.size(), span.count);
-        for (std::size_t at : span.replaced)
-            EXPECT_EQ(span.text.substr(at, c.with.size()), c.with);
-        if (span.count > 0) {
-            // The stretch starts and ends with an occurrence.
-            EXPECT_EQ(span.replaced.front(), 0u);
-            EXPECT_EQ(span.replaced.back() + c.with.size(), span.text.size());
-            EXPECT_EQ(LowerCaseText(c.text.substr(span.start, c.what.size())), LowerCaseText(c.what));
-        } else {
-            EXPECT_EQ(span.length, 0u);
-            EXPECT_TRUE(span.text.empty());
+        const TOccurrences found = FindAllOccurrences(c.text, c.what);
+        EXPECT_TRUE(found.acted);
+        EXPECT_EQ(found.at.size(), whole.count);
+        EXPECT_EQ(found.message, whole.message);
+        // Replacing at the places found, left to right, gives ReplaceAll's text.
+        std::string rebuilt;
+        std::size_t copied = 0;
+        for (std::size_t at : found.at) {
+            ASSERT_GE(at, copied);
+            ASSERT_LE(at + c.what.size(), c.text.size());
+            EXPECT_EQ(LowerCaseText(c.text.substr(at, c.what.size())), LowerCaseText(c.what));
+            rebuilt += c.text.substr(copied, at - copied) + c.with;
+            copied = at + c.what.size();
         }
+        rebuilt += c.text.substr(copied);
+        EXPECT_EQ(rebuilt, whole.text);
     }
-    EXPECT_FALSE(ReplaceAllSpan("abc", "", "x").acted);
+    EXPECT_FALSE(FindAllOccurrences("abc", "").acted);
 }
 
 TEST(SearchText, CountLines) {
