@@ -26,6 +26,7 @@
 #include "app/TfrmMain.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int main(int argc, char** argv)
     if (!mkdtemp(tmpl.data())) return 1;
     std::string root = tmpl;
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    PrepareWindowSystem(); // as the program itself does
     int wxArgc = 1;
     char* wxArgv[] = {argv[0], nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) {

@@ -136,6 +136,24 @@ std::string FormatDatePattern(const std::string& pattern, const TDateTime& when,
     return out;
 }
 
+bool DatePatternShowsSeconds(const std::string& pattern, const TDateLocale& locale)
+{
+    // Two moments that differ only in their seconds.
+    TDateTime a, b;
+    b.second = 1;
+    return FormatDatePattern(pattern, a, locale) != FormatDatePattern(pattern, b, locale);
+}
+
+long MillisecondsToNextClockChange(long long epochMs, bool seconds)
+{
+    // Time zones differ from UTC by whole minutes, so the local clock turns
+    // its seconds and minutes when UTC does.
+    const long long step = seconds ? 1000 : 60000;
+    long long into = epochMs % step;
+    if (into < 0) into += step;
+    return static_cast<long>(step - into);
+}
+
 std::string FormatLogEntry(const TDateTime& when, const std::string& message)
 {
     // The log's pattern is fixed; it does not follow the locale's separators.

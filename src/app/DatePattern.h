@@ -33,5 +33,14 @@ struct TDateLocale {
 std::string FormatDatePattern(const std::string& pattern, const TDateTime& when,
                               const TDateLocale& locale = TDateLocale());
 
+// Whether text formatted with `pattern` shows the seconds (the panels that
+// show a clock then change every second, otherwise every minute).
+bool DatePatternShowsSeconds(const std::string& pattern, const TDateLocale& locale = TDateLocale());
+
+// Milliseconds from `epochMs` (milliseconds since 1970 UTC) to the next
+// whole second, or whole minute when `seconds` is false: when a clock that
+// shows the time next changes. Always at least 1.
+long MillisecondsToNextClockChange(long long epochMs, bool seconds);
+
 // One line of the error log: "mm/dd/yy hh:nn:ss - message" with its CR CR LF end.
 std::string FormatLogEntry(const TDateTime& when, const std::string& message);

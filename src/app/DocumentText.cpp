@@ -1,6 +1,7 @@
 #include "app/DocumentText.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -184,19 +185,29 @@ TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& fo
 }
 
 std::string DetectLineBreak(std::string_view text) {
+    // Every LF, and those of them that follow a CR, found with memchr: a
+    // load runs this over the whole document, byte by byte it was a tenth of
+    // the time of opening a large file.
     std::size_t crlf = 0, lf = 0, cr = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') {
-                ++crlf;
-                ++i;
-            } else {
-                ++cr;
-            }
-        } else if (text[i] == '\n') {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p < end;) {
+        const void* hit = std::memchr(p, '\n', static_cast<std::size_t>(end - p));
+        if (!hit) break;
+        const char* at = static_cast<const char*>(hit);
+        if (at > begin && at[-1] == '\r')
+            ++crlf;
+        else
             ++lf;
-        }
+        p = at + 1;
     }
+    for (const char* p = begin; p < end;) {
+        const void* hit = std::memchr(p, '\r', static_cast<std::size_t>(end - p));
+        if (!hit) break;
+        ++cr;
+        p = static_cast<const char*>(hit) + 1;
+    }
+    cr -= crlf; // the CRs of CR LF pairs
     if (lf > crlf && lf >= cr)
         return "\n";
     if (cr > crlf && cr > lf)

@@ -11,6 +11,10 @@
 #include "app/TfrmMain.h"
 #include "app/ErrorLog.h"
 #include "platform/SafeFile.h"
+#include "platform/WindowSystem.h"
+
+// The application object exists before the window system starts.
+TQuilletApp::TQuilletApp() { PrepareWindowSystem(); }
 
 bool TQuilletApp::OnInit()
 {

@@ -248,6 +248,72 @@ TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string
     return result;
 }
 
+namespace {
+
+// The lower-case form of byte `b` after byte `prev`, as LowerCaseText makes it.
+inline unsigned char FoldedByte(unsigned char b, unsigned char prev) {
+    if (b >= 'A' && b <= 'Z')
+        return static_cast<unsigned char>(b + 0x20);
+    if (prev == 0xC3 && b >= 0x80 && b <= 0x9E && b != 0x97)
+        return static_cast<unsigned char>(b + 0x20);
+    if (prev == 0xC5 && (b == 0x92 || b == 0xA0 || b == 0xBD))
+        return static_cast<unsigned char>(b + 1);
+    return b;
+}
+
+} // namespace
+
+TOccurrences FindAllOccurrences(std::string_view text, std::string_view what) {
+    TOccurrences result;
+    if (what.empty())
+        return result;
+    result.acted = true;
+    // Knuth-Morris-Pratt over the text lower-cased byte by byte as it goes:
+    // every byte is looked at a bounded number of times, whatever the search
+    // text repeats. Between partial matches, bytes that cannot start an
+    // occurrence are skipped in a tight loop.
+    const std::string needle = LowerCaseText(what);
+    const auto* want = reinterpret_cast<const unsigned char*>(needle.data());
+    const std::size_t m = needle.size();
+    std::vector<std::size_t> border(m, 0);
+    for (std::size_t i = 1, k = 0; i < m; ++i) {
+        while (k > 0 && want[i] != want[k])
+            k = border[k - 1];
+        if (want[i] == want[k])
+            ++k;
+        border[i] = k;
+    }
+    bool canStart[256] = {};
+    for (int b = 0; b < 256; ++b) {
+        const auto u = static_cast<unsigned char>(b);
+        canStart[u] = FoldedByte(u, 0) == want[0] || FoldedByte(u, 0xC3) == want[0] ||
+                      FoldedByte(u, 0xC5) == want[0];
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::size_t q = 0; // bytes of the search text matched so far
+    for (std::size_t i = 0; i < n; ++i) {
+        if (q == 0) {
+            while (i < n && !canStart[bytes[i]])
+                ++i;
+            if (n - i < m)
+                break;
+        }
+        const unsigned char c = FoldedByte(bytes[i], i > 0 ? bytes[i - 1] : 0);
+        while (q > 0 && want[q] != c)
+            q = border[q - 1];
+        if (want[q] == c)
+            ++q;
+        if (q == m) {
+            // The next occurrence starts behind this one: none overlap.
+            result.at.push_back(i + 1 - m);
+            q = 0;
+        }
+    }
+    result.message = ReplacementsMadeMessage(result.at.size());
+    return result;
+}
+
 std::size_t CountLines(std::string_view text) {
     std::size_t breaks = 0, length = 0;
     bool endsWithBreak = false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Find, Replace, Replace All, Go to line and the Undo enabling rules, over the
 // editor's UTF-8 text. Positions are byte offsets; a CR LF counts as two.
@@ -74,6 +75,19 @@ struct TReplaceAll {
 };
 
 TReplaceAll ReplaceAll(std::string_view text, std::string_view what, std::string_view with);
+
+// Where Replace All replaces, for an editor that makes the replacements in
+// place as one undo step: the start of every occurrence ReplaceAll finds
+// (ignoring case, left to right, none overlapping), in the text as it stands.
+// One pass, linear in the length of the text whatever the two texts hold;
+// nothing of the text is copied.
+struct TOccurrences {
+    bool acted = false;          // false for an empty search text
+    std::vector<std::size_t> at; // in increasing order
+    std::string message;         // the Replace All message for their number
+};
+
+TOccurrences FindAllOccurrences(std::string_view text, std::string_view what);
 
 // ---- Go to line --------------------------------------------------------
 

@@ -49,6 +49,7 @@ void TBody::LoadText(std::string_view text)
         EmptyUndoBuffer();
     }
     insertionStyle_ = kStylePlain;
+    stylesPlain_ = true; // the new text has the plain style throughout
     SetSelection(0, 0);
     ClearModifiedFlag();
 }
@@ -131,8 +132,19 @@ void TBody::SetSyntaxColour(const wxColour& colour) { StyleSetForeground(kStyleS
 void TBody::PaintRange(long start, long length, int style)
 {
     if (length <= 0) return;
+    if (style != kStylePlain) stylesPlain_ = false;
     StartStyling(start);
     SetStyling(length, style);
+}
+
+void TBody::PaintStyles(long start, const char* styles, std::size_t count)
+{
+    if (count == 0) return;
+    // Scintilla's SCI_SETSTYLINGEX, which wxStyledTextCtrl does not wrap.
+    constexpr int kSetStylingEx = 2073;
+    stylesPlain_ = false;
+    StartStyling(start);
+    SendMsg(kSetStylingEx, static_cast<wxUIntPtr>(count), reinterpret_cast<wxIntPtr>(styles));
 }
 
 void TBody::ResetStyles()
@@ -140,6 +152,7 @@ void TBody::ResetStyles()
     StartStyling(0);
     SetStyling(GetLength(), kStylePlain);
     insertionStyle_ = kStylePlain;
+    stylesPlain_ = true;
 }
 
 TBody::TBulkChange::TBulkChange(TBody& body) : body_(body), mask_(body.GetModEventMask())

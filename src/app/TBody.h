@@ -57,7 +57,12 @@ public:
     int InsertionStyle() const { return insertionStyle_; }
     void SetSyntaxColour(const wxColour& colour);
     void PaintRange(long start, long length, int style);
+    // Sets the styles of [start, start + count) from `styles`, one a byte.
+    void PaintStyles(long start, const char* styles, std::size_t count);
     void ResetStyles();
+    // True while every byte has the plain style (from a load or a reset until
+    // something is painted): the styles then need not be read back.
+    bool StylesPlain() const { return stylesPlain_; }
 
     bool IsModifiedFlag() const { return GetModify() || markedModified_; }
     void ClearModifiedFlag()
@@ -85,4 +90,5 @@ public:
 private:
     int insertionStyle_ = kStylePlain;
     bool markedModified_ = false;
+    bool stylesPlain_ = true;
 };

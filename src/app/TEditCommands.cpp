@@ -24,25 +24,6 @@
 
 namespace {
 
-// SearchFrom over a window that grows from `from`, so that a pass over many
-// matches copies only the stretch it looks at instead of the rest of the
-// text for every match.
-std::optional<std::size_t> SearchAhead(std::string_view text, std::string_view what, std::size_t from)
-{
-    if (what.empty()) return std::nullopt;
-    std::size_t window = std::max<std::size_t>(1024, what.size() * 4);
-    while (from <= text.size()) {
-        std::size_t end = std::min(text.size(), from + window);
-        if (auto at = SearchFrom(text.substr(0, end), what, from)) return at;
-        if (end == text.size()) break;
-        // A match may straddle the window's end: look again from just
-        // before it.
-        from = end - what.size() + 1;
-        window *= 2;
-    }
-    return std::nullopt;
-}
-
 // The editor font as the editor shows it now.
 TEditorFont CurrentFont(TBody& body)
 {
@@ -215,32 +196,29 @@ void TEditCommands::ReplaceDlgReplaceAll()
     std::string what = Utf8(ReplaceDlg->FindText());
     std::string with = Utf8(ReplaceDlg->ReplaceText());
     if (what.empty()) return;
-    // Each search resumes behind the replacement just made; the text behind
-    // it is the text behind the occurrence as it was, so the occurrences are
-    // found in the text as it stands before the first replacement.
-    const std::string before(Body().TextView());
-    std::vector<std::size_t> hits;
-    for (std::size_t from = 0;;) {
-        std::optional<std::size_t> at = SearchAhead(before, what, from);
-        if (!at) break;
-        hits.push_back(*at);
-        from = *at + what.size();
-    }
-    if (!hits.empty()) {
+    // Every occurrence is found in the text as it stands, left to right, in
+    // one pass; the replacements are then made in place as one undo step, so
+    // that the text between them keeps its colours without being rewritten.
+    const TOccurrences found = FindAllOccurrences(Body().TextView(), what);
+    if (!found.at.empty()) {
         Body().SetFocus();
         {
             TBody::TBulkChange bulk(Body());
             Body().BeginUndoAction();
-            long shift = 0;
+            // New text takes the plain style; each replacement is painted only
+            // for another insertion colour (every painting is a change of the
+            // styles, which made 13,000 replacements take a second).
+            const int inserted = Body().InsertionStyle();
             const long delta = static_cast<long>(with.size()) - static_cast<long>(what.size());
-            long last = 0;
-            for (std::size_t at : hits) {
+            long shift = 0, last = 0;
+            for (std::size_t at : found.at) {
                 // As a replacement of the selected occurrence would, without
                 // moving the selection and the view for every one.
                 last = static_cast<long>(at) + shift;
                 Body().SetTargetRange(last, last + static_cast<long>(what.size()));
                 Body().ReplaceTargetRaw(with.data(), static_cast<int>(with.size()));
-                Body().PaintRange(last, static_cast<long>(with.size()), Body().InsertionStyle());
+                if (inserted != TBody::kStylePlain)
+                    Body().PaintRange(last, static_cast<long>(with.size()), inserted);
                 shift += delta;
             }
             Body().EndUndoAction();
@@ -252,7 +230,7 @@ void TEditCommands::ReplaceDlgReplaceAll()
         ApplyUndoState(s.menuEnabled, s.buttonEnabled);
     }
     ReplaceDlg->Hide();
-    Inform(&frame_.Window(), ReplacementsMadeMessage(hits.size()));
+    Inform(&frame_.Window(), found.message);
 }
 
 // ---------------------------------------------------------------------------

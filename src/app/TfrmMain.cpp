@@ -18,6 +18,7 @@
 #include <wx/statline.h>
 #include <wx/statusbr.h>
 #include <wx/tooltip.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 #include "app/CommandTable.h"
@@ -87,7 +88,9 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
         e.Skip();
         for (auto& part : parts_) part->Idle();
+        StatusBarIdle();
     });
+    statusDelay_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateStatusBar(); });
     Bind(wxEVT_ACTIVATE, [this](wxActivateEvent& e) {
         e.Skip();
         if (e.GetActive() && !shuttingDown_)
@@ -101,6 +104,7 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
 TfrmMain::~TfrmMain()
 {
     Timer1.Stop();
+    statusDelay_.Stop();
     delete pmenu;
 }
 
@@ -474,6 +478,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
         body->LoadText("");
     }
     UpdateStatusBar();
+    StartStatusClock();
     body->ClearModifiedFlag();
     if (Preferences.colorize) ColorizeAll();
     // Wrapped lines need no horizontal scroll bar.
@@ -516,10 +521,6 @@ void TfrmMain::LoadWindowSettings()
         bool status = s.ReadBool(QuilletSettings::kWindowStatusBar);
         StatusBar1->Show(status);
         MenuItem(cmdViewStatusBar)->Check(status);
-        if (status)
-            Timer1.Start(250);
-        else
-            Timer1.Stop();
         if (s.ReadBool(QuilletSettings::kWindowMaximized)) {
             Show();
             Maximize(true);
@@ -587,20 +588,76 @@ std::string TfrmMain::StatusText(int panel) const
     return StatusBar1->GetStatusText(panel).utf8_string();
 }
 
-void TfrmMain::UpdateStatusBar()
+// The status bar follows changes instead of polling them. Whenever the
+// window falls idle after events (keys, clicks, commands) the document
+// panels are worked out again; when one changed, the bar is written once the
+// events have paused for a moment, or at the latest a quarter of a second
+// after the change: a burst of keys is shown once, and held keys still move
+// the panels. The clock panel has a timer set to the clock's next change.
+// A panel is only written when its text changed, since every write repaints
+// the bar at once. What the document panels show is worked out only in
+// DocumentStatusTexts.
+std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
-    StatusBar1->SetStatusText(wxString::FromUTF8(documentPath_), 0);
-    StatusBar1->SetStatusText(FormatByteCount(static_cast<std::size_t>(body->GetLength())), 1);
-    long sel = body->SelStart();
-    int line = body->LineOfPos(sel);
-    long col = sel - body->LineStart(line) + 1;
-    StatusBar1->SetStatusText(wxString::Format("Ln:%d Col:%ld", line + 1, col), 2);
-    StatusBar1->SetStatusText(body->IsModifiedFlag() ? "Modified" : "Unmodified", 3);
-    TDateLocale loc = CurrentDateLocale();
-    StatusBar1->SetStatusText(wxString::FromUTF8(FormatDatePattern("ddddd t", LocalNow(), loc)), 4);
+    const long sel = body->SelStart();
+    const int line = body->LineOfPos(sel);
+    const long col = sel - body->LineStart(line) + 1;
+    return {wxString::FromUTF8(documentPath_), FormatByteCount(static_cast<std::size_t>(body->GetLength())),
+            wxString::Format("Ln:%d Col:%ld", line + 1, col), body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }
 
-void TfrmMain::Timer1Timer(wxTimerEvent&) { UpdateStatusBar(); }
+wxString TfrmMain::StatusClockText()
+{
+    return wxString::FromUTF8(FormatDatePattern(kStatusClockPattern, LocalNow(), CurrentDateLocale()));
+}
+
+void TfrmMain::ShowStatusText(int panel, const wxString& text)
+{
+    if (StatusBar1->GetStatusText(panel) != text) StatusBar1->SetStatusText(text, panel);
+}
+
+void TfrmMain::UpdateStatusBar()
+{
+    if (!StatusBar1) return;
+    const std::array<wxString, 4> texts = DocumentStatusTexts();
+    for (std::size_t i = 0; i < texts.size(); ++i) ShowStatusText(static_cast<int>(i), texts[i]);
+    ShowStatusText(4, StatusClockText());
+    statusDueSince_ = 0;
+    statusDelay_.Stop();
+}
+
+void TfrmMain::StatusBarIdle()
+{
+    if (!StatusBar1 || !StatusBar1->IsShown() || shuttingDown_) return;
+    const std::array<wxString, 4> texts = DocumentStatusTexts();
+    bool changed = false;
+    for (std::size_t i = 0; i < texts.size() && !changed; ++i)
+        changed = StatusBar1->GetStatusText(static_cast<int>(i)) != texts[i];
+    if (!changed) return;
+    constexpr long kPause = 50, kLatest = 250; // ms
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    if (statusDueSince_ == 0) statusDueSince_ = now;
+    const long left = kLatest - static_cast<long>(now - statusDueSince_);
+    statusDelay_.StartOnce(static_cast<int>(std::max(1L, std::min(kPause, left))));
+}
+
+void TfrmMain::StartStatusClock()
+{
+    if (!StatusBar1->IsShown()) {
+        Timer1.Stop();
+        return;
+    }
+    const bool seconds = DatePatternShowsSeconds(kStatusClockPattern, CurrentDateLocale());
+    const long long now = wxGetUTCTimeMillis().GetValue();
+    // A few milliseconds late, so that the clock has turned when it is read.
+    Timer1.StartOnce(static_cast<int>(MillisecondsToNextClockChange(now, seconds)) + 5);
+}
+
+void TfrmMain::Timer1Timer(wxTimerEvent&)
+{
+    if (StatusBar1->IsShown()) ShowStatusText(4, StatusClockText());
+    StartStatusClock();
+}
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -717,10 +774,8 @@ void TfrmMain::ViewStatusBarClick()
         TSettingsStore s;
         s.Write(QuilletSettings::kWindowStatusBar, show);
     }
-    if (show)
-        Timer1.Start(250);
-    else
-        Timer1.Stop();
+    if (show) UpdateStatusBar();
+    StartStatusClock();
     SendSizeEvent();
     ApplyToolbarLayout();
 }
@@ -810,6 +865,7 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
             old.DeleteSubKey(v);
     }
     Timer1.Stop();
+    statusDelay_.Stop();
     shuttingDown_ = true;
     Destroy();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,6 +147,14 @@ private:
     void FormResize(wxSizeEvent& event);
     void FormCloseQuery(wxCloseEvent& event);
     void Timer1Timer(wxTimerEvent& event);
+    // The status bar: see UpdateStatusBar.
+    std::array<wxString, 4> DocumentStatusTexts();
+    wxString StatusClockText();
+    void ShowStatusText(int panel, const wxString& text);
+    void StatusBarIdle();
+    // Sets the clock timer to the clock panel's next change.
+    void StartStatusClock();
+    static constexpr const char* kStatusClockPattern = "ddddd t";
     void bodyContextMenu(wxContextMenuEvent& event);
     void ViewToolbarToggle(int which);
     void ViewStatusBarClick();
@@ -256,7 +265,9 @@ private:
     wxPanel* pbarpanel = nullptr;
     wxGauge* pbar = nullptr;
     wxStatusBar* StatusBar1 = nullptr;
-    wxTimer Timer1;
+    wxTimer Timer1;                // the clock panel's next change
+    wxTimer statusDelay_;          // writes changed document panels after a pause
+    long long statusDueSince_ = 0; // ms; when a change first waited for the bar
     wxMenu* pmenu = nullptr;
     wxMenu* fileMenu_ = nullptr;
     wxMenuItem* mruItems_[4] = {};

@@ -12,11 +12,6 @@
 #include "app/TBody.h"
 #include "editing/TagRuns.h"
 
-namespace {
-// Scintilla's SCI_SETSTYLINGEX, which wxStyledTextCtrl does not wrap.
-constexpr int kSetStylingEx = 2073;
-} // namespace
-
 void TfrmMain::PaintRange(long start, long length)
 {
     body->PaintRange(start, length, TBody::kStyleSyntax);
@@ -45,14 +40,18 @@ void TfrmMain::ColorizeAll()
             constexpr long kPiece = 1 << 20;
             std::vector<char> styles;
             auto run = found.runs.begin();
-            body->StartStyling(static_cast<int>(from));
+            // Right after a load or a reset every byte is plain: nothing to
+            // read back (reading a piece copies its text and styles).
+            const bool plain = body->StylesPlain();
             for (long a = from; a < to; a += kPiece) {
                 const long b = std::min(to, a + kPiece);
-                const wxMemoryBuffer cells = body->GetStyledText(a, b); // text and style bytes in turn
-                styles.assign(static_cast<std::size_t>(b - a), 0);
-                const char* cell = static_cast<const char*>(cells.GetData());
-                const std::size_t have = std::min(styles.size(), cells.GetDataLen() / 2);
-                for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
+                styles.assign(static_cast<std::size_t>(b - a), static_cast<char>(TBody::kStylePlain));
+                if (!plain) {
+                    const wxMemoryBuffer cells = body->GetStyledText(a, b); // text and style bytes in turn
+                    const char* cell = static_cast<const char*>(cells.GetData());
+                    const std::size_t have = std::min(styles.size(), cells.GetDataLen() / 2);
+                    for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
+                }
                 // Runs may cross a piece's end: paint the part inside and
                 // keep the run for the next piece.
                 while (run != found.runs.end() && static_cast<long>(run->start) < b) {
@@ -62,7 +61,7 @@ void TfrmMain::ColorizeAll()
                     if (static_cast<long>(run->start + run->length) > b) break;
                     ++run;
                 }
-                body->SendMsg(kSetStylingEx, static_cast<wxUIntPtr>(styles.size()), reinterpret_cast<wxIntPtr>(styles.data()));
+                body->PaintStyles(a, styles.data(), styles.size());
                 pass.Progress(static_cast<int>(100 * (b - from) / std::max(1L, to - from)));
             }
             pass.Progress(100);

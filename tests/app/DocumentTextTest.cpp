@@ -130,6 +130,10 @@ TEST(DocumentText, DetectsLineBreakStyle) {
         {"a\r\nb\r\n", "\r\n"}, {"a\nb\nc", "\n"},         {"a\rb\r", "\r"},
         {"no break", "\r\n"},   {"", "\r\n"},              {"a\r\nb\nc\n", "\n"},
         {"a\nb\r\n", "\r\n"},   {"a\r\nb\r\nc\n", "\r\n"}, {"\n\r", "\n"},
+        // A CR just before a CR LF is a break of its own; an LF at the start
+        // follows no CR.
+        {"\r\r\n\r", "\r"},     {"\r\r\n", "\r\n"},        {"\n\r\n", "\r\n"},
+        {"\r\n\n\n", "\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DetectLineBreak(c.text), c.expected) << c.text;

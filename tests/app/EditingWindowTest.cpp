@@ -240,6 +240,34 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
     EXPECT_EQ(body->TextUtf8(), "ab ab ab");
 }
 
+TEST_F(TEditingWindow, ReplaceAllKeepsTheColoursBetweenAndLeavesTheCaretBehindTheLast)
+{
+    // Many occurrences between coloured tags; the tags keep their colour, the
+    // replacements come in plain, and one Undo takes back every one.
+    std::string text, result, mask;
+    for (int k = 0; k < 300; ++k) {
+        text += "<b>Kitchen</b> kitchen\r\n";
+        result += "<b>scullery</b> scullery\r\n";
+        mask += "<b>........</b>...........";
+    }
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    f->Prefs().colorize = true;
+    body->LoadText(text);
+    f->ColorizeAll();
+    TMessage msg;
+    wxTEST_DIALOG(Press(f->ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), TExpectMessage(&msg));
+    EXPECT_EQ(msg.text, "600 replacements made.");
+    EXPECT_EQ(body->TextUtf8(), result);
+    EXPECT_EQ(ColouredMask(), mask);
+    EXPECT_EQ(body->SelStart(), static_cast<long>(result.size() - 2));
+    EXPECT_EQ(body->SelLength(), 0);
+    EXPECT_TRUE(body->IsModifiedFlag());
+    f->RunCommand(cmdEditUndo);
+    EXPECT_EQ(body->TextUtf8(), text);
+    EXPECT_FALSE(body->CanUndo()) << "one undo step";
+}
+
 namespace {
 
 // Fills the go-to-line dialog and presses Go; the dialog closes only when Go

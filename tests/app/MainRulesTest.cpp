@@ -232,3 +232,22 @@ TEST(DatePattern, LongRunsOfOneLetter)
     for (const auto& c : cases)
         EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern.substr(0, 20);
 }
+
+TEST(DatePattern, ClockChangesOnTheSecondOnlyWhenItShowsSeconds)
+{
+    TDateLocale minutes;
+    minutes.shortTime = "hh:nn";
+    TDateLocale seconds;
+    seconds.shortTime = "hh:nn:ss";
+    EXPECT_FALSE(DatePatternShowsSeconds("ddddd t", minutes));
+    EXPECT_TRUE(DatePatternShowsSeconds("ddddd t", seconds));
+    EXPECT_TRUE(DatePatternShowsSeconds("hh:nn:ss", minutes));
+    EXPECT_FALSE(DatePatternShowsSeconds("dddddd", minutes));
+
+    // 2026-12-23 18:44:29.250 UTC
+    const long long at = 1797965069250LL;
+    EXPECT_EQ(MillisecondsToNextClockChange(at, true), 750);
+    EXPECT_EQ(MillisecondsToNextClockChange(at, false), 30750);
+    EXPECT_EQ(MillisecondsToNextClockChange(at - 29250, false), 60000); // on the minute: the next one
+    EXPECT_EQ(MillisecondsToNextClockChange(-1, true), 1);
+}

@@ -211,6 +211,47 @@ TEST_F(TMainWindow, StatusBarShowsPathLengthPositionAndModifiedState)
     EXPECT_FALSE(f->StatusText(4).empty());
 }
 
+TEST_F(TMainWindow, StatusBarFollowsChangesWithoutPolling)
+{
+    WriteFile(root_ + "/s.html", "line one\r\nline two\r\n");
+    TfrmMain* f = StartMain({root_ + "/s.html"});
+    // The only timer of the status bar is the clock's, set once to its next
+    // change: within the next minute for a pattern without seconds.
+    wxTimer& clock = f->StatusTimer();
+    EXPECT_TRUE(clock.IsRunning());
+    EXPECT_TRUE(clock.IsOneShot());
+    EXPECT_LE(clock.GetInterval(), 60005);
+    clock.Stop();
+
+    // Without it, the panels still follow a key, a caret move and a save.
+    auto waitFor = [&](int panel, const std::string& text) {
+        for (int i = 0; i < 100 && f->StatusText(panel) != text; ++i) Pump(10);
+        return f->StatusText(panel);
+    };
+    f->Body()->SetFocus();
+    f->Body()->SetSelStart(13);
+    EXPECT_EQ(waitFor(2, "Ln:2 Col:4"), "Ln:2 Col:4");
+    wxUIActionSimulator sim;
+    sim.Char('z');
+    EXPECT_EQ(waitFor(2, "Ln:2 Col:5"), "Ln:2 Col:5");
+    EXPECT_EQ(waitFor(1, "21 Bytes"), "21 Bytes");
+    EXPECT_EQ(waitFor(3, "Modified"), "Modified");
+    f->Body()->SetSelStart(0);
+    EXPECT_EQ(waitFor(2, "Ln:1 Col:1"), "Ln:1 Col:1");
+    f->RunCommand(cmdFileSave);
+    EXPECT_EQ(waitFor(3, "Unmodified"), "Unmodified");
+    EXPECT_FALSE(clock.IsRunning()) << "nothing set the clock again";
+
+    // Shown again after hiding, the bar is up to date at once and the clock
+    // runs again.
+    f->RunCommand(cmdViewStatusBar);
+    EXPECT_FALSE(clock.IsRunning());
+    f->Body()->SetSelStart(10);
+    f->RunCommand(cmdViewStatusBar);
+    EXPECT_EQ(f->StatusText(2), "Ln:2 Col:1");
+    EXPECT_TRUE(clock.IsRunning());
+}
+
 TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
 {
     TfrmMain* f = StartMain();

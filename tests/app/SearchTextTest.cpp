@@ -191,6 +191,54 @@ TEST(SearchText, ReplaceAll) {
     EXPECT_EQ(big.text.substr(0, 18), "<strong>x<strong>x");
 }
 
+TEST(SearchText, FindAllOccurrencesAreWhereReplaceAllReplaces) {
+    struct TCase {
+        const char* name;
+        std::string text, what, with;
+    };
+    std::string repeated;
+    for (int k = 0; k < 2000; ++k)
+        repeated += "aaaaaaab";
+    const std::vector<TCase> cases = {
+        {"replacement holding the search text", "a a", "a", "aa"},
+        {"no occurrence", "b b", "a", "x"},
+        {"ignores case", "xA ay", "a", "b"},
+        {"left to right, no overlap", "aaaa", "aa", "b"},
+        {"odd overlap", "aaa", "aa", "b"},
+        {"a border of the search text", "abababcab", "ababc", "!"},
+        {"empty replacement", "<B>x</b><b>y", "<b>", ""},
+        {"accented letters", "\xC3\x89t\xC3\xA9", "\xC3\xA9", "e"},
+        {"capital search text", "\xC3\xA9t\xC3\x89", "\xC3\x89", "e"},
+        {"whole text", "abc", "ABC", ""},
+        {"CR LF", "a\r\nb\r\n", "\r\n", "\n"},
+        {"text around", "head kitchen, KITCHEN tail", "kitchen", "scullery"},
+        {"repeating search text", repeated, "aaaaaaab", "c"},
+        {"near misses", repeated, "aaaaaaaa", "c"},
+        {"at the very end", "xyzab", "AB", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TReplaceAll whole = ReplaceAll(c.text, c.what, c.with);
+        const TOccurrences found = FindAllOccurrences(c.text, c.what);
+        EXPECT_TRUE(found.acted);
+        EXPECT_EQ(found.at.size(), whole.count);
+        EXPECT_EQ(found.message, whole.message);
+        // Replacing at the places found, left to right, gives ReplaceAll's text.
+        std::string rebuilt;
+        std::size_t copied = 0;
+        for (std::size_t at : found.at) {
+            ASSERT_GE(at, copied);
+            ASSERT_LE(at + c.what.size(), c.text.size());
+            EXPECT_EQ(LowerCaseText(c.text.substr(at, c.what.size())), LowerCaseText(c.what));
+            rebuilt += c.text.substr(copied, at - copied) + c.with;
+            copied = at + c.what.size();
+        }
+        rebuilt += c.text.substr(copied);
+        EXPECT_EQ(rebuilt, whole.text);
+    }
+    EXPECT_FALSE(FindAllOccurrences("abc", "").acted);
+}
+
 TEST(SearchText, CountLines) {
     struct TCase {
         std::string text;

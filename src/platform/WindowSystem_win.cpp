@@ -1,0 +1,6 @@
+#include "platform/WindowSystem.h"
+
+void PrepareWindowSystem()
+{
+    // Nothing to set on Windows.
+}
