@@ -1,25 +1,14 @@
 #include "platform/StartProgram.h"
 
+#include <cstdlib>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/utils.h>
 
 #include "tools/UserTools.h"
-
-#ifdef __WXMSW__
-
-bool StartCommandLine(const std::string& commandLine)
-{
-    if (commandLine.find_first_not_of(" \t") == std::string::npos) return false;
-    // The system parses the line itself, as it always has for this command.
-    return wxExecute(wxString::FromUTF8(commandLine), wxEXEC_ASYNC | wxEXEC_SHOW_CONSOLE) != 0;
-}
-
-#else
-
-#include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -66,5 +55,3 @@ bool StartCommandLine(const std::string& commandLine)
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_ASYNC) != 0;
 }
-
-#endif
