@@ -4,7 +4,11 @@
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
+#include "editing/TColorTools.h"
 #include "editing/TTagCommands.h"
+#include "tools/TCustomButtons.h"
+#include "tools/TTagListCommands.h"
+#include "tools/TUserTools.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
@@ -13,5 +17,10 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TConvertCommands>(frame));
     parts.push_back(std::make_unique<TDialogCommands>(frame));
     parts.push_back(std::make_unique<TLayoutDialogCommands>(frame));
+    // Customisation and tools, and the colour tools.
+    parts.push_back(std::make_unique<TCustomButtons>(frame));
+    parts.push_back(std::make_unique<TTagListCommands>(frame));
+    parts.push_back(std::make_unique<TUserTools>(frame));
+    parts.push_back(std::make_unique<TColorTools>(frame));
     return parts;
 }

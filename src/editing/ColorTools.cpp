@@ -17,7 +17,7 @@ TEditResult InsertCode(const TEditContext& ctx, std::string_view before, std::st
 {
     const std::string prefix = ColorCodePrefix(before);
     TEditResult r = ReplaceSelectionResult(ctx, prefix + std::string(code));
-    if (ctx.colorize) r.paint = TTagRun{r.selStart - code.size(), code.size()};
+    if (ctx.colorize) r.paint = ColorInsertedCode(r.selStart, code.size());
     return r;
 }
 
@@ -42,6 +42,21 @@ TEditResult ColorGridInsertion(const TEditContext& ctx, std::string_view before,
 TEditResult ColorCodeInsertion(const TEditContext& ctx, std::string_view before, std::string_view code)
 {
     return InsertCode(ctx, before, code);
+}
+
+TTagRun ColorInsertedCode(std::size_t caret, std::size_t codeLength)
+{
+    const std::size_t length = std::min(caret, codeLength);
+    return TTagRun{caret - length, length};
+}
+
+bool IsColorCodeSelection(std::string_view selected, std::string_view after)
+{
+    if (after.empty() || after.front() != '"') return false;
+    std::size_t chars = 0;
+    for (char c : selected)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+    return chars == 6;
 }
 
 int StepDarker(int v) { return v > 6 ? v - 7 : 0; }

@@ -6,7 +6,7 @@
 
 #include "editing/EditResult.h"
 #include "editing/Palette.h"
-#include "editing/TagCase.h"
+#include "editing/MarkupCase.h"
 #include "editing/TagRuns.h"
 
 // The colour bar, the colour finder and the colour codes they write: six
@@ -31,6 +31,15 @@ TEditResult ColorGridInsertion(const TEditContext& ctx, std::string_view before,
 
 // The finder's Insert: prefix and `code`, as the finder shows it, in the same way.
 TEditResult ColorCodeInsertion(const TEditContext& ctx, std::string_view before, std::string_view code);
+
+// What the colouring step after an inserted code paints: the code's
+// `codeLength` bytes before the caret, not its "#".
+TTagRun ColorInsertedCode(std::size_t caret, std::size_t codeLength);
+
+// Whether a right click in the editor opens the finder on the selection:
+// exactly six characters are selected and a double quote follows them.
+// `after` is the text after the selection.
+bool IsColorCodeSelection(std::string_view selected, std::string_view after);
 
 // The finder's step buttons, for one bar position 0 to 255.
 int StepDarker(int v);        // v - 7, not below 0

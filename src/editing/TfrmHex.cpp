@@ -15,12 +15,11 @@
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
 #include "app/WxText.h"
 #include "editing/ColorTools.h"
 
 namespace {
-
-constexpr const char* kHexSection = "hexwin";
 
 wxScrollBar* MakeBar(wxWindow* parent, const char* name, const char* hint)
 {
@@ -129,16 +128,17 @@ TfrmHex::TfrmHex(wxWindow* parent, TTagCase tagCase, const wxPoint& defaultPos,
 
 void TfrmHex::FormCreate(const wxPoint& defaultPos)
 {
+    using namespace QuilletSettings;
     TSettingsStore s;
-    wxPoint pos(static_cast<int>(s.ReadInteger(kHexSection, "left", defaultPos.x)),
-                static_cast<int>(s.ReadInteger(kHexSection, "top", defaultPos.y)));
+    wxPoint pos(static_cast<int>(s.ReadInteger(kHexWinLeft, defaultPos.x)),
+                static_cast<int>(s.ReadInteger(kHexWinTop, defaultPos.y)));
     // A place stored on a screen that is no longer there opens at the default.
     if (wxDisplay::GetFromPoint(pos) == wxNOT_FOUND) pos = defaultPos;
     Move(pos);
 
-    SetBar(scrRed, static_cast<int>(s.ReadInteger(kHexSection, "redpos", 0)));
-    SetBar(scrGreen, static_cast<int>(s.ReadInteger(kHexSection, "greenpos", 0)));
-    SetBar(scrBlue, static_cast<int>(s.ReadInteger(kHexSection, "bluepos", 0)));
+    SetBar(scrRed, static_cast<int>(s.ReadInteger(kHexWinRed)));
+    SetBar(scrGreen, static_cast<int>(s.ReadInteger(kHexWinGreen)));
+    SetBar(scrBlue, static_cast<int>(s.ReadInteger(kHexWinBlue)));
 }
 
 int TfrmHex::ShowModal()
@@ -235,11 +235,12 @@ void TfrmHex::Finish(int rc)
 
 void TfrmHex::FormCloseQuery()
 {
+    using namespace QuilletSettings;
     TSettingsStore s;
     const wxPoint pos = GetPosition();
-    s.WriteInteger(kHexSection, "left", pos.x);
-    s.WriteInteger(kHexSection, "top", pos.y);
-    s.WriteInteger(kHexSection, "redpos", scrRed->GetThumbPosition());
-    s.WriteInteger(kHexSection, "greenpos", scrGreen->GetThumbPosition());
-    s.WriteInteger(kHexSection, "bluepos", scrBlue->GetThumbPosition());
+    s.Write(kHexWinLeft, pos.x);
+    s.Write(kHexWinTop, pos.y);
+    s.Write(kHexWinRed, scrRed->GetThumbPosition());
+    s.Write(kHexWinGreen, scrGreen->GetThumbPosition());
+    s.Write(kHexWinBlue, scrBlue->GetThumbPosition());
 }

@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "editing/TagCase.h"
+#include "editing/MarkupCase.h"
 
 class wxButton;
 class wxPanel;

@@ -28,6 +28,38 @@ std::string CustomButtonHint(int n, std::string_view caption, std::string_view s
     return std::string(start) + " .. " + std::string(stop);
 }
 
+std::string CaptionMarkup(std::string_view caption)
+{
+    auto escaped = [](char c) -> std::string {
+        switch (c) {
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '&': return "&amp;";
+        default: return std::string(1, c);
+        }
+    };
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        const char c = caption[i];
+        if (c != '&' || i + 1 == caption.size()) {
+            out += escaped(c);
+        } else if (caption[i + 1] == '&') {
+            out += "&amp;";
+            ++i;
+        } else {
+            // The whole character after the ampersand, also when it takes
+            // more than one byte.
+            std::size_t end = i + 2;
+            while (end < caption.size() && (static_cast<unsigned char>(caption[end]) & 0xC0) == 0x80) ++end;
+            out += "<u>";
+            for (std::size_t k = i + 1; k < end; ++k) out += escaped(caption[k]);
+            out += "</u>";
+            i = end - 1;
+        }
+    }
+    return out;
+}
+
 TEditResult ApplyCustomButton(const TEditContext& ctx, std::string_view start, std::string_view stop)
 {
     if (ctx.keys.shiftHeld) return InsertCustomClosingTag(ctx, stop);

@@ -10,9 +10,6 @@
 
 inline constexpr int kCustomButtonCount = 10;
 
-inline constexpr const char* kCustomSection = "custom";
-// The number of the button being customised, written before the dialog opens.
-inline constexpr const char* kCustomSetKey = "set";
 inline constexpr const char* kCustomButtonHint = "Right-Click to Customize";
 inline constexpr std::size_t kCustomTagLimit = 255;     // start and closing tag
 inline constexpr std::size_t kCustomCaptionLimit = 10;  // caption
@@ -44,6 +41,13 @@ std::string CustomDialogTitle(int n);
 // otherwise `currentHint` stays.
 std::string CustomButtonHint(int n, std::string_view caption, std::string_view start,
                              std::string_view stop, std::string_view currentHint);
+
+// A caption as markup for a label that shows its accelerator underlined
+// without making it a mnemonic of its own: "Custom 1&0" gives
+// "Custom 1<u>0</u>", "&&" a plain ampersand, and "<", ">" and "&" are
+// escaped. A button on a hidden bar would otherwise swallow Alt+digit before
+// the Custom menu sees it.
+std::string CaptionMarkup(std::string_view caption);
 
 // A click on button n (or its menu item) with the pair `start`/`stop`.
 // While Shift is held in the editor the selection is replaced by the closing

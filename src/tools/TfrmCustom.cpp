@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
 #include "app/WxText.h"
 #include "tools/CustomButtons.h"
 
@@ -72,21 +73,31 @@ TfrmCustom::TfrmCustom(wxWindow* parent)
 
 void TfrmCustom::FormCreate()
 {
+    using namespace QuilletSettings;
     TSettingsStore s;
-    button_ = static_cast<int>(s.ReadInteger(kCustomSection, kCustomSetKey, 0));
+    button_ = static_cast<int>(s.ReadInteger(kCustomSet));
     SetTitle(Wx(CustomDialogTitle(button_)));
-    Fill(txtStart, s.ReadString(kCustomSection, CustomStartKey(button_), DefaultCustomStart(button_)),
-         kCustomTagLimit);
-    Fill(txtStop, s.ReadString(kCustomSection, CustomStopKey(button_), DefaultCustomStop(button_)),
-         kCustomTagLimit);
-    Fill(txtCaption, s.ReadString(kCustomSection, CustomCaptionKey(button_), DefaultCustomDialogCaption(button_)),
-         kCustomCaptionLimit);
+    if (button_ < 1 || button_ > kCustomButtonCount) {
+        // No button of that number: the fields start with its defaults and
+        // OK stores nothing that a button would read.
+        Fill(txtStart, DefaultCustomStart(button_), kCustomTagLimit);
+        Fill(txtStop, DefaultCustomStop(button_), kCustomTagLimit);
+        Fill(txtCaption, DefaultCustomDialogCaption(button_), kCustomCaptionLimit);
+        return;
+    }
+    const std::size_t i = static_cast<std::size_t>(button_ - 1);
+    Fill(txtStart, s.ReadString(kCustomStart[i]), kCustomTagLimit);
+    Fill(txtStop, s.ReadString(kCustomStop[i]), kCustomTagLimit);
+    Fill(txtCaption, s.ReadString(kCustomCaption[i], DefaultCustomDialogCaption(button_)), kCustomCaptionLimit);
 }
 
 void TfrmCustom::btnOkClick()
 {
+    using namespace QuilletSettings;
+    if (button_ < 1 || button_ > kCustomButtonCount) return;
+    const std::size_t i = static_cast<std::size_t>(button_ - 1);
     TSettingsStore s;
-    s.WriteString(kCustomSection, CustomStartKey(button_), Utf8(txtStart->GetValue()));
-    s.WriteString(kCustomSection, CustomStopKey(button_), Utf8(txtStop->GetValue()));
-    s.WriteString(kCustomSection, CustomCaptionKey(button_), Utf8(txtCaption->GetValue()));
+    s.Write(kCustomStart[i], Utf8(txtStart->GetValue()));
+    s.Write(kCustomStop[i], Utf8(txtStop->GetValue()));
+    s.Write(kCustomCaption[i], Utf8(txtCaption->GetValue()));
 }

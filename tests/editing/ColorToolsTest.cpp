@@ -146,6 +146,29 @@ TEST(ColorTools, HexCodeValidation)
     EXPECT_EQ(InvalidColorCodeMessage("zz0000"), "\"zz0000\" is not a valid colour code");
 }
 
+TEST(ColorTools, RightClickOnSixCharactersBeforeAQuote)
+{
+    struct TCase {
+        std::string selected, after;
+        bool opens;
+    };
+    const std::vector<TCase> cases = {
+        {"ff0000", "\">", true},
+        {"zz0000", "\"", true},  // opens, and the finder then warns
+        {"ff000", "\"", false},
+        {"ff00000", "\"", false},
+        {"ff0000", "", false},
+        {"ff0000", " \"", false},
+        {"ff0000", "'", false},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", "\"", true},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", "\"", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.selected + c.after);
+        EXPECT_EQ(IsColorCodeSelection(c.selected, c.after), c.opens);
+    }
+}
+
 TEST(ColorTools, FinderDefaultPosition)
 {
     EXPECT_EQ(DefaultHexWinLeft(100, 801), 500);

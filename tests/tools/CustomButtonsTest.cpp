@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../editing/EditModel.h"
+#include "app/SettingsTable.h"
 #include "tools/CustomButtons.h"
 
 TEST(CustomButtons, DefaultsPerButton)
@@ -129,5 +130,41 @@ TEST(CustomButtons, ClosingTagItemIgnoresKeyStates)
         EXPECT_EQ(doc.selLength, 0u);
         EXPECT_FALSE(doc.keys.shiftHeld);
         EXPECT_EQ(doc.localPasses, 1);
+    }
+}
+
+TEST(CustomButtons, SettingsRowsFollowTheRules)
+{
+    for (int n = 1; n <= kCustomButtonCount; ++n) {
+        SCOPED_TRACE(n);
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        EXPECT_EQ(QuilletSettings::kCustomStart[i].name, CustomStartKey(n));
+        EXPECT_EQ(QuilletSettings::kCustomStart[i].def.stringValue, DefaultCustomStart(n));
+        EXPECT_EQ(QuilletSettings::kCustomStop[i].name, CustomStopKey(n));
+        EXPECT_EQ(QuilletSettings::kCustomStop[i].def.stringValue, DefaultCustomStop(n));
+        EXPECT_EQ(QuilletSettings::kCustomCaption[i].name, CustomCaptionKey(n));
+        EXPECT_EQ(QuilletSettings::kCustomCaption[i].def.stringValue, DefaultCustomCaption(n));
+    }
+}
+
+TEST(CustomButtons, CaptionMarkupUnderlinesTheAccelerator)
+{
+    struct TCase {
+        std::string caption, markup;
+    };
+    const std::vector<TCase> cases = {
+        {"Custom &1", "Custom <u>1</u>"},
+        {"Custom 1&0", "Custom 1<u>0</u>"},
+        {"Custom #4", "Custom #4"},
+        {"A&&B", "A&amp;B"},
+        {"<b>&</b>", "&lt;b&gt;&amp;&lt;/b&gt;"},
+        {"x&", "x&amp;"},
+        {"&\xC3\xA9t\xC3\xA9", "<u>\xC3\xA9</u>t\xC3\xA9"},
+        {"&<", "<u>&lt;</u>"},
+        {"", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(CaptionMarkup(c.caption), c.markup);
     }
 }
