@@ -109,7 +109,14 @@ void TTagListCommands::btnQuickClick()
                                                                           : static_cast<int>(cmdScriptEdit),
                         Wx(d.label));
     }
+    menu.Enable(cmdScriptEdit, OptionsAvailable());
     DropDownMenu(frame_.ToolButton(cmdToolQuick), frame_.Window(), menu);
+}
+
+bool TTagListCommands::OptionsAvailable() const
+{
+    wxMenuItem* options = frame_.MenuItem(cmdToolsOptions);
+    return options && options->IsEnabled();
 }
 
 void TTagListCommands::LoadQuickScriptTitles()
@@ -131,7 +138,9 @@ void TTagListCommands::btnQuickChange(int index)
 
 void TTagListCommands::EditScriptsClick()
 {
-    // The options dialog opens on its scripts page.
+    if (!OptionsAvailable()) return;
+    // The options dialog opens on its scripts page, and the preferences are
+    // applied after it, as Tools > Options does.
     {
         TSettingsStore s;
         s.WriteInteger("user", "showtab", 4);

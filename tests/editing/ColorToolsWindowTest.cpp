@@ -183,3 +183,42 @@ TEST_F(TColorToolsWindow, RightClickOpensNothingElsewhere)
     EXPECT_EQ(message, "\"#12345\" is not a valid colour code");
     EXPECT_EQ(Text(), "<font color=\"#12345\" x=\"123456 \">");
 }
+
+TEST_F(TColorToolsWindow, RealMouseClicksOnTheBarAndTheText)
+{
+    TfrmMain* f = StartWith("<p bgcolor=\"\">");
+    TBody* b = f->Body();
+    b->SelectRange(12, 0);
+    auto* grid = dynamic_cast<TColorGrid*>(f->ToolButton(cmdToolColorGrid));
+    ASSERT_NE(grid, nullptr);
+    wxUIActionSimulator sim;
+    sim.MouseMove(grid->ClientToScreen(grid->CellRect(12).GetPosition() + wxPoint(3, 3)));
+    Pump(30);
+    sim.MouseClick();
+    Pump(60);
+    EXPECT_EQ(Text(), "<p bgcolor=\"#0000ff\">");
+
+    // A right click on the bar opens the finder.
+    wxTEST_DIALOG(
+        {
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+            Pump(100);
+        },
+        wxExpectDismissableModal<TfrmHex>(wxID_CANCEL));
+
+    // A right click on the selected digits opens it on them, and no popup menu.
+    b->SelectRange(13, 6);
+    Pump(20);
+    sim.MouseMove(b->ClientToScreen(b->PointFromPosition(15) + wxPoint(2, 4)));
+    Pump(30);
+    wxTEST_DIALOG(
+        {
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+            Pump(100);
+        },
+        TAnswer<TfrmHex>([&](TfrmHex* d) {
+            EXPECT_EQ(Utf8(d->txtColor->GetValue()), "0000ff");
+            return wxID_CANCEL;
+        }));
+    EXPECT_EQ(Text(), "<p bgcolor=\"#0000ff\">");
+}

@@ -228,3 +228,27 @@ TEST_F(TCustomButtonsWindow, LimitsOfTheDialogFields)
                       return wxID_CANCEL;
                   }));
 }
+
+TEST_F(TCustomButtonsWindow, RealRightClickOnAButtonCustomisesIt)
+{
+    TfrmMain* f = StartWith("");
+    f->RunCommand(cmdViewCustomToolbar);
+    Pump(50);
+    wxWindow* button = Button(4);
+    ASSERT_TRUE(button->IsShownOnScreen());
+    sim_.MouseMove(button->ClientToScreen(wxPoint(button->GetSize().x / 2, button->GetSize().y / 2)));
+    Pump(30);
+    wxTEST_DIALOG(
+        {
+            sim_.MouseClick(wxMOUSE_BTN_RIGHT);
+            Pump(100);
+        },
+        TAnswer<TfrmCustom>([&](TfrmCustom* d) {
+            EXPECT_EQ(Utf8(d->GetTitle()), "Customize Button #4");
+            return wxID_CANCEL;
+        }));
+    // The left button is the normal click.
+    sim_.MouseClick();
+    Pump(60);
+    EXPECT_EQ(Text(), "<Custom 4>");
+}

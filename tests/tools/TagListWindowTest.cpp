@@ -27,8 +27,11 @@ protected:
         // The menus are looked at, not shown.
         SetDropDownHandler([this](wxMenu& menu) {
             dropped_.clear();
-            for (wxMenuItem* item : menu.GetMenuItems())
+            disabled_.clear();
+            for (wxMenuItem* item : menu.GetMenuItems()) {
                 dropped_.push_back(item->IsSeparator() ? "-" : Utf8(item->GetItemLabel()));
+                if (!item->IsSeparator() && !item->IsEnabled()) disabled_.push_back(dropped_.back());
+            }
             ++drops_;
         });
     }
@@ -42,6 +45,7 @@ protected:
     std::string Text() const { return frame_->Body()->TextUtf8(); }
 
     std::vector<std::string> dropped_;
+    std::vector<std::string> disabled_;
     int drops_ = 0;
 };
 
@@ -179,4 +183,28 @@ TEST_F(TTagListWindow, ScriptGoesAfterTheCaretLineAndIsColoured)
     b->SelectRange(static_cast<long>(Text().size()), 0);
     f->RunCommand(cmdScript1 + 4);
     EXPECT_EQ(Text(), "<p>one\r\ntwo\r\n<!-- five -->\r\n<hr>");
+}
+
+TEST_F(TTagListWindow, EditScriptsOpensTheOptionsOnTheScriptsPage)
+{
+    TfrmMain* f = StartWith("");
+    // Without Tools > Options the item is there but disabled.
+    if (!f->IsCommandEnabled(cmdToolsOptions)) {
+        f->RunCommand(cmdToolQuick);
+        EXPECT_EQ(disabled_, std::vector<std::string>{"&Edit Scripts"});
+        f->RunCommand(cmdScriptEdit);
+        TSettingsStore s;
+        EXPECT_FALSE(s.HasValue("user", "showtab"));
+    }
+    // With it, the item writes the page and runs the options command.
+    long page = 0;
+    f->BindCommand(cmdToolsOptions, [&page] {
+        TSettingsStore s;
+        page = s.ReadInteger("user", "showtab", 1);
+    });
+    f->EnableCommand(cmdToolsOptions, true);
+    f->RunCommand(cmdToolQuick);
+    EXPECT_TRUE(disabled_.empty());
+    f->RunCommand(cmdScriptEdit);
+    EXPECT_EQ(page, 4);
 }
