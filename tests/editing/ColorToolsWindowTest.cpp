@@ -112,6 +112,10 @@ TEST_F(TColorToolsWindow, FinderReopensWhereItWasClosedWithItsLastColour)
     wxTEST_DIALOG(f->RunCommand(cmdToolsColorFinder), TAnswer<TfrmHex>([&](TfrmHex* d) {
                       EXPECT_EQ(d->GetPosition(), wxPoint(40, 30));
                       ExpectBars(d, 1, 1, 94, "01015E");
+                      // Letters typed into the code field take the tag case.
+                      d->txtColor->ChangeValue("");
+                      d->txtColor->WriteText("c0ffee");
+                      EXPECT_EQ(Utf8(d->txtColor->GetValue()), "C0FFEE");
                       return wxID_CANCEL;
                   }));
 }
@@ -122,8 +126,11 @@ TEST_F(TColorToolsWindow, FinderInsertCopyAndAnInvalidCode)
     TBody* b = f->Body();
     b->SelectRange(8, 0);
     wxTEST_DIALOG(f->RunCommand(cmdToolsColorFinder), TAnswer<TfrmHex>([&](TfrmHex* d) {
+                      // Enter in the code field reads it into the bars.
                       d->txtColor->ChangeValue("zz12");
-                      EXPECT_FALSE(d->SetBarsFromHex());
+                      wxCommandEvent enter(wxEVT_TEXT_ENTER, d->txtColor->GetId());
+                      enter.SetEventObject(d->txtColor);
+                      d->txtColor->ProcessWindowEvent(enter);
                       ExpectBars(d, 0, 0, 0, "zz12");
                       d->txtColor->ChangeValue("a0B1c");
                       EXPECT_TRUE(d->SetBarsFromHex());

@@ -208,3 +208,29 @@ TEST_F(TTagListWindow, EditScriptsOpensTheOptionsOnTheScriptsPage)
     f->RunCommand(cmdScriptEdit);
     EXPECT_EQ(page, 4);
 }
+
+// The drop-down as the user sees it: a real menu under the button, an item
+// chosen with the keyboard.
+TEST_F(TTagListWindow, RealDropDownChoosesWithTheKeyboard)
+{
+    SetDropDownHandler(nullptr);
+    TfrmMain* f = StartWith("");
+    wxUIActionSimulator sim;
+    // Once the menu is up: down to the second entry, then Enter.
+    bool sent = false;
+    f->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        event.Skip();
+        if (sent || !event.IsPopup()) return;
+        sent = true;
+        f->CallAfter([&sim] {
+            wxMilliSleep(100);
+            sim.Char(WXK_DOWN);
+            sim.Char(WXK_DOWN);
+            sim.Char(WXK_RETURN);
+        });
+    });
+    f->RunCommand(cmdToolTagList);
+    Pump(100);
+    EXPECT_EQ(Text(), "<big></big>");
+    EXPECT_EQ(f->Body()->SelStart(), 5);
+}
