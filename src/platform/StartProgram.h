@@ -8,3 +8,7 @@
 // the program and its arguments (double quotes group, a backslash inside
 // quotes escapes a quote or a backslash) and started without a shell.
 bool StartCommandLine(const std::string& commandLine);
+
+// The characters that end a folder in a command line's program path: the
+// backslash on Windows, either slash elsewhere.
+const char* CommandLinePathSeparators();

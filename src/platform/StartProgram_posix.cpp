@@ -55,3 +55,5 @@ bool StartCommandLine(const std::string& commandLine)
     argv.push_back(nullptr);
     return wxExecute(argv.data(), wxEXEC_ASYNC) != 0;
 }
+
+const char* CommandLinePathSeparators() { return "\\/"; }

@@ -8,3 +8,5 @@ bool StartCommandLine(const std::string& commandLine)
     // The system parses the line itself, as it always has for this command.
     return wxExecute(wxString::FromUTF8(commandLine), wxEXEC_ASYNC | wxEXEC_SHOW_CONSOLE) != 0;
 }
+
+const char* CommandLinePathSeparators() { return "\\"; }

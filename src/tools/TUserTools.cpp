@@ -11,14 +11,6 @@
 
 namespace {
 
-// Where the file-name part of a command line starts: after a backslash on
-// Windows, after either slash elsewhere.
-#ifdef __WXMSW__
-constexpr const char* kPathSeparators = "\\";
-#else
-constexpr const char* kPathSeparators = "\\/";
-#endif
-
 int ToolId(int i) { return kUserToolRange.first + i - 1; }
 
 } // namespace
@@ -47,7 +39,7 @@ void TUserTools::Tools1Click()
         const std::string name = s.ReadString("user", tool.nameKey, "");
         const wxString label = item->GetItemLabel();
         const TToolItemState state =
-            UserToolItem(i, commandLine, name, Utf8(label.BeforeFirst('\t')), kPathSeparators);
+            UserToolItem(i, commandLine, name, Utf8(label.BeforeFirst('\t')), CommandLinePathSeparators());
         wxString caption = Wx(state.caption);
         caption.Replace("\t", " ");
         const wxString accel = label.AfterFirst('\t');
