@@ -234,3 +234,14 @@ TEST_F(TTagListWindow, RealDropDownChoosesWithTheKeyboard)
     EXPECT_EQ(Text(), "<big></big>");
     EXPECT_EQ(f->Body()->SelStart(), 5);
 }
+
+TEST_F(TTagListWindow, AListThatCannotBeMadeDropsNothingDown)
+{
+    // A folder in the list's place: the file can be neither read nor made.
+    wxFileName::Mkdir(Wx(TagList()), 0700);
+    TfrmMain* f = StartWith("x");
+    NO_DIALOG(f->RunCommand(cmdToolTagList));
+    EXPECT_EQ(drops_, 0);
+    NO_DIALOG(f->RunCommand(cmdTagListFirst));
+    EXPECT_EQ(Text(), "x");
+}
