@@ -234,9 +234,10 @@ std::vector<TCommandRow> BuildTable()
         const std::string caption = "&" + std::to_string(i + 1) + " Custom";
         const std::string accel = "Alt+" + std::to_string((i + 1) % 10);
         const std::string name = "btnCustom" + std::to_string(i + 1);
-        b.Item("&Custom", cmdCustom1 + i, caption.c_str(), accel.c_str())
+        const std::string handler = name + "Click";
+        b.Item("&Custom", cmdCustom1 + i, caption.c_str(), accel.c_str(), N, handler.c_str())
             .Bar(T::Custom, i, "Right-Click to Customize", "", "", name.c_str());
-        b.rows.back().buttonCaption = "Custom " + std::to_string(i + 1);
+        b.rows.back().buttonCaption = "Custom #" + std::to_string(i + 1);
     }
 
     const char* convert = "Conve&rt";
@@ -291,12 +292,15 @@ std::vector<TCommandRow> BuildTable()
     for (std::size_t i = 0; i < closing.size() && cmdHiddenTagFirst + static_cast<int>(i) <= cmdHiddenTagLast; ++i)
         b.Item("", cmdHiddenTagFirst + static_cast<int>(i), closing[i].caption, closing[i].shortcut, N,
                closing[i].handler);
-    // The custom buttons' closing-tag items: their shortcuts come with the
-    // custom buttons.
+    // The custom buttons' closing-tag items: Shift+Alt+1 to Shift+Alt+0.
     for (int i = 0; i < 10; ++i) {
-        const std::string caption = "Custom " + std::to_string(i + 1) + " closing tag";
-        b.Item("", cmdCustomClose1 + i, caption.c_str(), "");
+        const std::string caption = "close" + std::to_string(i + 1);
+        const std::string accel = "Shift+Alt+" + std::to_string((i + 1) % 10);
+        const std::string handler = "close" + std::to_string(i + 1) + "1Click";
+        b.Item("", cmdCustomClose1 + i, caption.c_str(), accel.c_str(), N, handler.c_str());
     }
+    // The Script drop-down's "&Edit Scripts" item.
+    b.Item("", cmdScriptEdit, "&Edit Scripts", "", N, "EditScriptsClick");
 
     // The extended tool bar: the tag buttons in their own table's order,
     // with their control names; five show a picture instead of a caption.

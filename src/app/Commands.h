@@ -56,6 +56,8 @@ enum QuilletCommand : int {
     cmdTagListFirst, cmdTagListLast = cmdTagListFirst + 399,
     // The five quick scripts (items of the Script drop-down)
     cmdScript1, cmdScript5 = cmdScript1 + 4,
+    // The Script drop-down's last item, "&Edit Scripts"
+    cmdScriptEdit,
     cmdLast
 };
 

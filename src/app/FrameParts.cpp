@@ -4,8 +4,12 @@
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
+#include "editing/TColorTools.h"
 #include "editing/TTagCommands.h"
 #include "generate/TGenerateCommands.h"
+#include "tools/TCustomButtons.h"
+#include "tools/TTagListCommands.h"
+#include "tools/TUserTools.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
@@ -15,5 +19,10 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TDialogCommands>(frame));
     parts.push_back(std::make_unique<TLayoutDialogCommands>(frame));
     parts.push_back(std::make_unique<TGenerateCommands>(frame));
+    // Customisation and tools, and the colour tools.
+    parts.push_back(std::make_unique<TCustomButtons>(frame));
+    parts.push_back(std::make_unique<TTagListCommands>(frame));
+    parts.push_back(std::make_unique<TUserTools>(frame));
+    parts.push_back(std::make_unique<TColorTools>(frame));
     return parts;
 }

@@ -85,6 +85,15 @@ const std::vector<const TSettingKey*>& SettingsTable()
         &kDocumentLinkColor,
         &kDocumentVLinkColor,
         &kDocumentALinkColor,
+        &kCustomSet,
+        &kCustomStart[0], &kCustomStart[1], &kCustomStart[2], &kCustomStart[3], &kCustomStart[4], &kCustomStart[5], &kCustomStart[6], &kCustomStart[7], &kCustomStart[8], &kCustomStart[9],
+        &kCustomStop[0], &kCustomStop[1], &kCustomStop[2], &kCustomStop[3], &kCustomStop[4], &kCustomStop[5], &kCustomStop[6], &kCustomStop[7], &kCustomStop[8], &kCustomStop[9],
+        &kCustomCaption[0], &kCustomCaption[1], &kCustomCaption[2], &kCustomCaption[3], &kCustomCaption[4], &kCustomCaption[5], &kCustomCaption[6], &kCustomCaption[7], &kCustomCaption[8], &kCustomCaption[9],
+        &kHexWinLeft,
+        &kHexWinTop,
+        &kHexWinRed,
+        &kHexWinGreen,
+        &kHexWinBlue,
     };
     return table;
 }

@@ -133,6 +133,53 @@ inline constexpr TSettingKey kDocumentTextColor{"document", "textcolor2", T::Str
 inline constexpr TSettingKey kDocumentLinkColor{"document", "linkcolor2", T::String, kDefaultLinkHex};
 inline constexpr TSettingKey kDocumentVLinkColor{"document", "vlinkcolor2", T::String, kDefaultVLinkHex};
 inline constexpr TSettingKey kDocumentALinkColor{"document", "alinkcolor2", T::String, kDefaultALinkHex};
+// The custom buttons: the button being customised, and each button's start
+// tag, closing tag and caption (the customisation dialog shows "Custom &10"
+// for an absent caption 10).
+inline constexpr TSettingKey kCustomSet{"custom", "set", T::Integer, 0};
+inline constexpr TSettingKey kCustomStart[10] = {
+    {"custom", "start1", T::String, "<Custom 1>"},
+    {"custom", "start2", T::String, "<Custom 2>"},
+    {"custom", "start3", T::String, "<Custom 3>"},
+    {"custom", "start4", T::String, "<Custom 4>"},
+    {"custom", "start5", T::String, "<Custom 5>"},
+    {"custom", "start6", T::String, "<Custom 6>"},
+    {"custom", "start7", T::String, "<Custom 7>"},
+    {"custom", "start8", T::String, "<Custom 8>"},
+    {"custom", "start9", T::String, "<Custom 9>"},
+    {"custom", "start10", T::String, "<Custom 10>"},
+};
+inline constexpr TSettingKey kCustomStop[10] = {
+    {"custom", "stop1", T::String, "</Custom 1>"},
+    {"custom", "stop2", T::String, "</Custom 2>"},
+    {"custom", "stop3", T::String, "</Custom 3>"},
+    {"custom", "stop4", T::String, "</Custom 4>"},
+    {"custom", "stop5", T::String, "</Custom 5>"},
+    {"custom", "stop6", T::String, "</Custom 6>"},
+    {"custom", "stop7", T::String, "</Custom 7>"},
+    {"custom", "stop8", T::String, "</Custom 8>"},
+    {"custom", "stop9", T::String, "</Custom 9>"},
+    {"custom", "stop10", T::String, "</Custom 10>"},
+};
+inline constexpr TSettingKey kCustomCaption[10] = {
+    {"custom", "caption1", T::String, "Custom &1"},
+    {"custom", "caption2", T::String, "Custom &2"},
+    {"custom", "caption3", T::String, "Custom &3"},
+    {"custom", "caption4", T::String, "Custom &4"},
+    {"custom", "caption5", T::String, "Custom &5"},
+    {"custom", "caption6", T::String, "Custom &6"},
+    {"custom", "caption7", T::String, "Custom &7"},
+    {"custom", "caption8", T::String, "Custom &8"},
+    {"custom", "caption9", T::String, "Custom &9"},
+    {"custom", "caption10", T::String, "Custom 1&0"},
+};
+
+// The colour finder's place (the middle of the main window when absent) and colour.
+inline constexpr TSettingKey kHexWinLeft{"hexwin", "left", T::Integer, 0, true};
+inline constexpr TSettingKey kHexWinTop{"hexwin", "top", T::Integer, 0, true};
+inline constexpr TSettingKey kHexWinRed{"hexwin", "redpos", T::Integer, 0};
+inline constexpr TSettingKey kHexWinGreen{"hexwin", "greenpos", T::Integer, 0};
+inline constexpr TSettingKey kHexWinBlue{"hexwin", "bluepos", T::Integer, 0};
 } // namespace QuilletSettings
 
 // Every row above, in the order they stand.

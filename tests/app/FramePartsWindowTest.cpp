@@ -60,9 +60,7 @@ TEST_F(TFrameParts, ACommandThatFailsIsLoggedAndShownAndTheDocumentStays)
 TEST_F(TFrameParts, AReservedRangeForwardsTheItemIndexToItsOwner)
 {
     TfrmMain* f = StartMain();
-    // No part owns the quick scripts or the user tools yet: their items do nothing.
-    EXPECT_FALSE(f->IsCommandEnabled(cmdToolsUser1));
-    f->RunCommand(cmdScript1 + 2);
+    // A range bound again forwards to its new owner.
     std::vector<int> seen;
     f->BindCommandRange(kScriptRange, [&seen](int index) { seen.push_back(index); });
     f->RunCommand(cmdScript1 + 2);

@@ -292,7 +292,7 @@ TEST_F(TMainWindow, PreferencesAndOddTilingComeFromTheSettings)
     EXPECT_FALSE(f->MenuItem(cmdViewSideShowAll)->IsChecked());
 }
 
-TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridWaitsDisabled)
+TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridIsThere)
 {
     TfrmMain* f = StartMain();
     for (int width : {900, 700}) {
@@ -305,7 +305,7 @@ TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridWaitsDisable
     wxWindow* grid = f->ToolButton(cmdToolColorGrid);
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetToolTipText(), "Hex Color Codes - Right Click for Custom Colors");
-    EXPECT_FALSE(grid->IsEnabled());
+    EXPECT_TRUE(grid->IsEnabled());
 }
 
 TEST_F(TMainWindow, ClosingWithTheSideViewHiddenKeepsTheStoredSplitterPositions)

@@ -1,0 +1,12 @@
+#pragma once
+#include <functional>
+
+class wxMenu;
+class wxWindow;
+
+// Drops `menu` down below `button` (at the mouse when there is no button) and
+// returns once it has closed; a chosen item sends its menu event meanwhile.
+void DropDownMenu(wxWindow* button, wxWindow& owner, wxMenu& menu);
+
+// Tests replace the drop-down to see the menu without showing it.
+void SetDropDownHandler(std::function<void(wxMenu& menu)> handler);

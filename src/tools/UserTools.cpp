@@ -1,0 +1,75 @@
+#include "tools/UserTools.h"
+
+#include <stdexcept>
+
+const TUserTool& UserTool(int i)
+{
+    static const TUserTool tools[kUserToolCount] = {
+        {"ToolsDefTool1", "&1 User Defined Tool", "F10", "mapedit", "mapname",
+         "ToolsDefTool1Click: failed to launch "},
+        {"ToolsDefTool2", "&2 User Defined Tool", "F11", "deftool1", "defname1",
+         "ToolsDefTool2Click: failed to launch "},
+        {"ToolsDefTool3", "&3 User Defined Tool", "F12", "deftool2", "defname2",
+         "ToolsDefTool3Click: failed to launch "},
+    };
+    if (i < 1 || i > kUserToolCount) throw std::out_of_range("no user tool with this number");
+    return tools[i - 1];
+}
+
+std::string UserToolLogLine(int i, std::string_view commandLine)
+{
+    return UserTool(i).logPrefix + std::string(commandLine);
+}
+
+TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_view name,
+                            std::string_view currentCaption, std::string_view separators)
+{
+    TToolItemState s;
+    if (commandLine.empty()) {
+        s.caption = std::string(currentCaption);
+    } else {
+        s.enabled = true;
+        if (!name.empty()) {
+            s.caption = std::string(name);
+        } else {
+            const std::size_t last = commandLine.find_last_of(separators);
+            s.caption = std::string(last == std::string_view::npos ? commandLine
+                                                                   : commandLine.substr(last + 1));
+        }
+    }
+    if (s.caption.find('&') == std::string::npos)
+        s.caption = "&" + std::to_string(i) + " " + s.caption;
+    return s;
+}
+
+std::vector<std::string> SplitCommandLine(std::string_view line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else if (c == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                word += line[++i];
+            } else {
+                word += c;
+            }
+        } else if (c == ' ' || c == '\t') {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
