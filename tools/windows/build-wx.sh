@@ -110,4 +110,4 @@ build() {
 }
 
 win_cached "wx-$wxver-$win_host" "$key" build \
-  "Building wxWidgets $wxver for 32-bit Windows into $(win_cache_root): this takes a few minutes the first time (about 7 on 8 cores, 40 on 2), later runs reuse it."
+  "Building wxWidgets $wxver for 32-bit Windows into $(win_cache_root): this takes a few minutes the first time (about 7 minutes on 8 cores, 18 on 2); later runs reuse it."
