@@ -140,6 +140,7 @@ win_cached() {
   rm -rf "$tmp"
   trap - EXIT INT TERM HUP
   exec 9>&-
+  rm -f "$root/failed-$name.log"
   echo "Built $name in $((SECONDS - started)) s." >&2
   echo "$final"
 }
