@@ -1,0 +1,190 @@
+#include "app/RecoveryCopy.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr std::string_view kMagic = "Quillet recovery 1\n";
+
+// FNV-1a, 64 bits: enough to tell a damaged copy from a whole one.
+std::uint64_t Checksum(std::string_view bytes) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : bytes) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+std::string Hex(std::uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+const char* LineBreakName(const std::string& lb) {
+    if (lb == "\n")
+        return "lf";
+    if (lb == "\r")
+        return "cr";
+    return "crlf";
+}
+
+// Reads "key value\n" at `pos`; false when the line is not there whole.
+bool ReadLine(std::string_view bytes, std::size_t& pos, std::string_view key,
+              std::string_view& value) {
+    const std::size_t end = bytes.find('\n', pos);
+    if (end == std::string_view::npos)
+        return false;
+    const std::string_view line = bytes.substr(pos, end - pos);
+    if (line.size() < key.size() + 1 || line.substr(0, key.size()) != key ||
+        line[key.size()] != ' ')
+        return false;
+    value = line.substr(key.size() + 1);
+    pos = end + 1;
+    return true;
+}
+
+bool ParseUnsigned(std::string_view s, std::uint64_t& out) {
+    if (s.empty() || s.size() > 19)
+        return false;
+    std::uint64_t v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    out = v;
+    return true;
+}
+
+// A length-prefixed field: "key N\n" followed by N bytes and "\n".
+bool ReadBlock(std::string_view bytes, std::size_t& pos, std::string_view key, std::string& out) {
+    std::string_view value;
+    std::uint64_t n = 0;
+    if (!ReadLine(bytes, pos, key, value) || !ParseUnsigned(value, n))
+        return false;
+    if (n > bytes.size() - pos || bytes.size() - pos - n < 1 || bytes[pos + n] != '\n')
+        return false;
+    out.assign(bytes.data() + pos, n);
+    pos += n + 1;
+    return true;
+}
+
+void WriteBlock(std::string& out, std::string_view key, std::string_view data) {
+    out.append(key);
+    out += ' ';
+    out += std::to_string(data.size());
+    out += '\n';
+    out.append(data);
+    out += '\n';
+}
+
+} // namespace
+
+std::string WriteRecoveryCopy(const TRecoveryCopy& copy) {
+    std::string out;
+    out.reserve(copy.text.size() + copy.path.size() + 160);
+    out.append(kMagic);
+    WriteBlock(out, "path", copy.path);
+    out += "encoding ";
+    out += copy.format.encoding == TDocumentEncoding::Utf8 ? "utf-8" : "windows-1252";
+    out += "\nbom ";
+    out += copy.format.byteOrderMark ? '1' : '0';
+    out += "\nlinebreak ";
+    out += LineBreakName(copy.lineBreak);
+    out += "\nsaved ";
+    out += std::to_string(copy.savedAt < 0 ? 0 : copy.savedAt);
+    out += '\n';
+    WriteBlock(out, "text", copy.text);
+    const std::string sum = Hex(Checksum(out));
+    out += "end ";
+    out += sum;
+    out += '\n';
+    return out;
+}
+
+TRecoveryReadResult ReadRecoveryCopy(std::string_view bytes, TRecoveryCopy& out) {
+    if (bytes.substr(0, kMagic.size()) != kMagic)
+        return TRecoveryReadResult::NotACopy;
+    TRecoveryCopy copy;
+    std::size_t pos = kMagic.size();
+    std::string_view value;
+    std::uint64_t number = 0;
+    if (!ReadBlock(bytes, pos, "path", copy.path))
+        return TRecoveryReadResult::Damaged;
+    if (!ReadLine(bytes, pos, "encoding", value))
+        return TRecoveryReadResult::Damaged;
+    if (value == "utf-8")
+        copy.format.encoding = TDocumentEncoding::Utf8;
+    else if (value == "windows-1252")
+        copy.format.encoding = TDocumentEncoding::Windows1252;
+    else
+        return TRecoveryReadResult::Damaged;
+    if (!ReadLine(bytes, pos, "bom", value) || (value != "0" && value != "1"))
+        return TRecoveryReadResult::Damaged;
+    copy.format.byteOrderMark = value == "1" && copy.format.encoding == TDocumentEncoding::Utf8;
+    if (!ReadLine(bytes, pos, "linebreak", value))
+        return TRecoveryReadResult::Damaged;
+    if (value == "crlf")
+        copy.lineBreak = "\r\n";
+    else if (value == "lf")
+        copy.lineBreak = "\n";
+    else if (value == "cr")
+        copy.lineBreak = "\r";
+    else
+        return TRecoveryReadResult::Damaged;
+    if (!ReadLine(bytes, pos, "saved", value) || !ParseUnsigned(value, number))
+        return TRecoveryReadResult::Damaged;
+    copy.savedAt = static_cast<std::int64_t>(number);
+    if (!ReadBlock(bytes, pos, "text", copy.text))
+        return TRecoveryReadResult::Damaged;
+    const std::size_t sumAt = pos;
+    if (!ReadLine(bytes, pos, "end", value) || pos != bytes.size())
+        return TRecoveryReadResult::Damaged;
+    if (value != Hex(Checksum(bytes.substr(0, sumAt))))
+        return TRecoveryReadResult::Damaged;
+    out = std::move(copy);
+    return TRecoveryReadResult::Ok;
+}
+
+TDiskChange CompareFileStamps(const TFileStamp& known, const TFileStamp& now) {
+    if (!known.exists)
+        return TDiskChange::Unchanged;
+    if (!now.exists)
+        return TDiskChange::Deleted;
+    if (known.size != now.size || known.modifiedNs != now.modifiedNs)
+        return TDiskChange::Changed;
+    // Another file renamed into the place (as a safe writer does) is a change
+    // even when its size and time happen to match.
+    if (known.inode != 0 && now.inode != 0 &&
+        (known.inode != now.inode || known.device != now.device))
+        return TDiskChange::Changed;
+    return TDiskChange::Unchanged;
+}
+
+std::string FormatRecoveryTime(std::int64_t savedAt, long offsetSeconds) {
+    std::int64_t t = savedAt + offsetSeconds;
+    std::int64_t days = t / 86400;
+    std::int64_t secs = t % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    // Civil date from a count of days since 1970-01-01 (proleptic Gregorian),
+    // counted in 400-year eras that start on 1 March.
+    days += 719468;
+    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const std::int64_t doe = days - era * 146097;
+    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const std::int64_t mp = (5 * doy + 2) / 153;
+    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04lld %02d:%02d", day, month,
+                  static_cast<long long>(year), static_cast<int>(secs / 3600),
+                  static_cast<int>(secs / 60 % 60));
+    return buf;
+}

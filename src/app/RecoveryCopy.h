@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/DocumentText.h"
+
+// The recovery copy of a document with unsaved changes: everything needed to
+// give back exactly what was in the editor after a crash.
+//
+// The file is a short header of "key value" lines, the text itself with its
+// length given up front, and a last line with a checksum over everything
+// before it. A copy that was cut short or damaged on the disk fails the
+// length or the checksum and is refused as a whole, never loaded in part.
+struct TRecoveryCopy {
+    std::string path;         // the document's file; empty when untitled
+    TDocumentFormat format;   // how the file is to be written
+    std::string lineBreak;    // "\r\n", "\n" or "\r"
+    std::int64_t savedAt = 0; // seconds since 1970 (UTC) when the copy was taken
+    std::string text;         // the editor's UTF-8 text
+};
+
+std::string WriteRecoveryCopy(const TRecoveryCopy& copy);
+
+enum class TRecoveryReadResult {
+    Ok,
+    NotACopy,  // no recovery header: some other file
+    Damaged,   // a header, but cut short, altered, or not understood
+};
+
+TRecoveryReadResult ReadRecoveryCopy(std::string_view bytes, TRecoveryCopy& out);
+
+// What a file's stat said when it was loaded or saved, and what it says now.
+struct TFileStamp {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0; // modification time in nanoseconds
+    std::uint64_t device = 0;    // 0 where the system has none
+    std::uint64_t inode = 0;     // 0 where the system has none
+};
+
+enum class TDiskChange {
+    Unchanged,
+    Changed, // another program wrote it, or put another file in its place
+    Deleted,
+};
+
+// Whether the file behind `known` (the stamp taken at load or save) was
+// changed on the disk since, judged from a fresh stamp `now`. A document that
+// was never read from or written to a file (`known.exists` false) is never
+// changed on the disk.
+TDiskChange CompareFileStamps(const TFileStamp& known, const TFileStamp& now);
+
+// The recovery question's "23.12.2026 16:10" for a time in seconds since 1970,
+// in the local time the caller computed (`offsetSeconds` east of UTC).
+std::string FormatRecoveryTime(std::int64_t savedAt, long offsetSeconds);
