@@ -1,6 +1,8 @@
 #include "app/FrameParts.h"
 
+#include "app/TDiskChangeCheck.h"
 #include "app/TFramePart.h"
+#include "app/TRecoveryCopies.h"
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
@@ -24,5 +26,8 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TTagListCommands>(frame));
     parts.push_back(std::make_unique<TUserTools>(frame));
     parts.push_back(std::make_unique<TColorTools>(frame));
+    // Unsaved work and the document's file.
+    parts.push_back(std::make_unique<TRecoveryCopies>(frame));
+    parts.push_back(std::make_unique<TDiskChangeCheck>(frame));
     return parts;
 }

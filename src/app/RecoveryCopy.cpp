@@ -82,9 +82,9 @@ void WriteBlock(std::string& out, std::string_view key, std::string_view data) {
 
 } // namespace
 
-std::string WriteRecoveryCopy(const TRecoveryCopy& copy) {
+std::string BeginRecoveryCopy(const TRecoveryCopy& copy, std::string_view text) {
     std::string out;
-    out.reserve(copy.text.size() + copy.path.size() + 160);
+    out.reserve(text.size() + copy.path.size() + 200);
     out.append(kMagic);
     WriteBlock(out, "path", copy.path);
     out += "encoding ";
@@ -96,11 +96,20 @@ std::string WriteRecoveryCopy(const TRecoveryCopy& copy) {
     out += "\nsaved ";
     out += std::to_string(copy.savedAt < 0 ? 0 : copy.savedAt);
     out += '\n';
-    WriteBlock(out, "text", copy.text);
-    const std::string sum = Hex(Checksum(out));
-    out += "end ";
-    out += sum;
-    out += '\n';
+    WriteBlock(out, "text", text);
+    return out;
+}
+
+void FinishRecoveryCopy(std::string& bytes) {
+    const std::string sum = Hex(Checksum(bytes));
+    bytes += "end ";
+    bytes += sum;
+    bytes += '\n';
+}
+
+std::string WriteRecoveryCopy(const TRecoveryCopy& copy) {
+    std::string out = BeginRecoveryCopy(copy, copy.text);
+    FinishRecoveryCopy(out);
     return out;
 }
 
@@ -161,30 +170,4 @@ TDiskChange CompareFileStamps(const TFileStamp& known, const TFileStamp& now) {
         (known.inode != now.inode || known.device != now.device))
         return TDiskChange::Changed;
     return TDiskChange::Unchanged;
-}
-
-std::string FormatRecoveryTime(std::int64_t savedAt, long offsetSeconds) {
-    std::int64_t t = savedAt + offsetSeconds;
-    std::int64_t days = t / 86400;
-    std::int64_t secs = t % 86400;
-    if (secs < 0) {
-        secs += 86400;
-        --days;
-    }
-    // Civil date from a count of days since 1970-01-01 (proleptic Gregorian),
-    // counted in 400-year eras that start on 1 March.
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t doe = days - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04lld %02d:%02d", day, month,
-                  static_cast<long long>(year), static_cast<int>(secs / 3600),
-                  static_cast<int>(secs / 60 % 60));
-    return buf;
 }

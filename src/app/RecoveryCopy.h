@@ -22,6 +22,12 @@ struct TRecoveryCopy {
 
 std::string WriteRecoveryCopy(const TRecoveryCopy& copy);
 
+// The same in two steps, so that the window copies the editor's text once
+// (BeginRecoveryCopy, on its own thread, ignoring `copy.text`) and a worker
+// thread adds the checksum (FinishRecoveryCopy) and writes the file.
+std::string BeginRecoveryCopy(const TRecoveryCopy& copy, std::string_view text);
+void FinishRecoveryCopy(std::string& bytes);
+
 enum class TRecoveryReadResult {
     Ok,
     NotACopy,  // no recovery header: some other file
@@ -50,7 +56,3 @@ enum class TDiskChange {
 // was never read from or written to a file (`known.exists` false) is never
 // changed on the disk.
 TDiskChange CompareFileStamps(const TFileStamp& known, const TFileStamp& now);
-
-// The recovery question's "23.12.2026 16:10" for a time in seconds since 1970,
-// in the local time the caller computed (`offsetSeconds` east of UTC).
-std::string FormatRecoveryTime(std::int64_t savedAt, long offsetSeconds);

@@ -7,6 +7,8 @@
 #include "app/Commands.h"
 
 class TBody;
+struct TDecodedDocument;
+struct TDocumentFormat;
 struct TEditContext;
 struct TEditResult;
 class wxFrame;
@@ -99,6 +101,18 @@ public:
     virtual void ApplyEditorFont() = 0;
     virtual void ClearSearchTexts() = 0;
 
+    // The document's file format (encoding and byte order mark) and the
+    // line break lines typed into it take.
+    virtual TDocumentFormat DocumentFormat() const = 0;
+    virtual std::string DocumentLineBreak() = 0;
+    // Reads the document's own file again into the editor, unmodified; false
+    // (after an error box) when it cannot be read.
+    virtual bool ReloadDocument() = 0;
+    // Puts text kept from an earlier run into the editor as a modified
+    // document of that name (empty: untitled) and format.
+    virtual void RestoreDocument(const std::string& path, const TDecodedDocument& doc,
+                                 const std::string& lineBreak) = 0;
+
     // The progress bar under the editor with the caption "<text> - Please
     // wait..."; TLongPass drives these.
     virtual void BeginProgress(const wxString& caption) = 0;
@@ -146,6 +160,14 @@ public:
     virtual bool CanClose() { return true; }
     // The window became the active one again.
     virtual void FrameActivated() {}
+    // The text changed in a bulk change (whose editor events are held);
+    // single edits come as the editor's own change events.
+    virtual void TextChanged() {}
+    // The document is about to be written to `path`; false stops the save
+    // (the document stays modified).
+    virtual bool CanWrite(const std::string& path) { return true; }
+    // The window is shown and about to open the file named on the command line.
+    virtual void StartingUp() {}
 
 protected:
     TMainFrame& frame_;

@@ -445,12 +445,21 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     ApplyWordWrap();
     ApplySideViewLayout();
     SetDocumentTitle("untitled.html");
+    for (auto& part : parts_) part->StartingUp();
 
     if (!params.empty()) {
         std::string path = JoinCommandLine(params, workingDir);
         if (!path.empty()) {
             const bool exists = wxFileName::FileExists(wxString::FromUTF8(path));
-            if (exists && LoadDocumentFile(path)) {
+            // Text restored from an earlier run is only given up when asked;
+            // Cancel keeps it and leaves the file unopened.
+            const bool keepRestored =
+                exists && restored_ &&
+                !AskSaveChanges("Save changes to " + DocumentNameFromTitle() + "?", true);
+            if (keepRestored) {
+                // The restored text stays in the editor.
+            } else if (exists && LoadDocumentFile(path)) {
+                restored_ = false;
                 documentPath_ = path;
                 SetDocumentTitle(path);
                 body->ClearModifiedFlag();
@@ -468,18 +477,18 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     }
 
     ClearSearchTexts();
-    body->ClearModifiedFlag();
+    if (!restored_) body->ClearModifiedFlag();
     Show();
     body->SetFocus();
     body->SetSelStart(0);
     ApplyEditorFont();
-    if (body->GetLength() < 3 && body->GetLength() > 0) {
+    if (!restored_ && body->GetLength() < 3 && body->GetLength() > 0) {
         // A file of one or two characters is taken as empty; it keeps its name.
         body->LoadText("");
     }
     UpdateStatusBar();
     StartStatusClock();
-    body->ClearModifiedFlag();
+    if (!restored_) body->ClearModifiedFlag();
     if (Preferences.colorize) ColorizeAll();
     // Wrapped lines need no horizontal scroll bar.
     body->SetUseHorizontalScrollBar(body->GetWrapMode() == wxSTC_WRAP_NONE);
@@ -544,6 +553,7 @@ void TfrmMain::NoteTextChanged()
 {
     SetUndoMenuEnabled(true);
     SetUndoButtonEnabled(true);
+    for (auto& part : parts_) part->TextChanged();
 }
 
 void TfrmMain::ShowWelcomePage()

@@ -12,6 +12,7 @@
 #include <wx/timer.h>
 
 #include "app/Commands.h"
+#include "app/DocumentText.h"
 #include "app/Preferences.h"
 #include "app/TFramePart.h"
 
@@ -118,6 +119,11 @@ public:
     void NoteTextChanged() override;
     wxWindow& SideTreePane() override;
     wxWindow& SideListPane() override;
+    TDocumentFormat DocumentFormat() const override;
+    std::string DocumentLineBreak() override;
+    bool ReloadDocument() override;
+    void RestoreDocument(const std::string& path, const TDecodedDocument& doc,
+                         const std::string& lineBreak) override;
     void BeginProgress(const wxString& caption) override;
     void SetProgress(int percent) override;
     void EndProgress() override;
@@ -208,6 +214,9 @@ private:
 
     bool documentUtf8_ = true;
     bool documentBom_ = false;
+    // A document restored at start-up stays modified through the rest of the
+    // start.
+    bool restored_ = false;
     // </documents>
     // <edit> (app/TEditCommands, the window's own part for search and editing)
 public:

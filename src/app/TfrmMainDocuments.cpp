@@ -128,11 +128,48 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
     return true;
 }
 
-bool TfrmMain::WriteDocumentFile(const std::string& path)
+TDocumentFormat TfrmMain::DocumentFormat() const
 {
     TDocumentFormat format;
     format.encoding = documentUtf8_ ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
     format.byteOrderMark = documentBom_;
+    return format;
+}
+
+std::string TfrmMain::DocumentLineBreak() { return body->LineBreak(); }
+
+bool TfrmMain::ReloadDocument()
+{
+    if (documentPath_.empty() || !LoadDocumentFile(documentPath_)) return false;
+    ApplyEditorFont();
+    body->ClearModifiedFlag();
+    body->SetSelStart(0);
+    if (Preferences.colorize) ColorizeAll();
+    UpdateStatusBar();
+    return true;
+}
+
+void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc,
+                               const std::string& lineBreak)
+{
+    documentUtf8_ = doc.format.encoding == TDocumentEncoding::Utf8;
+    documentBom_ = doc.format.byteOrderMark;
+    body->SetEOLMode(EolModeFor(lineBreak));
+    body->LoadText(doc.text);
+    SetUndoMenuEnabled(true);
+    SetUndoButtonEnabled(true);
+    documentPath_ = path;
+    SetDocumentTitle(path.empty() ? std::string(kUntitledName) : path);
+    body->MarkModified();
+    restored_ = true;
+    UpdateStatusBar();
+}
+
+bool TfrmMain::WriteDocumentFile(const std::string& path)
+{
+    for (auto& part : parts_)
+        if (!part->CanWrite(path)) return false;
+    const TDocumentFormat format = DocumentFormat();
     TEncodedDocument encoded = EncodeDocument(body->TextView(), format);
     std::string error;
     bool written;

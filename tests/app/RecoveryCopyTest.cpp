@@ -123,13 +123,4 @@ TEST(FileStamps, ChangedOnDiskDecision) {
         EXPECT_EQ(CompareFileStamps(r.known, r.now), r.expected) << r.what;
 }
 
-TEST(RecoveryCopy, QuestionTime) {
-    // 2026-12-23 16:10:00 UTC.
-    EXPECT_EQ(FormatRecoveryTime(1798042200, 0), "23.12.2026 16:10");
-    EXPECT_EQ(FormatRecoveryTime(1798042200, 3600), "23.12.2026 17:10");
-    EXPECT_EQ(FormatRecoveryTime(1798042200, 8 * 3600), "24.12.2026 00:10");
-    EXPECT_EQ(FormatRecoveryTime(0, -3600), "31.12.1969 23:00");
-    EXPECT_EQ(FormatRecoveryTime(951782400, 0), "29.02.2000 00:00");
-}
-
 } // namespace

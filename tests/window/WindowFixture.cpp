@@ -27,6 +27,9 @@ void TWindowTest::SetUp()
     wxFileName::Mkdir(configDir_, 0700, wxPATH_MKDIR_FULL);
     wxFileName::Mkdir(dataDir_, 0700, wxPATH_MKDIR_FULL);
     setenv("XDG_CONFIG_HOME", configDir_.c_str(), 1);
+    // Recovery copies of this test stay in its own folder.
+    stateDir_ = root_ + "/state";
+    setenv("XDG_STATE_HOME", stateDir_.c_str(), 1);
     // Anything a test leaves in the working folder lands in its own folder.
     savedCwd_ = wxGetCwd().utf8_string();
     wxSetWorkingDirectory(wxString::FromUTF8(root_));

@@ -51,6 +51,7 @@ protected:
     std::string savedCwd_;
     std::string configDir_;  // $XDG_CONFIG_HOME
     std::string dataDir_;    // err.txt and the other files beside the program
+    std::string stateDir_;   // $XDG_STATE_HOME (the recovery copies)
     std::vector<std::string> opened_; // what the shell was asked to open
     TfrmMain* frame_ = nullptr;
 };

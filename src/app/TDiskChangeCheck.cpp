@@ -1,0 +1,57 @@
+#include "app/TDiskChangeCheck.h"
+
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+
+#include "app/MainRules.h"
+#include "app/TBody.h"
+#include "app/WxText.h"
+#include "platform/RecoveryStore.h"
+
+void TDiskChangeCheck::Remember(const std::string& path)
+{
+    path_ = path;
+    stamp_ = ReadFileStamp(path);
+}
+
+bool TDiskChangeCheck::CanWrite(const std::string& path)
+{
+    // Save As to another name is asked about by its own replace question.
+    if (path.empty() || path != path_) return true;
+    const TFileStamp now = ReadFileStamp(path);
+    if (CompareFileStamps(stamp_, now) != TDiskChange::Changed) return true;
+    const int answer = wxMessageBox(
+        Wx(FileNamePart(path) + " was changed by another program since Quillet opened it. Overwrite it?"),
+        "Warning", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, &frame_.Window());
+    return answer == wxYES;
+}
+
+void TDiskChangeCheck::FrameActivated()
+{
+    // Closing our own question activates the window again.
+    if (asking_ || path_.empty() || path_ != frame_.DocumentPath()) return;
+    const TFileStamp now = ReadFileStamp(path_);
+    const TDiskChange change = CompareFileStamps(stamp_, now);
+    if (change == TDiskChange::Unchanged) return;
+    asking_ = true;
+    const std::string name = FileNamePart(path_);
+    // Ask once for each change: the stamp taken now stands until the next one.
+    stamp_ = now;
+    if (change == TDiskChange::Deleted) {
+        frame_.Editor().MarkModified();
+        frame_.UpdateStatusBar();
+        wxMessageBox(Wx(name + " was deleted by another program. Its text stays open in Quillet as "
+                               "unsaved changes."),
+                     "Information", wxOK | wxICON_INFORMATION, &frame_.Window());
+    } else {
+        const bool modified = frame_.Editor().IsModifiedFlag();
+        const std::string question =
+            modified ? name + " was changed by another program. Reload it and lose your unsaved changes?"
+                     : name + " was changed by another program. Reload it?";
+        const int answer = wxMessageBox(Wx(question), "Confirm",
+                                        wxYES_NO | (modified ? wxNO_DEFAULT : 0) | wxICON_QUESTION,
+                                        &frame_.Window());
+        if (answer == wxYES) frame_.ReloadDocument();
+    }
+    asking_ = false;
+}

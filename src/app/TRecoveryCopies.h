@@ -1,0 +1,85 @@
+#pragma once
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include <functional>
+
+#include <wx/timer.h>
+
+#include "app/TFramePart.h"
+
+class TFileLock;
+class wxStyledTextEvent;
+
+// Keeps a recovery copy of unsaved work and offers the copies of a Quillet
+// that did not close normally at the next start.
+//
+// About two seconds after the last change (at most ten seconds after the
+// first change not yet copied), the text is copied once on this thread and
+// written on a worker thread through the safe writer, so that typing never
+// waits for the disk. A save, New, Open and a clean close delete the copy.
+class TRecoveryCopies : public TFramePart {
+public:
+    explicit TRecoveryCopies(TMainFrame& frame);
+    ~TRecoveryCopies() override;
+
+    void StartingUp() override;
+    void TextChanged() override { NoteChange(); }
+    void DocumentLoaded(const std::string& path) override { DropCopy(); }
+    void DocumentStarted() override { DropCopy(); }
+    void DocumentSaved(const std::string& path) override { DropCopy(); }
+    void Idle() override;
+
+    // Where this instance writes its copy (empty when there is no folder).
+    const std::string& CopyPath() const { return copyPath_; }
+    // Writes the copy now, as the timer would, and waits for the write.
+    void CopyNow();
+
+    static constexpr int kDelayMs = 2000;
+    static constexpr int kLongestDelayMs = 10000;
+
+private:
+    using TClock = std::chrono::steady_clock;
+
+    class TCopyTimer : public wxTimer {
+    public:
+        std::function<void()> fired;
+        void Notify() override { fired(); }
+    };
+    void EditorModified(wxStyledTextEvent& event);
+
+    void NoteChange();
+    void TimerFired();
+    void TakeCopy();
+    void DropCopy();
+    // Offers one copy left by a Quillet that is no longer running; false
+    // when no more copies should be offered in this start.
+    bool OfferCopy(const std::string& folder, const std::string& name);
+
+    void WorkerLoop();
+    void WaitForWorker();
+
+    TCopyTimer timer_;
+    std::string folder_;
+    std::string copyPath_;
+    std::unique_ptr<TFileLock> lock_;
+    bool changePending_ = false;
+    TClock::time_point firstChange_, lastChange_;
+    bool folderReported_ = false;
+    bool writeReported_ = false;
+
+    // The worker: one job slot (the newest copy wins) and a flag while writing.
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::string job_;
+    bool hasJob_ = false;
+    bool writing_ = false;
+    bool stop_ = false;
+    bool lastWriteFailed_ = false; // set by the worker, reported once at idle
+    std::string lastWriteError_;
+};
