@@ -11,6 +11,8 @@ packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock
 # for the default browser; the mingw compilers build peekhost.dll and Wine
 # runs its tests.
 packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine wine32:i386)
+# Tests that drive the real program with keys, under a window manager.
+packages+=(xdotool openbox)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -10,6 +10,7 @@
 
 #include "app/MainRules.h"
 #include "app/RecoveryCopy.h"
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/RecoveryStore.h"
@@ -29,6 +30,12 @@ std::string LocalTime(std::int64_t savedAt)
 TRecoveryCopies::TRecoveryCopies(TMainFrame& frame) : TFramePart(frame)
 {
     timer_.fired = [this] { TimerFired(); };
+    bool wanted;
+    {
+        TSettingsStore s;
+        wanted = s.ReadBool(QuilletSettings::kUserRecovery);
+    }
+    if (!wanted) return;
     folder_ = RecoveryFolder();
     if (folder_.empty()) {
         frame_.LogError("Recovery: no folder for recovery copies can be made; unsaved work is not copied");
@@ -40,11 +47,12 @@ TRecoveryCopies::TRecoveryCopies(TMainFrame& frame) : TFramePart(frame)
         worker_ = std::thread([this] { WorkerLoop(); });
     }
     frame_.Editor().Bind(wxEVT_STC_MODIFIED, &TRecoveryCopies::EditorModified, this);
+    bound_ = true;
 }
 
 TRecoveryCopies::~TRecoveryCopies()
 {
-    frame_.Editor().Unbind(wxEVT_STC_MODIFIED, &TRecoveryCopies::EditorModified, this);
+    if (bound_) frame_.Editor().Unbind(wxEVT_STC_MODIFIED, &TRecoveryCopies::EditorModified, this);
     timer_.Stop();
     if (worker_.joinable()) {
         {

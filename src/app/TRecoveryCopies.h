@@ -67,6 +67,7 @@ private:
     std::string folder_;
     std::string copyPath_;
     std::unique_ptr<TFileLock> lock_;
+    bool bound_ = false;
     bool changePending_ = false;
     TClock::time_point firstChange_, lastChange_;
     bool folderReported_ = false;

@@ -1,0 +1,140 @@
+// What the recovery copy costs while typing, through the real main window
+// (run it under Xvfb): keys typed into a large document for longer than the
+// copy's longest delay, with the copy on and off, and the time the window
+// thread spends copying the text out.
+//   quillet_recovery_bench [--size MB] [--seconds S]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include "DocGen.h"
+#include "EditorKeys.h"
+#include "app/RecoveryCopy.h"
+#include "app/SettingsStore.h"
+#include "app/TfrmMain.h"
+#include "platform/Paths.h"
+#include "platform/RecoveryStore.h"
+#include "platform/Shell.h"
+
+namespace {
+
+class TBenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+using TClock = std::chrono::steady_clock;
+
+double Ms(TClock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(TClock::now() - since).count();
+}
+
+struct TTyping {
+    double meanMs = 0, maxMs = 0, p99Ms = 0;
+    int keys = 0;
+    std::size_t copies = 0; // recovery copies on disk afterwards
+};
+
+TTyping Type(const std::string& doc, const std::string& root, bool recovery, double seconds)
+{
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserRecovery, recovery);
+    }
+    auto* frame = new TfrmMain({doc}, root);
+    BenchPump();
+    TBody* body = frame->Body();
+    body->SetFocus();
+    body->SetSelStart(body->GetLength() / 2);
+    std::vector<double> times;
+    const auto start = TClock::now();
+    for (int i = 0; Ms(start) < seconds * 1000; ++i) {
+        const auto t = TClock::now();
+        BenchTypeKey(body, i % 10 == 9 ? '<' : 'a' + i % 26);
+        times.push_back(Ms(t));
+    }
+    TTyping r;
+    r.keys = static_cast<int>(times.size());
+    for (double t : times) r.meanMs += t;
+    r.meanMs /= std::max(1, r.keys);
+    std::sort(times.begin(), times.end());
+    r.maxMs = times.empty() ? 0 : times.back();
+    r.p99Ms = times.empty() ? 0 : times[times.size() * 99 / 100];
+    // Let the worker finish what it is writing before counting.
+    for (int i = 0; i < 50; ++i) {
+        BenchPump();
+        wxMilliSleep(10);
+    }
+    r.copies = ListRecoveryCopies(RecoveryFolder()).size();
+    body->ClearModifiedFlag(); // no question on closing
+    frame->Destroy();
+    BenchPump();
+    return r;
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
+
+int main(int argc, char** argv)
+{
+    double sizeMb = 10, seconds = 12;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
+    }
+    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-rbench-XXXXXX").utf8_string();
+    if (!mkdtemp(tmpl.data())) return 1;
+    const std::string root = tmpl;
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "quillet_recovery_bench: no display\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    SetProgramDataFolder(root);
+    SetShellOpenHandler([](const std::string&) { return 42L; });
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserColorize, true);
+        s.Write(QuilletSettings::kUserWelcome, false);
+    }
+    const std::string doc = root + "/doc.html";
+    const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
+    FILE* f = std::fopen(doc.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+
+    // What the window thread does when the copy is due: one copy of the text.
+    TRecoveryCopy meta;
+    meta.path = doc;
+    double copyMs = 1e9;
+    for (int i = 0; i < 5; ++i) {
+        const auto t = TClock::now();
+        std::string bytes = BeginRecoveryCopy(meta, text);
+        copyMs = std::min(copyMs, Ms(t));
+    }
+
+    std::printf("%g MB document, typing for %g s (colouring on)\n", sizeMb, seconds);
+    std::printf("%-34s %8s %8s %8s %8s %7s\n", "recovery copy", "keys", "mean ms", "p99 ms", "max ms", "copies");
+    for (bool on : {false, true, false, true}) {
+        const TTyping r = Type(doc, root, on, seconds);
+        std::printf("%-34s %8d %8.3f %8.3f %8.2f %7zu\n", on ? "on" : "off", r.keys, r.meanMs, r.p99Ms,
+                    r.maxMs, r.copies);
+    }
+    std::printf("%-34s %8.2f ms\n", "taking the copy (window thread)", copyMs);
+    wxEntryCleanup();
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}

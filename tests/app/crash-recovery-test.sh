@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Runs the real program as a user would: types into a page, kills the program
+# with SIGKILL, starts it again and answers the recovery question with real
+# keys. Run on a private X display: tests/window/with-xvfb crash-recovery-test.sh QUILLET
+set -uo pipefail
+quillet="$1"
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
+export XDG_DATA_HOME="$work/data"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME/quillet"
+# No welcome page in a browser.
+printf '[Software\\\\Brightfold\\\\Quillet\\\\user]\nwelcome=0\n' >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg"
+# Dialogs get the keyboard focus only from a window manager.
+if command -v openbox >/dev/null; then
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+fi
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+# Waits up to $2 seconds for a visible window whose name matches $1.
+window() {
+  local w
+  w=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
+  [ -n "$w" ] && echo "$w"
+}
+copies() { ls "$XDG_STATE_HOME/quillet/recovery/"*.qrc 2>/dev/null | wc -l; }
+wait_copies() { # count, seconds
+  for _ in $(seq $(($2 * 10))); do [ "$(copies)" -eq "$1" ] && return 0; sleep 0.1; done
+  return 1
+}
+start() { "$quillet" "$@" >>"$work/out.log" 2>&1 & pids+=($!); last=$!; }
+type_into() { # window, text
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool mousemove --window "$1" 200 200 click 1
+  xdotool key ctrl+End
+  xdotool type --delay 20 "$2"
+}
+answer() { # key for the recovery question
+  local q
+  q=$(window "Quillet" 15) || return 1
+  # The question is the newest window named Quillet.
+  q=$(xdotool search --onlyvisible --name '^Quillet$' | tail -n1)
+  xdotool windowactivate --sync "$q" 2>/dev/null
+  sleep 0.3
+  xdotool key "$1"
+}
+
+page="$work/page.html"
+printf '<p>start</p>\r\n' >"$page"
+
+# 1. Type, wait for the copy, kill.
+start "$page"; first=$last
+w=$(window "page.html - Quillet") || { fail "the window did not come up"; cat "$work/out.log"; exit 1; }
+type_into "$w" "typed before the crash"
+wait_copies 1 8 || fail "no recovery copy was written"
+# 2. A second Quillet started while the first runs is not offered its copy.
+start; second=$last
+w2=$(window "untitled.html - Quillet") || fail "the second window did not come up"
+sleep 1
+[ -z "$(xdotool search --onlyvisible --name '^Quillet$' 2>/dev/null)" ] || fail "the second Quillet was offered the first one's copy"
+kill -9 "$second"; wait "$second" 2>/dev/null
+kill -9 "$first"; wait "$first" 2>/dev/null
+[ "$(copies)" -eq 1 ] || fail "the copy did not survive the crash"
+
+# 3. Later keeps the copy for the next start.
+start; later=$last
+answer alt+l || fail "no recovery question after the crash"
+sleep 0.5
+[ "$(copies)" -eq 1 ] || fail "Later did not keep the copy"
+kill -9 "$later"; wait "$later" 2>/dev/null
+
+# 4. Restore, save, compare.
+start; restored=$last
+answer Return || fail "no recovery question for Restore"
+w=$(window "page.html - Quillet") || fail "the restored page did not open"
+xdotool windowactivate --sync "$w" 2>/dev/null; xdotool key ctrl+s
+for _ in $(seq 50); do grep -q "typed before the crash" "$page" && break; sleep 0.1; done
+expected=$(printf '<p>start</p>\r\ntyped before the crash')
+[ "$(cat "$page")" = "$expected" ] || fail "the saved page is not what was typed: $(od -c "$page" | head)"
+wait_copies 0 3 || fail "the copy was not deleted after the save"
+kill -9 "$restored"; wait "$restored" 2>/dev/null
+
+# 5. Discard deletes the copy.
+start "$page"; first=$last
+w=$(window "page.html - Quillet") || fail "the window did not come up again"
+type_into "$w" " more"
+wait_copies 1 8 || fail "no copy for the discard case"
+kill -9 "$first"; wait "$first" 2>/dev/null
+start; discard=$last
+answer alt+d || fail "no recovery question for Discard"
+wait_copies 0 3 || fail "Discard did not delete the copy"
+kill -9 "$discard"; wait "$discard" 2>/dev/null
+
+if [ "$failures" -eq 0 ]; then echo "crash recovery: passed"; exit 0; fi
+cat "$work/out.log"
+exit 1
