@@ -180,6 +180,7 @@ inline constexpr TSettingKey kHexWinTop{"hexwin", "top", T::Integer, 0, true};
 inline constexpr TSettingKey kHexWinRed{"hexwin", "redpos", T::Integer, 0};
 inline constexpr TSettingKey kHexWinGreen{"hexwin", "greenpos", T::Integer, 0};
 inline constexpr TSettingKey kHexWinBlue{"hexwin", "bluepos", T::Integer, 0};
+
 // Recovery copies of unsaved work (off for those who keep nothing on disk
 // they did not save themselves).
 inline constexpr TSettingKey kUserRecovery{"user", "recovery", T::Bool, true};
