@@ -1,18 +1,5 @@
 #include "app/OptionsRules.h"
 
-namespace {
-
-// The length of the UTF-8 sequence that starts with `lead`.
-std::size_t SequenceLength(unsigned char lead)
-{
-    if (lead < 0xC0) return 1;
-    if (lead < 0xE0) return 2;
-    if (lead < 0xF0) return 3;
-    return 4;
-}
-
-} // namespace
-
 int OptionsPageOfShowTab(long showTab)
 {
     switch (showTab) {
@@ -22,16 +9,12 @@ int OptionsPageOfShowTab(long showTab)
     }
 }
 
-std::string QuickScriptFileName(int number) { return "qh" + std::to_string(number) + ".htx"; }
+std::string QuickScriptFileName(int number) { return QuickScriptFile(number); }
 
 std::string QuickScriptTitle(const std::string& fileBytes)
 {
-    const std::size_t end = fileBytes.find_first_of("\r\x1a");
-    const std::string line = DecodeDocument(fileBytes.substr(0, end)).text;
-    std::size_t at = 0;
-    for (int i = 0; i < 3 && at < line.size(); ++i)
-        at += SequenceLength(static_cast<unsigned char>(line[at]));
-    return at < line.size() ? line.substr(at) : std::string();
+    const TSnippetLines read = ReadSnippetLines(fileBytes);
+    return read.lines.empty() ? std::string() : ScriptTitle(read.lines.front());
 }
 
 TScriptMemo ScriptMemoFromFile(const std::string& fileBytes)

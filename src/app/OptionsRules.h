@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/DocumentText.h"
+#include "tools/SnippetFiles.h"
 
 // Rules of the options dialog that are plain text.
 
@@ -20,13 +21,14 @@ int OptionsPageOfShowTab(long showTab);
 inline constexpr int kShowTabUserInfo = 2;
 inline constexpr int kShowTabScripts = 4;
 
-// The quick-script files "qh1.htx" to "qh5.htx" (number 1 to 5).
-inline constexpr int kQuickScriptCount = 5;
+// The quick-script files "qh1.htx" to "qh5.htx" (number 1 to 5), in the
+// snippet file format of the Script button (kQuickScriptCount is there).
 std::string QuickScriptFileName(int number);
 
-// The script's title: its first line (ended by a carriage return; a line
-// feed alone stays in the line; code 26 ends the file) without its first
-// three characters. The bytes are decoded as a document is.
+// The script's title, as the Script button shows it: its first line (ended
+// by a carriage return; a line feed alone stays in the line; code 26 ends the
+// file) without its first three characters. The bytes are decoded as a
+// document is.
 std::string QuickScriptTitle(const std::string& fileBytes);
 
 // A script file as the memo shows it: the text with line feeds only, and

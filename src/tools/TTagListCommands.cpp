@@ -5,8 +5,8 @@
 #include <wx/menu.h>
 
 #include "app/Preferences.h"
-#include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/TfrmOptions.h"
 #include "app/WxText.h"
 #include "editing/EditResult.h"
 #include "platform/Paths.h"
@@ -109,14 +109,7 @@ void TTagListCommands::btnQuickClick()
                                                                           : static_cast<int>(cmdScriptEdit),
                         Wx(d.label));
     }
-    menu.Enable(cmdScriptEdit, OptionsAvailable());
     DropDownMenu(frame_.ToolButton(cmdToolQuick), frame_.Window(), menu);
-}
-
-bool TTagListCommands::OptionsAvailable() const
-{
-    wxMenuItem* options = frame_.MenuItem(cmdToolsOptions);
-    return options && options->IsEnabled();
 }
 
 void TTagListCommands::LoadQuickScriptTitles()
@@ -138,14 +131,9 @@ void TTagListCommands::btnQuickChange(int index)
 
 void TTagListCommands::EditScriptsClick()
 {
-    if (!OptionsAvailable()) return;
-    // The options dialog opens on its scripts page, and the preferences are
-    // applied after it, as Tools > Options does.
-    {
-        TSettingsStore s;
-        s.WriteInteger("user", "showtab", 4);
-    }
-    frame_.RunCommand(cmdToolsOptions);
+    // The options dialog on its scripts page; the preferences are applied
+    // after it, whichever button closed it.
+    ShowOptionsDialog(frame_, kShowTabScripts);
     if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
 }
 

@@ -34,8 +34,6 @@ public:
 private:
     void DropDown(int buttonId, const std::vector<std::string>& items, int firstId, int lastId);
     void ModifyTagList();
-    // Whether Tools > Options is there to open on the scripts page.
-    bool OptionsAvailable() const;
 
     std::vector<std::string> tagItems_;
     std::vector<std::string> scriptItems_;

@@ -5,6 +5,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/SettingsStore.h"
+#include "app/SettingsTable.h"
 #include "app/WxText.h"
 #include "platform/StartProgram.h"
 #include "tools/UserTools.h"
@@ -12,6 +13,21 @@
 namespace {
 
 int ToolId(int i) { return kUserToolRange.first + i - 1; }
+
+// The command line and name settings of tool i (1 to 3).
+const TSettingKey& CommandKey(int i)
+{
+    using namespace QuilletSettings;
+    static const TSettingKey* const keys[kUserToolCount] = {&kUserTool1Path, &kUserTool2Path, &kUserTool3Path};
+    return *keys[i - 1];
+}
+
+const TSettingKey& NameKey(int i)
+{
+    using namespace QuilletSettings;
+    static const TSettingKey* const keys[kUserToolCount] = {&kUserTool1Name, &kUserTool2Name, &kUserTool3Name};
+    return *keys[i - 1];
+}
 
 } // namespace
 
@@ -34,9 +50,8 @@ void TUserTools::Tools1Click()
     for (int i = 1; i <= kUserToolCount; ++i) {
         wxMenuItem* item = frame_.MenuItem(ToolId(i));
         if (!item) continue;
-        const TUserTool& tool = UserTool(i);
-        const std::string commandLine = s.ReadString("user", tool.commandKey, "");
-        const std::string name = s.ReadString("user", tool.nameKey, "");
+        const std::string commandLine = s.ReadString(CommandKey(i));
+        const std::string name = s.ReadString(NameKey(i));
         const wxString label = item->GetItemLabel();
         const TToolItemState state =
             UserToolItem(i, commandLine, name, Utf8(label.BeforeFirst('\t')), CommandLinePathSeparators());
@@ -51,7 +66,7 @@ void TUserTools::Tools1Click()
 void TUserTools::RunUserTool(int i)
 {
     TSettingsStore s;
-    const std::string commandLine = s.ReadString("user", UserTool(i).commandKey, "");
+    const std::string commandLine = s.ReadString(CommandKey(i));
     s.Close();
     if (commandLine.empty()) {
         wxMessageBox(kNoToolMessage, "Warning", wxOK | wxICON_WARNING, &frame_.Window());

@@ -8,11 +8,13 @@
 
 #include <wx/filename.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/TfrmOptions.h"
 #include "app/WxText.h"
 #include "tools/DropDown.h"
 #include "tools/TfrmModTags.h"
@@ -187,26 +189,20 @@ TEST_F(TTagListWindow, ScriptGoesAfterTheCaretLineAndIsColoured)
 
 TEST_F(TTagListWindow, EditScriptsOpensTheOptionsOnTheScriptsPage)
 {
+    WriteFile(dataDir_ + "/qh2.htx", "// Two\r\n");
     TfrmMain* f = StartWith("");
-    // Without Tools > Options the item is there but disabled.
-    if (!f->IsCommandEnabled(cmdToolsOptions)) {
-        f->RunCommand(cmdToolQuick);
-        EXPECT_EQ(disabled_, std::vector<std::string>{"&Edit Scripts"});
-        f->RunCommand(cmdScriptEdit);
-        TSettingsStore s;
-        EXPECT_FALSE(s.HasValue("user", "showtab"));
-    }
-    // With it, the item writes the page and runs the options command.
-    long page = 0;
-    f->BindCommand(cmdToolsOptions, [&page] {
-        TSettingsStore s;
-        page = s.ReadInteger("user", "showtab", 1);
-    });
-    f->EnableCommand(cmdToolsOptions, true);
     f->RunCommand(cmdToolQuick);
     EXPECT_TRUE(disabled_.empty());
-    f->RunCommand(cmdScriptEdit);
-    EXPECT_EQ(page, 4);
+    wxTEST_DIALOG(f->RunCommand(cmdScriptEdit), TAnswer<TfrmOptions>([&](TfrmOptions* d) {
+                      EXPECT_EQ(d->pgPrefs->GetSelection(), kPageScripts);
+                      // Whatever closes it, the preferences are read again.
+                      TSettingsStore s;
+                      s.WriteBool("user", "case", false);
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_FALSE(f->Prefs().lowerCaseTags);
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadInteger("user", "showtab", 0), 1);
 }
 
 // The drop-down as the user sees it: a real menu under the button, an item

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/SettingsTable.h"
 #include "tools/UserTools.h"
 
 TEST(UserTools, Table)
@@ -14,6 +15,14 @@ TEST(UserTools, Table)
     EXPECT_STREQ(UserTool(3).shortcut, "F12");
     EXPECT_EQ(UserToolLogLine(2, "gimp x.png"), "ToolsDefTool2Click: failed to launch gimp x.png");
     EXPECT_THROW(UserTool(4), std::out_of_range);
+    // The settings rows name the same keys.
+    using namespace QuilletSettings;
+    EXPECT_STREQ(kUserTool1Path.name, UserTool(1).commandKey);
+    EXPECT_STREQ(kUserTool1Name.name, UserTool(1).nameKey);
+    EXPECT_STREQ(kUserTool2Path.name, UserTool(2).commandKey);
+    EXPECT_STREQ(kUserTool2Name.name, UserTool(2).nameKey);
+    EXPECT_STREQ(kUserTool3Path.name, UserTool(3).commandKey);
+    EXPECT_STREQ(kUserTool3Name.name, UserTool(3).nameKey);
 }
 
 TEST(UserTools, ItemCaptions)
