@@ -10,6 +10,7 @@
 #include "tools/TCustomButtons.h"
 #include "tools/TTagListCommands.h"
 #include "tools/TUserTools.h"
+#include "tools/TPreviewCommands.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
@@ -24,5 +25,6 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TTagListCommands>(frame));
     parts.push_back(std::make_unique<TUserTools>(frame));
     parts.push_back(std::make_unique<TColorTools>(frame));
+    parts.push_back(std::make_unique<TPreviewCommands>(frame));
     return parts;
 }
