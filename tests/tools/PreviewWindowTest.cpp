@@ -260,6 +260,23 @@ TEST_F(TPreviewWindow, UntitledDocument)
     EXPECT_TRUE(LogLines().empty());
 }
 
+TEST_F(TPreviewWindow, FailedSaveCallsNoBrowser)
+{
+    const std::string out = root_ + "/out";
+    Browser("chromium.desktop", out);
+    const std::string doc = site_ + "/index.html";
+    TfrmMain* f = StartChanged(doc);
+    // The document's folder is gone: the save fails with its own error box.
+    wxFileName::Rmdir(site_, wxPATH_RMDIR_RECURSIVE);
+    std::string text;
+    wxTEST_DIALOG(Click(cmdToolPreviewIE), Box(wxID_OK, &text));
+    EXPECT_NE(text.find(doc), std::string::npos) << text;
+    wxTEST_DIALOG(f->RunCommand(cmdToolsUpdateBrowser), Box(wxID_OK));
+    ExpectNotStarted(out);
+    EXPECT_TRUE(opened_.empty());
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+}
+
 TEST_F(TPreviewWindow, MissingBrowserIsReported)
 {
     const std::string doc = site_ + "/index.html";
