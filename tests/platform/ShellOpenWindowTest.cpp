@@ -23,10 +23,9 @@ protected:
         const std::string home = root_ + "/xdg";
         wxFileName::Mkdir(home + "/applications", 0755, wxPATH_MKDIR_FULL);
         Set("XDG_DATA_HOME", home.c_str());
-        // No desktop environment: xdg-open asks mimeapps.list.
-        for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                              "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY", "BROWSER"})
-            Set(v, nullptr);
+        // No desktop environment of its own: xdg-open asks mimeapps.list.
+        Set("XDG_CURRENT_DESKTOP", "X-Generic");
+        for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) Set(v, nullptr);
         const std::string script = root_ + "/fake-open";
         WriteFile(script, "#!/bin/sh\n"
                           "out=$1; shift\n"
