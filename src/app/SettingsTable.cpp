@@ -94,6 +94,7 @@ const std::vector<const TSettingKey*>& SettingsTable()
         &kHexWinRed,
         &kHexWinGreen,
         &kHexWinBlue,
+        &kUserBrowser,
     };
     return table;
 }

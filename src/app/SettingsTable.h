@@ -180,6 +180,11 @@ inline constexpr TSettingKey kHexWinTop{"hexwin", "top", T::Integer, 0, true};
 inline constexpr TSettingKey kHexWinRed{"hexwin", "redpos", T::Integer, 0};
 inline constexpr TSettingKey kHexWinGreen{"hexwin", "greenpos", T::Integer, 0};
 inline constexpr TSettingKey kHexWinBlue{"hexwin", "bluepos", T::Integer, 0};
+
+// The browser previews: Tools > Update Web Browser is enabled while this is
+// not empty. Nothing writes it.
+inline constexpr TSettingKey kUserBrowser{"user", "browser", T::String,
+                                          "C:\\Program Files\\Netscape\\Navigator\\Program\\netscape.exe"};
 } // namespace QuilletSettings
 
 // Every row above, in the order they stand.

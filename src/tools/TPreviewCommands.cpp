@@ -3,6 +3,7 @@
 #include <string>
 
 #include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 
 #include "app/Messages.h"
@@ -23,6 +24,16 @@ TPreviewCommands::TPreviewCommands(TMainFrame& frame) : TFramePart(frame)
     frame_.BindCommand(cmdToolsUpdateBrowser, [this] { ToolsBrowserClick(); });
     frame_.BindCommand(cmdToolPreviewIE, [this] { btnIexploreClick(); });
     frame_.BindCommand(cmdToolPreviewNetscape, [this] { btnNetscapeClick(); });
+    frame_.Window().Bind(wxEVT_MENU_OPEN, &TPreviewCommands::MenuOpened, this);
+}
+
+void TPreviewCommands::MenuOpened(wxMenuEvent& event)
+{
+    event.Skip();
+    wxMenuItem* item = frame_.MenuItem(cmdToolsUpdateBrowser);
+    if (!item || event.GetMenu() != item->GetMenu()) return;
+    TSettingsStore s;
+    frame_.EnableCommand(cmdToolsUpdateBrowser, !s.ReadString(QuilletSettings::kUserBrowser).empty());
 }
 
 void TPreviewCommands::updateBrowser(int browser)

@@ -11,6 +11,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 
 #include "StrictDialogs.h"
@@ -301,6 +302,32 @@ TEST_F(TPreviewWindow, MissingBrowserIsReported)
     // The document was saved all the same.
     EXPECT_EQ(ReadFile(doc), "<p>old</p><p>new</p>");
     EXPECT_FALSE(f->Body()->IsModifiedFlag());
+}
+
+TEST_F(TPreviewWindow, UpdateWebBrowserIsEnabledByTheBrowserSetting)
+{
+    TfrmMain* f = StartMain();
+    wxMenuItem* item = f->MenuItem(cmdToolsUpdateBrowser);
+    ASSERT_NE(item, nullptr);
+    auto openTools = [&] {
+        wxMenuEvent open(wxEVT_MENU_OPEN, 0, item->GetMenu());
+        f->ProcessWindowEvent(open);
+    };
+    // Absent: the default is a program path, so the item is enabled.
+    openTools();
+    EXPECT_TRUE(item->IsEnabled());
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserBrowser, "");
+    }
+    openTools();
+    EXPECT_FALSE(item->IsEnabled());
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserBrowser, "firefox");
+    }
+    openTools();
+    EXPECT_TRUE(item->IsEnabled());
 }
 
 TEST_F(TPreviewWindow, ButtonsNameTheBrowserTheyReach)
