@@ -6,6 +6,7 @@
 #include "editing/FormatBar.h"
 #include "editing/Snippets.h"
 #include "editing/TagWrap.h"
+#include "tools/PreviewAddress.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ std::vector<TCommandRow> BuildTable()
     b.Item(allTags, cmdConvertLowerCase, "&Lower Case", "");
 
     const char* tools = "&Tools";
-    b.Item(tools, cmdToolsUpdateBrowser, "Update &Web Browser", "F9");
+    b.Item(tools, cmdToolsUpdateBrowser, "Update &Web Browser", "F9", N, "ToolsBrowserClick");
     b.Sep(tools);
     b.Item(tools, cmdToolsColorFinder, "Co&lor Finder...", "F7");
     b.Sep(tools);
@@ -276,10 +277,10 @@ std::vector<TCommandRow> BuildTable()
     b.Item("", cmdHiddenCopy, "Copy", "Ctrl+Ins");
     b.Item("", cmdHiddenPaste, "Paste", "Shift+Ins");
     b.Item("", cmdToolUndo, "Undo", "").Bar(T::Standard, 4, "Undo", "undo", "wxART_UNDO");
-    b.Item("", cmdToolPreviewIE, "Internet Explorer Preview", "")
-        .Bar(T::Standard, 17, "Internet Explorer Preview", "ie");
-    b.Item("", cmdToolPreviewNetscape, "Netscape Preview", "")
-        .Bar(T::Standard, 18, "Netscape Preview", "netscape");
+    b.Item("", cmdToolPreviewIE, kBrowser1Hint, "", N, "btnIexploreClick")
+        .Bar(T::Standard, 17, kBrowser1Hint, "ie", "", "btnIexplore");
+    b.Item("", cmdToolPreviewNetscape, kBrowser2Hint, "", N, "btnNetscapeClick")
+        .Bar(T::Standard, 18, kBrowser2Hint, "netscape", "", "btnNetscape");
     b.Item("", cmdToolColorGrid, "Color Grid", "")
         .Bar(T::Standard, 19, "Hex Color Codes - Right Click for Custom Colors", "", "", "ColorGrid");
     b.Item("", cmdToolQuick, "Quick-Insert Items", "").Bar(T::Extended, 22, "Quick-Insert Items", "");

@@ -12,6 +12,7 @@
 #include "tools/TCustomButtons.h"
 #include "tools/TTagListCommands.h"
 #include "tools/TUserTools.h"
+#include "tools/TPreviewCommands.h"
 
 std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
 {
@@ -29,5 +30,6 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     // Unsaved work and the document's file.
     parts.push_back(std::make_unique<TRecoveryCopies>(frame));
     parts.push_back(std::make_unique<TDiskChangeCheck>(frame));
+    parts.push_back(std::make_unique<TPreviewCommands>(frame));
     return parts;
 }

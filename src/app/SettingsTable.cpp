@@ -95,6 +95,7 @@ const std::vector<const TSettingKey*>& SettingsTable()
         &kHexWinGreen,
         &kHexWinBlue,
         &kUserRecovery,
+        &kUserBrowser,
     };
     return table;
 }

@@ -184,6 +184,11 @@ inline constexpr TSettingKey kHexWinBlue{"hexwin", "bluepos", T::Integer, 0};
 // Recovery copies of unsaved work (off for those who keep nothing on disk
 // they did not save themselves).
 inline constexpr TSettingKey kUserRecovery{"user", "recovery", T::Bool, true};
+
+// The browser previews: Tools > Update Web Browser is enabled while this is
+// not empty. Nothing writes it.
+inline constexpr TSettingKey kUserBrowser{"user", "browser", T::String,
+                                          "C:\\Program Files\\Netscape\\Navigator\\Program\\netscape.exe"};
 } // namespace QuilletSettings
 
 // Every row above, in the order they stand.

@@ -2,5 +2,6 @@
 #include <string>
 
 // The system's own "open" action (Shell_win.cpp, Shell_posix.cpp): above 32
-// when it started, 2 when the file or its program was not found.
+// when it opened the file, 2 when the file or the opener was not found, and
+// another value of 32 or less when there is no program to open it with.
 long SystemShellOpen(const std::string& name);

@@ -9,3 +9,13 @@
 std::string PreviewAddress(bool localUpdate, const std::string& serverRoot,
                            const std::string& documentPath,
                            const char* separators = kPathSeparators);
+
+// The hints of the two browser buttons name the browser each reaches on this
+// system (the preview library's browsers 1 and 2).
+#ifdef _WIN32
+inline constexpr const char* kBrowser1Hint = "Internet Explorer Preview";
+inline constexpr const char* kBrowser2Hint = "Netscape Preview";
+#else
+inline constexpr const char* kBrowser1Hint = "Chromium Preview";
+inline constexpr const char* kBrowser2Hint = "Firefox Preview";
+#endif

@@ -272,9 +272,9 @@ TEST_F(LinuxTransport, DefaultBrowserFromMimeapps)
     env_.Set("XDG_CONFIG_HOME", &config);
     env_.Set("XDG_CONFIG_DIRS", &configDirs);
     env_.Set("DISPLAY", &display);
-    for (const char* v : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                          "GNOME_DESKTOP_SESSION_ID", "WAYLAND_DISPLAY", "BROWSER"})
-        env_.Set(v, nullptr);
+    std::string generic = "X-Generic";
+    env_.Set("XDG_CURRENT_DESKTOP", &generic);
+    for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) env_.Set(v, nullptr);
     std::string page = root_ + "/page one.html";
     Write(page, "<!DOCTYPE html>\n<html><head><title>t</title></head><body>x</body></html>\n");
 
