@@ -11,6 +11,10 @@ packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock
 # for the default browser; the mingw compilers build peekhost.dll and Wine
 # runs its tests.
 packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine wine32:i386)
+# tools/icon-sheet.sh renders the tool bar pictures with these.
+packages+=(librsvg2-bin imagemagick)
+# A window test drags text with the real pointer.
+packages+=(xdotool)
 
 missing=()
 for p in "${packages[@]}"; do
