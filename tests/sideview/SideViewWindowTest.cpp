@@ -11,6 +11,8 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
+#include <wx/process.h>
+#include <wx/timer.h>
 #include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
@@ -337,6 +339,33 @@ TEST_F(FileDropWindowTest, UpperCaseTagsAndTheDocumentsLineBreak)
     EXPECT_TRUE(Target()->DropFiles(Files({gif})));
     EXPECT_EQ(frame_->Body()->TextUtf8(),
               "a\n<IMG SRC=\"logo.gif\" ALIGN=\"\" WIDTH=\"37\" HEIGHT=\"23\" BORDER=\"0\" ALT=\"\">\nb\n");
+}
+
+TEST_F(FileDropWindowTest, DraggedTextStillMovesInsideTheEditor)
+{
+    StartWith("alpha beta");
+    frame_->Show();
+    frame_->Raise();
+    Pump(200);
+    TBody* body = frame_->Body();
+    body->SelectRange(0, 5);
+    Pump(50);
+    const wxPoint from = body->ClientToScreen(body->PointFromPosition(2)) + wxPoint(0, 5);
+    const wxPoint to = body->ClientToScreen(body->PointFromPosition(10)) + wxPoint(3, 5);
+    // Once the drag has started, it runs an event loop of its own until the
+    // button is released, so the pointer is moved by a program of its own.
+    wxString script = wxString::Format("xdotool mousemove %d %d mousedown 1", from.x, from.y);
+    for (int i = 1; i <= 12; ++i) {
+        const wxPoint p = from + (to - from) * i / 12;
+        script += wxString::Format(" sleep 0.05 mousemove %d %d", p.x, p.y);
+    }
+    script += " sleep 0.3 mouseup 1";
+    const long pid = wxExecute(script, wxEXEC_ASYNC);
+    ASSERT_GT(pid, 0) << "xdotool is needed for this test";
+    wxStopWatch sw;
+    while (wxProcess::Exists(static_cast<int>(pid)) && sw.Time() < 5000) Pump(20);
+    Pump(300);
+    EXPECT_EQ(body->TextUtf8(), " betaalpha");
 }
 
 // ---- Files dropped on the list, the context menu's commands ----------------
