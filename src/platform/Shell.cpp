@@ -18,6 +18,6 @@ void SetShellOpenHandler(std::function<long(const std::string&)> handler)
 long ShellOpen(const std::string& name)
 {
     if (Handler()) return Handler()(name);
-    // The shell takes at most 259 characters.
-    return SystemShellOpen(name.substr(0, 259));
+    // Handed on whole: a shortened name would open another file, or none.
+    return SystemShellOpen(name);
 }

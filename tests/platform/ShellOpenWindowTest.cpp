@@ -74,6 +74,18 @@ TEST_F(TShellOpen, OpensWithTheProgramOfTheFileType)
     EXPECT_EQ(ReadFile(out_), page + "\n");
 }
 
+TEST_F(TShellOpen, LongPathsAreOpenedWhole)
+{
+    const std::string folder = root_ + "/" + std::string(240, 'f');
+    wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL);
+    const std::string page = folder + "/index page.html";
+    ASSERT_GT(page.size(), 270u);
+    WriteFile(page, "<!DOCTYPE html>\n<html><head><title>t</title></head><body>x</body></html>\n");
+    EXPECT_GT(ShellOpen(page), 32);
+    for (int i = 0; i < 200 && access(out_.c_str(), F_OK) != 0; ++i) wxMilliSleep(50);
+    EXPECT_EQ(ReadFile(out_), page + "\n");
+}
+
 TEST_F(TShellOpen, FailuresAreThirtyTwoOrLess)
 {
     // A file that is not there.
