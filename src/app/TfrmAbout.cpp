@@ -5,9 +5,11 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/AppIcon.h"
 #include "app/Preferences.h"
 
 namespace {
@@ -51,7 +53,12 @@ TfrmAbout::TfrmAbout(wxWindow* parent)
 {
     SetName("TfrmAbout");
     auto* s = new wxBoxSizer(wxVERTICAL);
-    s->Add(new TProductName(this), 0, wxALL, 8);
+    auto* head = new wxBoxSizer(wxHORIZONTAL);
+    auto* picture = new wxStaticBitmap(this, wxID_ANY, ApplicationPicture(48));
+    picture->SetName("imgProgram");
+    head->Add(picture, 0, wxALL | wxALIGN_CENTER_VERTICAL, 8);
+    head->Add(new TProductName(this), 0, wxALL | wxALIGN_CENTER_VERTICAL, 8);
+    s->Add(head);
     s->Add(new wxStaticText(this, wxID_ANY, "Version 2.6"), 0, wxLEFT | wxRIGHT, 12);
     s->Add(new wxStaticText(this, wxID_ANY, "32-Bit HyperText Editor for Windows"), 0,
            wxLEFT | wxRIGHT | wxTOP, 12);

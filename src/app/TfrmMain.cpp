@@ -22,6 +22,7 @@
 #include <wx/utils.h>
 
 #include "app/CommandTable.h"
+#include "app/AppIcon.h"
 #include "app/DatePattern.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
@@ -49,6 +50,7 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     : wxFrame(nullptr, wxID_ANY, "Quillet", wxDefaultPosition, wxSize(725, 579)), Timer1(this)
 {
     SetName("TfrmMain");
+    SetIcons(ApplicationIcons());
     BuildMenus();
     BuildToolbars();
     BuildClientArea();

@@ -45,10 +45,17 @@ std::string ProgramDataFolder()
 
 std::string ResourceFolder()
 {
-    // Beside the program when installed, else the source tree's folder.
+    // A folder "resources" beside the program (the unpacked Windows program),
+    // share/quillet beside the program's bin folder (installed), else the
+    // source tree's folder (the build).
     wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    wxString beside = exe.GetPath() + wxFileName::GetPathSeparator() + "resources";
-    if (wxFileName::DirExists(beside + wxFileName::GetPathSeparator() + "icons"))
-        return WithSeparator(beside);
+    const wxString sep = wxFileName::GetPathSeparator();
+    const wxString beside = exe.GetPath() + sep + "resources";
+    if (wxFileName::DirExists(beside + sep + "icons")) return WithSeparator(beside);
+    wxFileName installed = wxFileName::DirName(exe.GetPath());
+    installed.RemoveLastDir();
+    installed.AppendDir("share");
+    installed.AppendDir("quillet");
+    if (wxFileName::DirExists(installed.GetPath() + sep + "icons")) return WithSeparator(installed.GetPath());
     return WithSeparator(wxString::FromUTF8(QUILLET_RESOURCE_DIR));
 }

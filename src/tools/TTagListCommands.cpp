@@ -63,8 +63,12 @@ void TTagListCommands::btnTagListClick()
     tagItems_.clear();
     const std::string path = DataFile(kTagListFile);
     if (!FileExists(path)) {
-        std::string error;
-        WriteFileSafely(path, WriteSnippetLines(DefaultTagList(), TDocumentFormat{}), error);
+        // The shipped list first; the built-in one where none is installed.
+        // An existing list is never replaced.
+        std::string bytes, error;
+        if (!ReadFileBytes(ResourceFolder() + "snippets/" + kTagListFile, bytes, error))
+            bytes = WriteSnippetLines(DefaultTagList(), TDocumentFormat{});
+        WriteFileSafely(path, bytes, error);
     }
     if (!FileExists(path)) return;
 

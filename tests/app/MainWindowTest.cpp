@@ -11,6 +11,8 @@
 #include "app/TBody.h"
 #include "app/TfrmAbout.h"
 
+#include <wx/statbmp.h>
+
 using TMainWindow = TWindowTest;
 
 namespace {
@@ -261,6 +263,20 @@ TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_NE(opened_[0].find("help.html"), std::string::npos);
     wxTEST_DIALOG(f->RunCommand(cmdHelpAbout), wxExpectDismissableModal<TfrmAbout>(wxID_OK));
+}
+
+// The application's own picture is the window's icon and the About box's.
+TEST_F(TMainWindow, TheProgramPictureIsTheWindowIconAndInTheAboutBox)
+{
+    TfrmMain* f = StartMain();
+    const wxIconBundle& icons = f->GetIcons();
+    ASSERT_FALSE(icons.IsEmpty());
+    EXPECT_TRUE(icons.GetIcon(wxSize(48, 48), wxIconBundle::FALLBACK_NONE).IsOk());
+    EXPECT_TRUE(icons.GetIcon(wxSize(16, 16), wxIconBundle::FALLBACK_NONE).IsOk());
+    TfrmAbout about(f);
+    auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow("imgProgram"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetBitmap().GetWidth(), 48);
 }
 
 TEST_F(TMainWindow, PreferencesAndOddTilingComeFromTheSettings)
