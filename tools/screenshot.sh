@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Takes the README's picture of the main window again: a real page with its
+# tags coloured and the side view on the page's folder, under a private
+# Xvfb. Needs a build (./run or ./test once) and ImageMagick.
+#   tools/screenshot.sh [out.png]     (default docs/screenshot.png)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$here/docs/screenshot.png}"
+quillet="$here/build/Quillet"
+[ -x "$quillet" ] || { echo "screenshot: build Quillet first (./run or ./test)" >&2; exit 1; }
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (xvfb, xdotool, imagemagick)" >&2; exit 1; }
+done
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+
+export HOME="$work/home"
+site="$HOME/Sites/harbour-street"
+mkdir -p "$site/images"
+cat >"$site/index.html" <<'HTML'
+<!DOCTYPE html>
+<html lang="en">
+<head>
+  <meta charset="windows-1252">
+  <title>Harbour Street Bakery</title>
+  <link rel="stylesheet" href="style.css">
+</head>
+<body bgcolor="#FFF8EE">
+<h1>Harbour Street Bakery</h1>
+<p>Fresh bread every morning from <b>six o'clock</b>, baked in the
+stone oven our family has kept going since 1952.</p>
+<img src="images/loaf.gif" width="120" height="80" alt="A country loaf">
+<h2>This week</h2>
+<ul>
+  <li>Rye sourdough with caraway</li>
+  <li>Cardamom buns, <i>Saturdays only</i></li>
+  <li>Apple &amp; walnut tart</li>
+</ul>
+<table border="0" cellpadding="4">
+  <tr><td>Monday&nbsp;to&nbsp;Friday</td><td>6:00 &ndash; 18:00</td></tr>
+  <tr><td>Saturday</td><td>7:00 &ndash; 14:00</td></tr>
+</table>
+<p>Order a cake: <a href="mailto:orders@example.org">orders@example.org</a></p>
+<!-- last updated by hand -->
+</body>
+</html>
+HTML
+printf 'body { font-family: Georgia, serif; }\nh1 { color: #7a3b10; }\n' >"$site/style.css"
+printf '<html><body><h1>About us</h1></body></html>\n' >"$site/about.html"
+printf '<html><body><h1>Contact</h1></body></html>\n' >"$site/contact.html"
+convert -size 120x80 xc:'#d9a35b' "$site/images/loaf.gif"
+convert -size 64x64 xc:'#7a3b10' "$site/logo.gif"
+
+export XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state"
+export XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$XDG_CONFIG_HOME/quillet"
+cat >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg" <<REG
+[Software\\\\Brightfold\\\\Quillet\\\\user]
+welcome=0
+colorize=1
+[Software\\\\Brightfold\\\\Quillet\\\\window]
+left=0
+top=0
+width=1000
+height=680
+sideview=1
+splitterpos=230
+REG
+
+Xvfb :97 -screen 0 1000x680x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY=:97
+sleep 1
+"$quillet" "$site/index.html" >/dev/null 2>&1 &
+w=$(timeout 20 xdotool search --sync --onlyvisible --name 'index\.html' | head -n1)
+xdotool windowmove "$w" 0 0 windowsize "$w" 1000 680
+# The caret into the page's text, so the status bar shows a real position.
+xdotool mousemove --window "$w" 600 300 click 1
+sleep 1.5
+mkdir -p "$(dirname "$out")"
+import -window root "$out"
+echo "$out"
