@@ -50,8 +50,37 @@ void TBody::LoadText(std::string_view text)
     }
     insertionStyle_ = kStylePlain;
     stylesPlain_ = true; // the new text has the plain style throughout
-    SetSelection(0, 0);
+    PutCaretAtStart();
+    // Each redraw of a line of many megabytes costs the editor a good part
+    // of a second; a blinking caret would redraw it twice a second for as
+    // long as the window is open. On such a document the caret stays lit.
+    if (blinkPeriod_ < 0) blinkPeriod_ = GetCaretPeriod();
+    SetCaretPeriod(LongestLineBytes(text) > kSteadyCaretLineBytes ? 0 : blinkPeriod_);
     ClearModifiedFlag();
+}
+
+std::size_t TBody::LongestLineBytes(std::string_view text)
+{
+    std::size_t longest = 0, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
+void TBody::PutCaretAtStart()
+{
+    // Unlike setting the selection, this does not scroll the caret into
+    // view, which would lay out the whole first line at once: a single line
+    // of many megabytes would be measured before the window is shown, and
+    // again at the first paint.
+    constexpr int kSetEmptySelection = 2556; // SCI_SETEMPTYSELECTION: caret
+    SendMsg(kSetEmptySelection, 0, 0);
+    SetFirstVisibleLine(0);
+    SetXOffset(0);
 }
 
 void TBody::ReplaceWholeText(std::string_view text)
