@@ -11,6 +11,7 @@
 #include <wx/timer.h>
 
 #include "app/Commands.h"
+#include "app/DocumentText.h"
 #include "app/Preferences.h"
 #include "app/TFramePart.h"
 
@@ -178,8 +179,9 @@ public:
     // The printed header line: DocumentPath, "  -  Quillet" and the time.
     std::string PrintHeader() const;
     // How the document's file is encoded, as found when it was loaded.
-    bool DocumentIsUtf8() const { return documentUtf8_; }
-    bool DocumentHasByteOrderMark() const { return documentBom_; }
+    bool DocumentIsUtf8() const { return documentFormat_.encoding == TDocumentEncoding::Utf8; }
+    bool DocumentHasByteOrderMark() const { return documentFormat_.byteOrderMark; }
+    const TDocumentFormat& DocumentFormat() const { return documentFormat_; }
 
 private:
     void FileNewClick();
@@ -197,8 +199,9 @@ private:
     // error box and false when the file could not be written.
     bool WriteDocumentFile(const std::string& path);
 
-    bool documentUtf8_ = true;
-    bool documentBom_ = false;
+    // The file's encoding, and whether the text's declared charset chooses it
+    // at each save; a new document follows its declaration.
+    TDocumentFormat documentFormat_ = NewDocumentFormat();
     // </documents>
     // <edit> (app/TEditCommands, the window's own part for search and editing)
 public:

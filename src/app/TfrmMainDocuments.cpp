@@ -115,8 +115,7 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
         return false;
     }
     TDecodedDocument doc = DecodeDocument(std::move(bytes));
-    documentUtf8_ = doc.format.encoding == TDocumentEncoding::Utf8;
-    documentBom_ = doc.format.byteOrderMark;
+    documentFormat_ = doc.format;
     // Lines typed or inserted later take the file's own line break.
     body->SetEOLMode(EolModeFor(DetectLineBreak(doc.text)));
     body->LoadText(doc.text);
@@ -130,10 +129,7 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
 
 bool TfrmMain::WriteDocumentFile(const std::string& path)
 {
-    TDocumentFormat format;
-    format.encoding = documentUtf8_ ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
-    format.byteOrderMark = documentBom_;
-    TEncodedDocument encoded = EncodeDocument(body->TextView(), format);
+    TEncodedDocument encoded = EncodeDocument(body->TextView(), documentFormat_);
     std::string error;
     bool written;
     {
@@ -144,8 +140,7 @@ bool TfrmMain::WriteDocumentFile(const std::string& path)
         wxMessageBox(Wx(SaveFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
         return false;
     }
-    documentUtf8_ = encoded.format.encoding == TDocumentEncoding::Utf8;
-    documentBom_ = encoded.format.byteOrderMark;
+    documentFormat_ = encoded.format;
     if (encoded.switchedToUtf8)
         wxMessageBox(Wx(SwitchedToUtf8Message(path)), "Information", wxOK | wxICON_INFORMATION, this);
     for (auto& part : parts_) part->DocumentSaved(path);
@@ -223,8 +218,7 @@ void TfrmMain::FileNewClick()
     body->LoadText("");
     SetUndoMenuEnabled(true);
     SetUndoButtonEnabled(true);
-    documentUtf8_ = true;
-    documentBom_ = false;
+    documentFormat_ = NewDocumentFormat();
     body->SetEOLMode(wxSTC_EOL_CRLF);
     // The starter document: an empty untitled page in the editor font.
     SetDocumentTitle(kUntitledName);

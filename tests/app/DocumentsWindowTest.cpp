@@ -451,7 +451,9 @@ TEST_F(TDocumentsWindow, DocumentsRoundTripByteForByte)
         {"cp1252.html", "<p>caf\xE9 \x80</p>\r\n", "<p>caf\xC3\xA9 \xE2\x82\xAC</p>\r\n", false},
         {"utf8.html", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", true},
         {"bom.html", "\xEF\xBB\xBF<p>\xC3\xA9</p>\n", "<p>\xC3\xA9</p>\n", true},
-        {"nul.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), true},
+        // Plain ASCII reads the same in both encodings; without a declared
+        // charset it is a Windows-1252 file.
+        {"nul.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -491,6 +493,56 @@ TEST_F(TDocumentsWindow, CharacterWindows1252CannotHoldSwitchesTheFileToUtf8AndS
     TypeAtEnd(f, "!");
     NO_DIALOG(f->RunCommand(cmdFileSave));
     EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80!");
+}
+
+TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyDeclare)
+{
+    struct Case {
+        const char* name;
+        std::string bytes; // plain ASCII as stored
+        std::string saved; // after "caf\u00e9" is typed at the end
+    };
+    const std::vector<Case> cases = {
+        {"none.html", "<p>", "<p>caf\xE9"},
+        {"meta1252.html", "<meta charset=\"windows-1252\">", "<meta charset=\"windows-1252\">caf\xE9"},
+        {"metautf8.html", "<meta charset=\"UTF-8\">", "<meta charset=\"UTF-8\">caf\xC3\xA9"},
+        {"httpequiv.html",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">caf\xC3\xA9"},
+        {"xml.xhtml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>caf\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        WriteFile(path, c.bytes);
+        TfrmMain* f = StartMain();
+        NO_DIALOG(f->OpenOrInsertFile(path));
+        TypeAtEnd(f, "caf\xC3\xA9");
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(path), c.saved);
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+    // A new document follows the same rule: without a declaration it is
+    // Windows-1252; one that declares UTF-8 while still plain ASCII is UTF-8.
+    for (const bool declared : {false, true}) {
+        SCOPED_TRACE(declared ? "declares utf-8" : "declares nothing");
+        TfrmMain* f = StartMain();
+        NO_DIALOG(f->RunCommand(cmdFileNew));
+        const std::string path = Path(declared ? "new-utf8.html" : "new.html");
+        const std::string head = declared ? "<meta charset=\"utf-8\">" : "<p>";
+        TypeAtEnd(f, head);
+        wxTEST_DIALOG(f->RunCommand(cmdFileSave), ChooseFile(path));
+        EXPECT_EQ(ReadFile(path), head);
+        TypeAtEnd(f, "caf\xC3\xA9");
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(path), head + (declared ? "caf\xC3\xA9" : "caf\xE9"));
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
 }
 
 TEST_F(TDocumentsWindow, LfFileStaysLfAfterTypingALine)
