@@ -37,3 +37,15 @@ std::size_t SnapToCaretBoundary(std::string_view text, std::size_t offset) {
 std::size_t EncodedLength(std::string_view text, TDocumentEncoding encoding) {
     return encoding == TDocumentEncoding::Utf8 ? text.size() : CharacterCount(text);
 }
+
+std::size_t SavedFileLength(std::size_t utf8Bytes, std::size_t characters,
+                            const TDocumentFormat& format, std::string_view head)
+{
+    TDocumentEncoding encoding = format.encoding;
+    if (format.byDeclaration)
+        encoding = IsUtf8Charset(DeclaredCharset(head)) ? TDocumentEncoding::Utf8
+                                                        : TDocumentEncoding::Windows1252;
+    if (encoding == TDocumentEncoding::Windows1252)
+        return characters;
+    return utf8Bytes + (format.byteOrderMark && !format.byDeclaration ? kUtf8ByteOrderMark.size() : 0);
+}

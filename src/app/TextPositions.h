@@ -24,3 +24,12 @@ std::size_t SnapToCaretBoundary(std::string_view text, std::size_t offset);
 // Applied to an inserted or deleted piece, it gives the change of the
 // document's size, so that a 50 MB document is never recounted.
 std::size_t EncodedLength(std::string_view text, TDocumentEncoding encoding);
+
+// The size of the document's file if it were saved now, from the editor's
+// UTF-8 byte count and its character count (both kept up to date as the text
+// changes): its UTF-8 bytes, three more for a byte order mark, or one byte
+// per character in Windows-1252. A format that follows its declaration takes
+// the encoding the text declares; `head` is the start of the text, where a
+// declaration stands (the first 1024 bytes are enough).
+std::size_t SavedFileLength(std::size_t utf8Bytes, std::size_t characters,
+                            const TDocumentFormat& format, std::string_view head);

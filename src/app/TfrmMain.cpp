@@ -1,5 +1,6 @@
 #include "app/TfrmMain.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 
@@ -30,6 +31,7 @@
 #include "app/TEditCommands.h"
 #include "app/TFindReplaceDlg.h"
 #include "app/TfrmAbout.h"
+#include "app/TextPositions.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "platform/Paths.h"
@@ -583,14 +585,33 @@ std::string TfrmMain::StatusText(int panel) const
 void TfrmMain::UpdateStatusBar()
 {
     StatusBar1->SetStatusText(wxString::FromUTF8(documentPath_), 0);
-    StatusBar1->SetStatusText(FormatByteCount(static_cast<std::size_t>(body->GetLength())), 1);
-    long sel = body->SelStart();
-    int line = body->LineOfPos(sel);
-    long col = sel - body->LineStart(line) + 1;
-    StatusBar1->SetStatusText(wxString::Format("Ln:%d Col:%ld", line + 1, col), 2);
+    StatusBar1->SetStatusText(FormatByteCount(DocumentFileLength()), 1);
+    const long sel = body->SelStart();
+    const int line = body->LineOfPos(sel);
+    StatusBar1->SetStatusText(wxString::Format("Ln:%d Col:%zu", line + 1, CaretColumn(line, sel)), 2);
     StatusBar1->SetStatusText(body->IsModifiedFlag() ? "Modified" : "Unmodified", 3);
     TDateLocale loc = CurrentDateLocale();
     StatusBar1->SetStatusText(wxString::FromUTF8(FormatDatePattern("ddddd t", LocalNow(), loc)), 4);
+}
+
+std::size_t TfrmMain::DocumentFileLength()
+{
+    const long length = body->GetLength();
+    // Only a format that follows its declaration needs the text's start.
+    std::string_view head;
+    if (documentFormat_.byDeclaration && length > 0) {
+        const int n = static_cast<int>(std::min<long>(length, 1024));
+        head = std::string_view(body->GetRangePointer(0, n), static_cast<std::size_t>(n));
+    }
+    return SavedFileLength(static_cast<std::size_t>(length), body->CharacterCount(), documentFormat_, head);
+}
+
+std::size_t TfrmMain::CaretColumn(int line, long caret)
+{
+    const long start = body->LineStart(line);
+    if (caret <= start) return 1;
+    const char* bytes = body->GetRangePointer(static_cast<int>(start), static_cast<int>(caret - start));
+    return CharacterCount(std::string_view(bytes, static_cast<std::size_t>(caret - start))) + 1;
 }
 
 void TfrmMain::Timer1Timer(wxTimerEvent&) { UpdateStatusBar(); }
@@ -849,7 +870,7 @@ void TfrmMain::ViewRefreshClick()
     spSide->Refresh();
     for (wxWindow* w : spSide->GetChildren()) w->Refresh();
     {
-        TBody::TBulkChange bulk(*body);
+        TBody::TBulkChange bulk(*body, true);
         body->SetSelStart(caret);
         body->EnsureCaretVisible();
     }

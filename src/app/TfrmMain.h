@@ -44,6 +44,11 @@ public:
     void LogError(const std::string& message) override;
     long OpenInShell(const std::string& name) override;
     void UpdateStatusBar() override;
+    // The status bar's length: the document's size in its file's encoding,
+    // from counts the editor keeps up to date (nothing is recounted).
+    std::size_t DocumentFileLength();
+    // The caret's column counted in characters from 1.
+    std::size_t CaretColumn(int line, long caret);
     void ApplyToolbarLayout();
     void ApplySideViewLayout();
     void ApplyPreferences() override;

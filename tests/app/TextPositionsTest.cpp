@@ -63,4 +63,30 @@ TEST(TextPositions, EncodedLengthIsTheFilesSize) {
     EXPECT_EQ(EncodedLength("\r\n", TDocumentEncoding::Windows1252), 2u);
 }
 
+// The status bar's length: the file's size in its own encoding.
+TEST(TextPositions, SavedFileLengthInTheDocumentsEncoding) {
+    TDocumentFormat utf8;
+    TDocumentFormat bom;
+    bom.byteOrderMark = true;
+    TDocumentFormat western;
+    western.encoding = TDocumentEncoding::Windows1252;
+    const TDocumentFormat declared = NewDocumentFormat();
+    struct Row {
+        const char* what;
+        std::string text;
+        TDocumentFormat format;
+        std::size_t expected;
+    } rows[] = {
+        {"utf-8", "caf\xC3\xA9\r\n", utf8, 7},
+        {"utf-8 with its mark", "caf\xC3\xA9\r\n", bom, 10},
+        {"windows-1252", "caf\xC3\xA9\r\n", western, 6},
+        {"no declaration", "caf\xC3\xA9", declared, 4},
+        {"declares utf-8", "<meta charset=utf-8>\xC3\xA9", declared, 22},
+        {"declares latin-1", "<meta charset=iso-8859-1>\xC3\xA9", declared, 26},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(SavedFileLength(r.text.size(), CharacterCount(r.text), r.format, r.text), r.expected)
+            << r.what;
+}
+
 } // namespace
