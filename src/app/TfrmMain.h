@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/cmndata.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -183,6 +184,11 @@ public:
     void OpenRecentFile(const std::string& caption);
     // The printed header line: DocumentPath, "  -  Quillet" and the time.
     std::string PrintHeader() const;
+    // The print settings File > Print starts from.
+    wxPrintDialogData PrintSetup() const;
+    // Prints the document with `data`, after the print dialog when `prompt`
+    // is set; false when nothing was printed (a failure is reported).
+    bool PrintDocument(wxPrintDialogData& data, bool prompt);
     // How the document's file is encoded, as found when it was loaded.
     bool DocumentIsUtf8() const { return documentFormat_.encoding == TDocumentEncoding::Utf8; }
     bool DocumentHasByteOrderMark() const { return documentFormat_.byteOrderMark; }

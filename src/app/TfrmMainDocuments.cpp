@@ -30,7 +30,7 @@
 
 namespace {
 
-
+constexpr const char* kPrintFailedMessage = "The document could not be printed.";
 
 // Where the save dialog starts when no folder has been saved into yet.
 std::string DefaultSaveFolder()
@@ -413,15 +413,34 @@ std::string TfrmMain::PrintHeader() const
     return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, LocalNow(), CurrentDateLocale()));
 }
 
-void TfrmMain::FilePrintClick()
+wxPrintDialogData TfrmMain::PrintSetup() const
 {
     wxPrintDialogData data;
-    data.EnablePrintToFile(false);
-    data.EnablePageNumbers(false);
-    wxPrintDialog PrintDlg(this, &data);
-    if (PrintDlg.ShowModal() != wxID_OK) return;
+    // The printout knows its pages only once it is laid out on the printer's
+    // page; the printer asks it for them before the dialog shows.
+    data.SetAllPages(true);
+    return data;
+}
+
+bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt)
+{
     TDocumentPrintout printout(PrintHeader(), body->TextUtf8());
-    wxPrinter printer(&PrintDlg.GetPrintDialogData());
-    // The platform reports a printer that fails on its own.
-    printer.Print(this, &printout, false);
+    wxPrinter printer(&data);
+    // With `prompt` the printer shows the print dialog itself, so that the
+    // dialog offers the printout's real pages and prints what it chose.
+    if (printer.Print(this, &printout, prompt)) {
+        data = printer.GetPrintDialogData();
+        return true;
+    }
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
+        LogError("FilePrintClick: printing failed");
+        wxMessageBox(Wx(kPrintFailedMessage), "Error", wxOK | wxICON_ERROR, this);
+    }
+    return false;
+}
+
+void TfrmMain::FilePrintClick()
+{
+    wxPrintDialogData data = PrintSetup();
+    PrintDocument(data, true);
 }

@@ -7,12 +7,15 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <wx/dcps.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/generic/printps.h>
+#include <wx/gtk/print.h>
+#include <wx/timer.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
@@ -72,6 +75,39 @@ std::vector<std::string> FilesIn(const std::string& folder)
         names.push_back(Utf8(name));
     return names;
 }
+
+// Sends printing to a PDF file, as choosing "Print to File" and PDF in the
+// print dialog does. The file's name is a setting of the platform's own
+// (GTK's "output-uri"), which the window library does not carry.
+void PrintToPdfFile(wxPrintData& data, const std::string& path)
+{
+    data.SetPrinterName("Print to File");
+    using TSetFn = void (*)(GtkPrintSettings*, const char*, const char*);
+    auto set = reinterpret_cast<TSetFn>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    ASSERT_NE(set, nullptr);
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    set(settings, "output-uri", ("file://" + path).c_str());
+    set(settings, "output-file-format", "pdf");
+}
+
+// Presses the print dialog's default button (Print) while it is open: the
+// pointer over the dialog gives it the keys, as there is no window manager.
+class TPressPrint {
+public:
+    TPressPrint()
+    {
+        timer_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            wxUIActionSimulator sim;
+            sim.MouseMove(300, 150);
+            sim.Char(WXK_RETURN);
+        });
+        timer_.Start(700);
+    }
+    ~TPressPrint() { timer_.Stop(); }
+
+private:
+    wxTimer timer_;
+};
 
 } // namespace
 
@@ -763,6 +799,37 @@ TEST_F(TDocumentsWindow, PrintCancelledPrintsNothing)
                   }));
     EXPECT_TRUE(asked);
     EXPECT_EQ(Text(f), "text");
+}
+
+// File > Print's own set-up, printed to a PDF file as choosing "Print to
+// File" in the dialog does; pdftotext reads the header and the lines back.
+TEST_F(TDocumentsWindow, PrintToPdfWritesTheHeaderAndTheLines)
+{
+    const std::string doc = Path("listing.html");
+    WriteFile(doc, "<p>first line</p>\r\n\tsecond line\r\nthird line\r\n");
+    TfrmMain* f = StartMain({doc});
+    const std::string pdf = Path("listing.pdf");
+    wxPrintDialogData data = f->PrintSetup();
+    EXPECT_TRUE(data.GetAllPages());
+    PrintToPdfFile(data.GetPrintData(), pdf);
+    {
+        // The real print dialog, answered with its Print button.
+        TShowDialogsForReal real;
+        TPressPrint press;
+        ASSERT_TRUE(f->PrintDocument(data, true));
+    }
+    Pump(100);
+    ASSERT_TRUE(wxFileExists(Wx(pdf)));
+    const std::string txt = Path("listing.txt");
+    ASSERT_EQ(wxExecute(Wx("pdftotext -layout " + pdf + " " + txt), wxEXEC_SYNC), 0);
+    const std::string text = ReadFile(txt);
+    // The header line first (pdftotext closes up its double blanks), then
+    // the lines in order.
+    const std::string header = text.substr(0, text.find('\n'));
+    EXPECT_EQ(header.find(doc), 0u) << text;
+    EXPECT_NE(header.find("- Quillet"), std::string::npos) << text;
+    for (const char* line : {"<p>first line</p>", "second line", "third line"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
 }
 
 TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
