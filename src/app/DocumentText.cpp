@@ -1,5 +1,8 @@
 #include "app/DocumentText.h"
 
+#include <utility>
+#include <vector>
+
 #include <cstdint>
 #include <cstring>
 
@@ -111,8 +114,151 @@ int Windows1252FromCodePoint(char32_t cp) {
     return -1;
 }
 
+namespace {
+
+bool HasHighByte(std::string_view bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+
+bool StartsWithNoCase(std::string_view s, std::size_t at, std::string_view word) {
+    if (at + word.size() > s.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (LowerAscii(s[at + i]) != word[i])
+            return false;
+    return true;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '/'; }
+
+// The attributes of the tag whose name ends at `pos`, up to its ">", as
+// (lower-case name, value) pairs.
+std::vector<std::pair<std::string, std::string>> TagAttributes(std::string_view s,
+                                                               std::size_t pos) {
+    std::vector<std::pair<std::string, std::string>> attributes;
+    while (pos < s.size()) {
+        while (pos < s.size() && IsBlank(s[pos]))
+            ++pos;
+        if (pos >= s.size() || s[pos] == '>' || s[pos] == '?')
+            break;
+        std::string name;
+        while (pos < s.size() && !IsBlank(s[pos]) && s[pos] != '=' && s[pos] != '>')
+            name += LowerAscii(s[pos++]);
+        while (pos < s.size() && IsBlank(s[pos]))
+            ++pos;
+        std::string value;
+        if (pos < s.size() && s[pos] == '=') {
+            ++pos;
+            while (pos < s.size() && IsBlank(s[pos]))
+                ++pos;
+            if (pos < s.size() && (s[pos] == '"' || s[pos] == '\'')) {
+                const char quote = s[pos++];
+                while (pos < s.size() && s[pos] != quote)
+                    value += s[pos++];
+                if (pos < s.size())
+                    ++pos;
+            } else {
+                while (pos < s.size() && !IsBlank(s[pos]) && s[pos] != '>')
+                    value += s[pos++];
+            }
+        }
+        if (name.empty())
+            ++pos;
+        else
+            attributes.emplace_back(name, value);
+    }
+    return attributes;
+}
+
+std::string CleanLabel(std::string_view label) {
+    std::string out;
+    for (const char c : label) {
+        if (c == ';' || c == '"' || c == '\'' || IsBlank(c)) {
+            if (out.empty())
+                continue;
+            break;
+        }
+        out += LowerAscii(c);
+    }
+    return out;
+}
+
+} // namespace
+
+std::string DeclaredCharset(std::string_view text) {
+    const std::string_view head = text.substr(0, 1024);
+    if (StartsWithNoCase(head, 0, "<?xml")) {
+        for (const auto& [name, value] : TagAttributes(head, 5))
+            if (name == "encoding")
+                return CleanLabel(value);
+    }
+    for (std::size_t at = head.find('<'); at != std::string_view::npos;
+         at = head.find('<', at + 1)) {
+        if (StartsWithNoCase(head, at + 1, "!--")) {
+            const std::size_t end = head.find("-->", at + 4);
+            if (end == std::string_view::npos)
+                break;
+            at = end;
+            continue;
+        }
+        if (!StartsWithNoCase(head, at + 1, "meta") || at + 5 >= head.size() ||
+            !IsBlank(head[at + 5]))
+            continue;
+        bool contentType = false;
+        std::string fromContent;
+        for (const auto& [name, value] : TagAttributes(head, at + 5)) {
+            if (name == "charset")
+                return CleanLabel(value);
+            if (name == "http-equiv") {
+                std::string v;
+                for (char c : value)
+                    v += LowerAscii(c);
+                contentType = v == "content-type";
+            }
+            if (name == "content") {
+                std::string v;
+                for (char c : value)
+                    v += LowerAscii(c);
+                const std::size_t cs = v.find("charset");
+                if (cs != std::string::npos) {
+                    std::size_t p = cs + 7;
+                    while (p < v.size() && IsBlank(v[p]))
+                        ++p;
+                    if (p < v.size() && v[p] == '=')
+                        fromContent = CleanLabel(std::string_view(v).substr(p + 1));
+                }
+            }
+        }
+        if (contentType && !fromContent.empty())
+            return fromContent;
+    }
+    return std::string();
+}
+
+bool IsUtf8Charset(std::string_view charset) { return charset == "utf-8" || charset == "utf8"; }
+
+TDocumentFormat NewDocumentFormat() {
+    TDocumentFormat format;
+    format.encoding = TDocumentEncoding::Windows1252;
+    format.byDeclaration = true;
+    return format;
+}
+
 TDecodedDocument DecodeDocument(std::string_view bytes) {
     TDecodedDocument doc;
+    if (!HasHighByte(bytes)) {
+        doc.text.assign(bytes);
+        doc.format.byDeclaration = true;
+        doc.format.encoding = IsUtf8Charset(DeclaredCharset(doc.text))
+                                  ? TDocumentEncoding::Utf8
+                                  : TDocumentEncoding::Windows1252;
+        return doc;
+    }
     if (IsValidUtf8(bytes)) {
         doc.format.encoding = TDocumentEncoding::Utf8;
         if (bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) {
@@ -135,6 +281,15 @@ TDecodedDocument DecodeDocument(std::string_view bytes) {
 }
 
 TDecodedDocument DecodeDocument(std::string&& bytes) {
+    if (!HasHighByte(bytes)) {
+        TDecodedDocument doc;
+        doc.format.byDeclaration = true;
+        doc.format.encoding = IsUtf8Charset(DeclaredCharset(bytes))
+                                  ? TDocumentEncoding::Utf8
+                                  : TDocumentEncoding::Windows1252;
+        doc.text = std::move(bytes);
+        return doc;
+    }
     if (!IsValidUtf8(bytes)) return DecodeDocument(std::string_view(bytes));
     TDecodedDocument doc;
     doc.format.encoding = TDocumentEncoding::Utf8;
@@ -147,6 +302,14 @@ TDecodedDocument DecodeDocument(std::string&& bytes) {
 }
 
 TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format) {
+    if (format.byDeclaration) {
+        TDocumentFormat chosen;
+        chosen.encoding = IsUtf8Charset(DeclaredCharset(text)) ? TDocumentEncoding::Utf8
+                                                               : TDocumentEncoding::Windows1252;
+        TEncodedDocument result = EncodeDocument(text, chosen);
+        result.format.byDeclaration = !HasHighByte(result.bytes);
+        return result;
+    }
     TEncodedDocument result;
     if (format.encoding == TDocumentEncoding::Utf8) {
         result.format = format;

@@ -25,6 +25,11 @@ enum class TDocumentEncoding {
 struct TDocumentFormat {
     TDocumentEncoding encoding = TDocumentEncoding::Utf8;
     bool byteOrderMark = false; // only with Utf8
+    // The file held no byte above 0x7F and no byte order mark, or the document
+    // is new: its bytes read the same in both encodings, so the character set
+    // the text declares decides at every save (Windows-1252 when it declares
+    // none), and `encoding` is what that declaration gives today.
+    bool byDeclaration = false;
 };
 
 struct TDecodedDocument {
@@ -42,13 +47,31 @@ struct TEncodedDocument {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
+// The character set a page declares near its start, as browsers look for it
+// in its first 1024 bytes: an XML declaration's encoding, a <meta charset>,
+// or the charset in a <meta http-equiv="Content-Type" content="...">. In lower
+// case; empty when none is declared.
+std::string DeclaredCharset(std::string_view text);
+
+// Whether a declared character set names UTF-8.
+bool IsUtf8Charset(std::string_view charset);
+
+// The format of a new document: it follows its declaration like a file of
+// plain ASCII.
+TDocumentFormat NewDocumentFormat();
+
 // Whether `bytes` is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
+// A file of plain ASCII without a byte order mark is taken in the encoding its
+// declaration names (Windows-1252 when none), with `byDeclaration` set.
 TDecodedDocument DecodeDocument(std::string_view bytes);
 // The same, taking over the bytes of a UTF-8 file instead of copying them.
 TDecodedDocument DecodeDocument(std::string&& bytes);
+// With `format.byDeclaration`, the text's declaration chooses the encoding:
+// UTF-8 without a mark when it declares UTF-8, else Windows-1252. The written
+// format keeps `byDeclaration` while the bytes stay plain ASCII.
 TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format);
 
 // The Windows-1252 byte for a code point, or -1 when it has none.

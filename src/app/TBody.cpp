@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/TextPositions.h"
+
 TBody::TBody(wxWindow* parent, wxWindowID id)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
 {
@@ -25,6 +27,38 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     StyleSetForeground(kStylePlain, *wxBLACK);
     StyleSetForeground(kStyleSyntax, wxColour(0, 0, 128));
     ApplyFont("Courier New", 9, false, false);
+    Bind(wxEVT_STC_MODIFIED, &TBody::CountChange, this);
+}
+
+void TBody::CountChange(wxStyledTextEvent& event)
+{
+    event.Skip();
+    const int type = event.GetModificationType();
+    if (charactersStale_ || !(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_BEFOREDELETE))) return;
+    const int at = event.GetPosition();
+    const int length = event.GetLength();
+    if (at < 0 || length < 0 || at + length > GetLength()) {
+        charactersStale_ = true;
+        return;
+    }
+    // Inserted text is in place when the event comes; deleted text is
+    // counted just before it goes. Only that range is read, where the
+    // editor's gap already is, so a keystroke never moves the whole text.
+    const char* bytes = length > 0 ? GetRangePointer(at, length) : nullptr;
+    const std::size_t n = bytes ? ::CharacterCount(std::string_view(bytes, static_cast<std::size_t>(length))) : 0;
+    if (type & wxSTC_MOD_INSERTTEXT)
+        characters_ += n;
+    else
+        characters_ = characters_ >= n ? characters_ - n : 0;
+}
+
+std::size_t TBody::CharacterCount()
+{
+    if (charactersStale_) {
+        characters_ = ::CharacterCount(TextView());
+        charactersStale_ = false;
+    }
+    return characters_;
 }
 
 std::string_view TBody::TextView()
@@ -184,7 +218,8 @@ void TBody::ResetStyles()
     stylesPlain_ = true;
 }
 
-TBody::TBulkChange::TBulkChange(TBody& body) : body_(body), mask_(body.GetModEventMask())
+TBody::TBulkChange::TBulkChange(TBody& body, bool stylesOnly)
+    : body_(body), mask_(body.GetModEventMask()), stylesOnly_(stylesOnly)
 {
     body_.Freeze();
     body_.SetModEventMask(0);
@@ -193,6 +228,8 @@ TBody::TBulkChange::TBulkChange(TBody& body) : body_(body), mask_(body.GetModEve
 TBody::TBulkChange::~TBulkChange()
 {
     body_.SetModEventMask(mask_);
+    // The text may have changed without events.
+    if (!stylesOnly_) body_.charactersStale_ = true;
     body_.Thaw();
     body_.Refresh();
 }

@@ -78,14 +78,17 @@ public:
     void MarkModified() { markedModified_ = true; }
 
     // Holds redrawing and change events while a bulk change is applied.
+    // With `stylesOnly` the caller promises the text stays as it is (colours,
+    // font, wrapping), so the character count need not be taken afresh.
     class TBulkChange {
     public:
-        explicit TBulkChange(TBody& body);
+        explicit TBulkChange(TBody& body, bool stylesOnly = false);
         ~TBulkChange();
 
     private:
         TBody& body_;
         int mask_;
+        bool stylesOnly_;
     };
 
     void ApplyFont(const wxString& face, int points, bool bold, bool italic);
@@ -95,8 +98,17 @@ public:
     // The longest line of the text (between CR or LF), in bytes.
     static std::size_t LongestLineBytes(std::string_view text);
 
+    // The number of characters in the text (a CR LF counts two), kept up to
+    // date from the change events; counted afresh only after a bulk change,
+    // whose events are held.
+    std::size_t CharacterCount();
+
 private:
+    void CountChange(wxStyledTextEvent& event);
+
     int blinkPeriod_ = -1; // the caret's own blink period, once known
+    std::size_t characters_ = 0;
+    bool charactersStale_ = false;
     int insertionStyle_ = kStylePlain;
     bool markedModified_ = false;
     bool stylesPlain_ = true;

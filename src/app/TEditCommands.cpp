@@ -38,7 +38,7 @@ TEditorFont CurrentFont(TBody& body)
 void PutFont(TBody& body, const TEditorFont& f)
 {
     {
-        TBody::TBulkChange bulk(body);
+        TBody::TBulkChange bulk(body, true);
         body.ApplyFont(f.face, f.size, f.bold, f.italic);
     }
     body.Update();
@@ -325,7 +325,7 @@ void TEditCommands::ApplyWordWrap()
     // The line at the top of the view stays at the top.
     int topLine = Body().DocLineFromVisible(Body().GetFirstVisibleLine());
     {
-        TBody::TBulkChange bulk(Body());
+        TBody::TBulkChange bulk(Body(), true);
         wordWrap_ = wrap;
         if (wxMenuItem* item = frame_.MenuItem(cmdEditWordWrap)) item->Check(wrap);
         Body().SetWrapMode(wrap ? wxSTC_WRAP_WORD : wxSTC_WRAP_NONE);

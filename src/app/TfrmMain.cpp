@@ -1,5 +1,6 @@
 #include "app/TfrmMain.h"
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 
@@ -33,6 +34,7 @@
 #include "sideview/TSideView.h"
 #include "app/TFindReplaceDlg.h"
 #include "app/TfrmAbout.h"
+#include "app/TextPositions.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "platform/Paths.h"
@@ -618,9 +620,9 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
     const long sel = body->SelStart();
     const int line = body->LineOfPos(sel);
-    const long col = sel - body->LineStart(line) + 1;
-    return {wxString::FromUTF8(documentPath_), FormatByteCount(static_cast<std::size_t>(body->GetLength())),
-            wxString::Format("Ln:%d Col:%ld", line + 1, col), body->IsModifiedFlag() ? "Modified" : "Unmodified"};
+    return {wxString::FromUTF8(documentPath_), FormatByteCount(DocumentFileLength()),
+            wxString::Format("Ln:%d Col:%zu", line + 1, CaretColumn(line, sel)),
+            body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }
 
 wxString TfrmMain::StatusClockText()
@@ -674,6 +676,26 @@ void TfrmMain::Timer1Timer(wxTimerEvent&)
 {
     if (StatusBar1->IsShown()) ShowStatusText(4, StatusClockText());
     StartStatusClock();
+}
+
+std::size_t TfrmMain::DocumentFileLength()
+{
+    const long length = body->GetLength();
+    // Only a format that follows its declaration needs the text's start.
+    std::string_view head;
+    if (documentFormat_.byDeclaration && length > 0) {
+        const int n = static_cast<int>(std::min<long>(length, 1024));
+        head = std::string_view(body->GetRangePointer(0, n), static_cast<std::size_t>(n));
+    }
+    return SavedFileLength(static_cast<std::size_t>(length), body->CharacterCount(), documentFormat_, head);
+}
+
+std::size_t TfrmMain::CaretColumn(int line, long caret)
+{
+    const long start = body->LineStart(line);
+    if (caret <= start) return 1;
+    const char* bytes = body->GetRangePointer(static_cast<int>(start), static_cast<int>(caret - start));
+    return CharacterCount(std::string_view(bytes, static_cast<std::size_t>(caret - start))) + 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -932,7 +954,7 @@ void TfrmMain::ViewRefreshClick()
     spSide->Refresh();
     for (wxWindow* w : spSide->GetChildren()) w->Refresh();
     {
-        TBody::TBulkChange bulk(*body);
+        TBody::TBulkChange bulk(*body, true);
         body->SetSelStart(caret);
         body->EnsureCaretVisible();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/accel.h>
+#include <wx/cmndata.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -45,6 +46,11 @@ public:
     void LogError(const std::string& message) override;
     long OpenInShell(const std::string& name) override;
     void UpdateStatusBar() override;
+    // The status bar's length: the document's size in its file's encoding,
+    // from counts the editor keeps up to date (nothing is recounted).
+    std::size_t DocumentFileLength();
+    // The caret's column counted in characters from 1.
+    std::size_t CaretColumn(int line, long caret);
     void ApplyToolbarLayout();
     void ApplySideViewLayout();
     void ApplyPreferences() override;
@@ -195,9 +201,15 @@ public:
     void OpenRecentFile(const std::string& caption);
     // The printed header line: DocumentPath, "  -  Quillet" and the time.
     std::string PrintHeader() const;
+    // The print settings File > Print starts from.
+    wxPrintDialogData PrintSetup() const;
+    // Prints the document with `data`, after the print dialog when `prompt`
+    // is set; false when nothing was printed (a failure is reported).
+    bool PrintDocument(wxPrintDialogData& data, bool prompt);
     // How the document's file is encoded, as found when it was loaded.
-    bool DocumentIsUtf8() const { return documentUtf8_; }
-    bool DocumentHasByteOrderMark() const { return documentBom_; }
+    bool DocumentIsUtf8() const { return documentFormat_.encoding == TDocumentEncoding::Utf8; }
+    bool DocumentHasByteOrderMark() const { return documentFormat_.byteOrderMark; }
+    const TDocumentFormat& DocumentFormat() const { return documentFormat_; }
 
 private:
     void FileNewClick();
@@ -212,8 +224,9 @@ private:
     // (Cancel, or Yes and the save did not complete).
     bool AskSaveChanges(const std::string& question, bool updateRecent);
 
-    bool documentUtf8_ = true;
-    bool documentBom_ = false;
+    // The file's encoding, and whether the text's declared charset chooses it
+    // at each save; a new document follows its declaration.
+    TDocumentFormat documentFormat_ = NewDocumentFormat();
     // A document restored at start-up stays modified through the rest of the
     // start.
     bool restored_ = false;

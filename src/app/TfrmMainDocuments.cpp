@@ -31,7 +31,7 @@
 
 namespace {
 
-
+constexpr const char* kPrintFailedMessage = "The document could not be printed.";
 
 // Where the save dialog starts when no folder has been saved into yet.
 std::string DefaultSaveFolder()
@@ -129,8 +129,7 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
         return false;
     }
     TDecodedDocument doc = DecodeDocument(std::move(bytes));
-    documentUtf8_ = doc.format.encoding == TDocumentEncoding::Utf8;
-    documentBom_ = doc.format.byteOrderMark;
+    documentFormat_ = doc.format;
     // Lines typed or inserted later take the file's own line break.
     body->SetEOLMode(EolModeFor(DetectLineBreak(doc.text)));
     body->LoadText(doc.text);
@@ -144,10 +143,7 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
 
 TDocumentFormat TfrmMain::DocumentFormat() const
 {
-    TDocumentFormat format;
-    format.encoding = documentUtf8_ ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
-    format.byteOrderMark = documentBom_;
-    return format;
+    return documentFormat_;
 }
 
 std::string TfrmMain::DocumentLineBreak() { return body->LineBreak(); }
@@ -166,8 +162,7 @@ bool TfrmMain::ReloadDocument()
 void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc,
                                const std::string& lineBreak)
 {
-    documentUtf8_ = doc.format.encoding == TDocumentEncoding::Utf8;
-    documentBom_ = doc.format.byteOrderMark;
+    documentFormat_ = doc.format;
     body->SetEOLMode(EolModeFor(lineBreak));
     body->LoadText(doc.text);
     SetUndoMenuEnabled(true);
@@ -183,8 +178,7 @@ bool TfrmMain::WriteDocumentFile(const std::string& path)
 {
     for (auto& part : parts_)
         if (!part->CanWrite(path)) return false;
-    const TDocumentFormat format = DocumentFormat();
-    TEncodedDocument encoded = EncodeDocument(body->TextView(), format);
+    TEncodedDocument encoded = EncodeDocument(body->TextView(), documentFormat_);
     std::string error;
     bool written;
     {
@@ -195,8 +189,7 @@ bool TfrmMain::WriteDocumentFile(const std::string& path)
         wxMessageBox(Wx(SaveFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
         return false;
     }
-    documentUtf8_ = encoded.format.encoding == TDocumentEncoding::Utf8;
-    documentBom_ = encoded.format.byteOrderMark;
+    documentFormat_ = encoded.format;
     if (encoded.switchedToUtf8)
         wxMessageBox(Wx(SwitchedToUtf8Message(path)), "Information", wxOK | wxICON_INFORMATION, this);
     for (auto& part : parts_) part->DocumentSaved(path);
@@ -283,8 +276,7 @@ void TfrmMain::ClearDocument()
     body->LoadText("");
     SetUndoMenuEnabled(true);
     SetUndoButtonEnabled(true);
-    documentUtf8_ = true;
-    documentBom_ = false;
+    documentFormat_ = NewDocumentFormat();
     body->SetEOLMode(wxSTC_EOL_CRLF);
 }
 
@@ -480,15 +472,34 @@ std::string TfrmMain::PrintHeader() const
     return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, LocalNow(), CurrentDateLocale()));
 }
 
-void TfrmMain::FilePrintClick()
+wxPrintDialogData TfrmMain::PrintSetup() const
 {
     wxPrintDialogData data;
-    data.EnablePrintToFile(false);
-    data.EnablePageNumbers(false);
-    wxPrintDialog PrintDlg(this, &data);
-    if (PrintDlg.ShowModal() != wxID_OK) return;
+    // The printout knows its pages only once it is laid out on the printer's
+    // page; the printer asks it for them before the dialog shows.
+    data.SetAllPages(true);
+    return data;
+}
+
+bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt)
+{
     TDocumentPrintout printout(PrintHeader(), body->TextUtf8());
-    wxPrinter printer(&PrintDlg.GetPrintDialogData());
-    // The platform reports a printer that fails on its own.
-    printer.Print(this, &printout, false);
+    wxPrinter printer(&data);
+    // With `prompt` the printer shows the print dialog itself, so that the
+    // dialog offers the printout's real pages and prints what it chose.
+    if (printer.Print(this, &printout, prompt)) {
+        data = printer.GetPrintDialogData();
+        return true;
+    }
+    if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
+        LogError("FilePrintClick: printing failed");
+        wxMessageBox(Wx(kPrintFailedMessage), "Error", wxOK | wxICON_ERROR, this);
+    }
+    return false;
+}
+
+void TfrmMain::FilePrintClick()
+{
+    wxPrintDialogData data = PrintSetup();
+    PrintDocument(data, true);
 }

@@ -16,6 +16,7 @@
 #include "app/Messages.h"
 #include "app/Preferences.h"
 #include "app/TBody.h"
+#include "app/TextPositions.h"
 #include "app/WxText.h"
 #include "convert/Entities.h"
 #include "convert/LineConversions.h"
@@ -42,14 +43,11 @@ wxString LongPassText(std::string_view caption)
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// `pos` clamped to the text and moved back to the start of the UTF-8
-// character it falls into.
+// `pos` clamped to the text and moved back to where a caret may stand: never
+// inside a character's bytes, never between a CR and its LF.
 long CaretInText(std::string_view text, long pos)
 {
-    std::size_t p = static_cast<std::size_t>(std::max(0L, pos));
-    p = std::min(p, text.size());
-    while (p > 0 && p < text.size() && IsContinuationByte(text[p])) --p;
-    return static_cast<long>(p);
+    return static_cast<long>(SnapToCaretBoundary(text, static_cast<std::size_t>(std::max(0L, pos))));
 }
 
 // Replaces [start, start + length) with `text` as one undo step, change
@@ -217,7 +215,10 @@ void TConvertCommands::ToolsH2SClick() { ConvertEntities(false); }
 
 void TConvertCommands::ConvertEntities(bool toEntities)
 {
-    const long caret = Body().SelStart();
+    // The caret comes back at the same character position (a line break
+    // counting two), whatever the conversion did to the bytes before it.
+    const std::size_t caret =
+        CharacterCount(Body().TextView().substr(0, static_cast<std::size_t>(Body().SelStart())));
     std::string& converted = Buffers().entities;
     {
         TLongPass pass(frame_, wxString(), false);
@@ -231,7 +232,8 @@ void TConvertCommands::ConvertEntities(bool toEntities)
     }
     if (Body().GetLength() > 0) frame_.NoteTextChanged();
     // The caret keeps its position, not adjusted for the change in length.
-    Body().SetSelStart(CaretInText(Body().TextView(), caret));
+    const std::string_view text = Body().TextView();
+    Body().SetSelStart(CaretInText(text, static_cast<long>(ByteOffsetOfCharacter(text, caret))));
     Body().EnsureCaretVisible();
 }
 

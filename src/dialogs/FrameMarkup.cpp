@@ -21,17 +21,17 @@ std::string FramesetText(const TFrameFields& fields, bool lowerCase)
     std::string out;
     out += std::string(lowerCase ? "<frameset " : "<FRAMESET ") + key + percent +
            (lowerCase ? "%,*\" frameborder=\"" : "%,*\" FRAMEBORDER=\"") + border + "\">";
-    out += '\n';
+    out += kMarkupLineBreak;
     out += frame("one");
-    out += '\n';
+    out += kMarkupLineBreak;
     out += frame("two");
-    out += '\n';
+    out += kMarkupLineBreak;
     out += lowerCase ? "  <noframes>" : "  <NOFRAMES>";
-    out += '\n';
+    out += kMarkupLineBreak;
     out += "     <!-- Support for browsers that don't support frames -->";
-    out += '\n';
+    out += kMarkupLineBreak;
     out += lowerCase ? "  </noframes>" : "  </NOFRAMES>";
-    out += '\n';
+    out += kMarkupLineBreak;
     out += lowerCase ? "</frameset>" : "</FRAMESET>";
     return out;
 }

@@ -33,8 +33,9 @@ struct TFrameFields {
 // The divider position after choosing Horizontal or Vertical.
 inline int FrameDividerPos(bool horizontal) { return horizontal ? kFrameHorizPos : kFrameVertPos; }
 
-// The seven lines of the frameset joined by single line feeds, without a line
-// break before the first or after the last.
+// The seven lines of the frameset joined by the markup line break (put in as
+// the document's own, like all inserted markup), without a line break before
+// the first or after the last.
 std::string FramesetText(const TFrameFields& fields, bool lowerCase);
 
 // The frameset in place of the selection (at the caret).

@@ -27,7 +27,7 @@ void TfrmMain::ColorizeAll()
     {
         TLongPass pass(*this, "Colorizing", true);
         const TTagRuns found = FindTagRuns(body->TextView());
-        TBody::TBulkChange bulk(*body);
+        TBody::TBulkChange bulk(*body, true);
         if (!found.runs.empty()) {
             // One styling call for the stretch from the first tag to the end
             // of the last: the bytes between tags keep the style they have
@@ -93,7 +93,7 @@ void TfrmMain::RecolorNearCaret()
 
     const TTagRuns found = FindTagRunsNearCaret(window, static_cast<std::size_t>(caret - from));
     if (!found.runs.empty()) {
-        TBody::TBulkChange bulk(*body);
+        TBody::TBulkChange bulk(*body, true);
         for (const TTagRun& run : found.runs)
             body->PaintRange(from + static_cast<long>(run.start), static_cast<long>(run.length), TBody::kStyleSyntax);
     }
@@ -106,7 +106,7 @@ void TfrmMain::ResetColors()
     // The styles are reset in place; the text itself is not touched.
     const bool wasModified = body->IsModifiedFlag();
     {
-        TBody::TBulkChange bulk(*body);
+        TBody::TBulkChange bulk(*body, true);
         body->ResetStyles();
     }
     body->SetSelStart(0);

@@ -41,6 +41,87 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+// Writes all of `bytes` to `fd`; 0 or the error number.
+int WriteAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Puts `bytes` into the existing file `path` itself, flushed to the disk:
+// 0 or the error number.
+int WriteInPlace(const std::string& path, std::string_view bytes) {
+    const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int failure = WriteAll(fd, bytes);
+    if (failure == 0 && fsync(fd) != 0)
+        failure = errno;
+    if (close(fd) != 0 && failure == 0)
+        failure = errno;
+    return failure;
+}
+
+// A file with more than one name (hard links) must stay one file: its old
+// contents go to a backup beside it, the new ones are written into the file
+// itself, and the backup goes once they are on the disk. A failure on the
+// way puts the old contents back.
+bool WriteLinkedFile(const std::string& target, const std::string& stem, std::string_view bytes,
+                     std::string& error) {
+    std::string old;
+    if (!ReadFileBytes(target, old, error))
+        return false;
+    std::string backup;
+    int fd = -1;
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        backup = stem + "backup-" + std::to_string(attempt);
+        fd = open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (fd < 0) {
+        error = Reason(errno);
+        return false;
+    }
+    int failure = WriteAll(fd, old);
+    if (failure == 0 && fsync(fd) != 0)
+        failure = errno;
+    if (close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0) {
+        // Nothing of the file itself has changed yet.
+        unlink(backup.c_str());
+        error = Reason(failure);
+        return false;
+    }
+    failure = WriteInPlace(target, bytes);
+    if (failure == 0) {
+        unlink(backup.c_str());
+        error.clear();
+        return true;
+    }
+    error = Reason(failure);
+    if (WriteInPlace(target, old) == 0) {
+        unlink(backup.c_str());
+        error += "; the file keeps its old contents";
+    } else {
+        error += "; the old contents are kept in " + backup;
+    }
+    return false;
+}
+
 } // namespace
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
@@ -70,11 +151,14 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
 
-    std::string temp;
-    int fd = -1;
     // A short stem keeps the temporary name within the system's name limit.
     const std::string stem =
         folder + "/." + base.substr(0, 100) + ".save-" + std::to_string(getpid()) + "-";
+    if (exists && old.st_nlink > 1)
+        return WriteLinkedFile(target, stem, bytes, error);
+
+    std::string temp;
+    int fd = -1;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temp = stem + std::to_string(attempt);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

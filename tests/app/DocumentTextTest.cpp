@@ -34,11 +34,14 @@ TEST(DocumentText, DecodesAndWritesBackByteForByte) {
          "\xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
         {"utf-8 e acute and emoji", "caf\xC3\xA9 \xF0\x9F\x98\x80", TDocumentEncoding::Utf8, false,
          "caf\xC3\xA9 \xF0\x9F\x98\x80"},
-        {"LF line breaks", "a\nb\n", TDocumentEncoding::Utf8, false, "a\nb\n"},
+        // Plain ASCII reads the same in both: without a declaration it is Windows-1252.
+        {"LF line breaks", "a\nb\n", TDocumentEncoding::Windows1252, false, "a\nb\n"},
+        {"utf-8 LF line breaks", "a\n\xC3\xA9\n", TDocumentEncoding::Utf8, false, "a\n\xC3\xA9\n"},
         {"byte order mark", "\xEF\xBB\xBF<p>\xC3\xA9</p>", TDocumentEncoding::Utf8, true,
          "<p>\xC3\xA9</p>"},
         {"only a byte order mark", "\xEF\xBB\xBF", TDocumentEncoding::Utf8, true, ""},
-        {"NUL bytes in utf-8", "a\0b\0"s, TDocumentEncoding::Utf8, false, "a\0b\0"s},
+        {"NUL bytes in plain ASCII", "a\0b\0"s, TDocumentEncoding::Windows1252, false, "a\0b\0"s},
+        {"NUL bytes in utf-8", "a\0\xC3\xA9\0"s, TDocumentEncoding::Utf8, false, "a\0\xC3\xA9\0"s},
         {"NUL bytes in windows-1252", "\0\xE9\0"s, TDocumentEncoding::Windows1252, false,
          "\0\xC3\xA9\0"s},
         {"undefined windows-1252 bytes", "\x81\x8D\x8F\x90\x9D", TDocumentEncoding::Windows1252,
@@ -51,7 +54,7 @@ TEST(DocumentText, DecodesAndWritesBackByteForByte) {
          "ab\xC3\x83"},
         {"mark before invalid bytes is text", "\xEF\xBB\xBF\xE9", TDocumentEncoding::Windows1252,
          false, "\xC3\xAF\xC2\xBB\xC2\xBF\xC3\xA9"},
-        {"empty file", "", TDocumentEncoding::Utf8, false, ""},
+        {"empty file", "", TDocumentEncoding::Windows1252, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,4 +147,69 @@ TEST(DocumentText, ConvertsEveryKindOfLineBreak) {
     EXPECT_EQ(ConvertLineBreaks("a\r\nb\nc\rd\r", "\n"), "a\nb\nc\nd\n");
     EXPECT_EQ(ConvertLineBreaks("\r\r\n\n", "\n"), "\n\n\n");
     EXPECT_EQ(ConvertLineBreaks("plain", "\n"), "plain");
+}
+
+TEST(DocumentText, DeclaredCharset) {
+    struct Row {
+        const char* text;
+        const char* charset;
+    } rows[] = {
+        {"<html><head><meta charset=\"windows-1252\"></head>", "windows-1252"},
+        {"<META CHARSET=UTF-8>", "utf-8"},
+        {"<meta charset='utf8' />", "utf8"},
+        {"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-1\">",
+         "iso-8859-1"},
+        {"<meta content=\"text/html;charset=utf-8\" http-equiv=content-type>", "utf-8"},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><html>", "utf-8"},
+        // A content charset counts only with the Content-Type http-equiv.
+        {"<meta name=\"x\" content=\"charset=utf-8\">", ""},
+        {"<!-- <meta charset=utf-8> --><p>", ""},
+        {"<metadata charset=utf-8>", ""},
+        {"<p>no declaration</p>", ""},
+        {"", ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(DeclaredCharset(r.text), r.charset) << r.text;
+    // Only the first 1024 bytes are looked at, as browsers do.
+    EXPECT_EQ(DeclaredCharset(std::string(1100, ' ') + "<meta charset=utf-8>"), "");
+}
+
+// An ASCII file, or a new document, is written in the encoding its text
+// declares at the time of the save: "café" typed into a page that declares
+// Windows-1252 (or nothing) is saved as Windows-1252.
+TEST(DocumentText, PlainAsciiFollowsItsDeclaration) {
+    struct Row {
+        const char* what;
+        std::string file;  // the file as loaded
+        std::string typed; // added to the text before the save
+        std::string saved; // the bytes written
+        bool switched;
+    } rows[] = {
+        {"declares windows-1252", "<meta charset=\"windows-1252\">", "caf\xC3\xA9",
+         "<meta charset=\"windows-1252\">caf\xE9", false},
+        {"declares nothing", "<p>", "caf\xC3\xA9", "<p>caf\xE9", false},
+        {"declares utf-8", "<meta charset=utf-8>", "caf\xC3\xA9", "<meta charset=utf-8>caf\xC3\xA9",
+         false},
+        {"needs more than windows-1252", "<p>", "\xE2\x86\x92",
+         "\xEF\xBB\xBF<p>\xE2\x86\x92", true},
+        {"unchanged stays byte for byte", "<p>x</p>\r\n", "", "<p>x</p>\r\n", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TDecodedDocument doc = DecodeDocument(std::string_view(r.file));
+        EXPECT_TRUE(doc.format.byDeclaration);
+        const TEncodedDocument out = EncodeDocument(doc.text + r.typed, doc.format);
+        EXPECT_EQ(out.bytes, r.saved);
+        EXPECT_EQ(out.switchedToUtf8, r.switched);
+    }
+    // The declaration is read at the save: one added to a new document counts.
+    const TEncodedDocument fresh =
+        EncodeDocument("<meta charset=\"utf-8\">caf\xC3\xA9", NewDocumentFormat());
+    EXPECT_EQ(fresh.bytes, "<meta charset=\"utf-8\">caf\xC3\xA9");
+    EXPECT_EQ(fresh.format.encoding, TDocumentEncoding::Utf8);
+    EXPECT_FALSE(fresh.format.byDeclaration);
+    // A UTF-8 file with a high byte stays UTF-8 whatever it declares.
+    const TDecodedDocument utf8 = DecodeDocument(std::string_view("<meta charset=windows-1252>\xC3\xA9"));
+    EXPECT_EQ(utf8.format.encoding, TDocumentEncoding::Utf8);
+    EXPECT_FALSE(utf8.format.byDeclaration);
 }

@@ -7,12 +7,15 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <wx/dcps.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/generic/printps.h>
+#include <wx/gtk/print.h>
+#include <wx/timer.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
@@ -74,6 +77,39 @@ std::vector<std::string> FilesIn(const std::string& folder)
         names.push_back(Utf8(name));
     return names;
 }
+
+// Sends printing to a PDF file, as choosing "Print to File" and PDF in the
+// print dialog does. The file's name is a setting of the platform's own
+// (GTK's "output-uri"), which the window library does not carry.
+void PrintToPdfFile(wxPrintData& data, const std::string& path)
+{
+    data.SetPrinterName("Print to File");
+    using TSetFn = void (*)(GtkPrintSettings*, const char*, const char*);
+    auto set = reinterpret_cast<TSetFn>(dlsym(RTLD_DEFAULT, "gtk_print_settings_set"));
+    ASSERT_NE(set, nullptr);
+    GtkPrintSettings* settings = static_cast<wxGtkPrintNativeData*>(data.GetNativeData())->GetPrintConfig();
+    set(settings, "output-uri", ("file://" + path).c_str());
+    set(settings, "output-file-format", "pdf");
+}
+
+// Presses the print dialog's default button (Print) while it is open: the
+// pointer over the dialog gives it the keys, as there is no window manager.
+class TPressPrint {
+public:
+    TPressPrint()
+    {
+        timer_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+            wxUIActionSimulator sim;
+            sim.MouseMove(300, 150);
+            sim.Char(WXK_RETURN);
+        });
+        timer_.Start(700);
+    }
+    ~TPressPrint() { timer_.Stop(); }
+
+private:
+    wxTimer timer_;
+};
 
 } // namespace
 
@@ -465,7 +501,9 @@ TEST_F(TDocumentsWindow, DocumentsRoundTripByteForByte)
         {"cp1252.html", "<p>caf\xE9 \x80</p>\r\n", "<p>caf\xC3\xA9 \xE2\x82\xAC</p>\r\n", false},
         {"utf8.html", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", true},
         {"bom.html", "\xEF\xBB\xBF<p>\xC3\xA9</p>\n", "<p>\xC3\xA9</p>\n", true},
-        {"nul.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), true},
+        // Plain ASCII reads the same in both encodings; without a declared
+        // charset it is a Windows-1252 file.
+        {"nul.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -505,6 +543,56 @@ TEST_F(TDocumentsWindow, CharacterWindows1252CannotHoldSwitchesTheFileToUtf8AndS
     TypeAtEnd(f, "!");
     NO_DIALOG(f->RunCommand(cmdFileSave));
     EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80!");
+}
+
+TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyDeclare)
+{
+    struct Case {
+        const char* name;
+        std::string bytes; // plain ASCII as stored
+        std::string saved; // after "caf\u00e9" is typed at the end
+    };
+    const std::vector<Case> cases = {
+        {"none.html", "<p>", "<p>caf\xE9"},
+        {"meta1252.html", "<meta charset=\"windows-1252\">", "<meta charset=\"windows-1252\">caf\xE9"},
+        {"metautf8.html", "<meta charset=\"UTF-8\">", "<meta charset=\"UTF-8\">caf\xC3\xA9"},
+        {"httpequiv.html",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">caf\xC3\xA9"},
+        {"xml.xhtml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>caf\xC3\xA9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        WriteFile(path, c.bytes);
+        TfrmMain* f = StartMain();
+        NO_DIALOG(f->OpenOrInsertFile(path));
+        TypeAtEnd(f, "caf\xC3\xA9");
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(path), c.saved);
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+    // A new document follows the same rule: without a declaration it is
+    // Windows-1252; one that declares UTF-8 while still plain ASCII is UTF-8.
+    for (const bool declared : {false, true}) {
+        SCOPED_TRACE(declared ? "declares utf-8" : "declares nothing");
+        TfrmMain* f = StartMain();
+        NO_DIALOG(f->RunCommand(cmdFileNew));
+        const std::string path = Path(declared ? "new-utf8.html" : "new.html");
+        const std::string head = declared ? "<meta charset=\"utf-8\">" : "<p>";
+        TypeAtEnd(f, head);
+        wxTEST_DIALOG(f->RunCommand(cmdFileSave), ChooseFile(path));
+        EXPECT_EQ(ReadFile(path), head);
+        TypeAtEnd(f, "caf\xC3\xA9");
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(path), head + (declared ? "caf\xC3\xA9" : "caf\xE9"));
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
 }
 
 TEST_F(TDocumentsWindow, LfFileStaysLfAfterTypingALine)
@@ -725,6 +813,37 @@ TEST_F(TDocumentsWindow, PrintCancelledPrintsNothing)
                   }));
     EXPECT_TRUE(asked);
     EXPECT_EQ(Text(f), "text");
+}
+
+// File > Print's own set-up, printed to a PDF file as choosing "Print to
+// File" in the dialog does; pdftotext reads the header and the lines back.
+TEST_F(TDocumentsWindow, PrintToPdfWritesTheHeaderAndTheLines)
+{
+    const std::string doc = Path("listing.html");
+    WriteFile(doc, "<p>first line</p>\r\n\tsecond line\r\nthird line\r\n");
+    TfrmMain* f = StartMain({doc});
+    const std::string pdf = Path("listing.pdf");
+    wxPrintDialogData data = f->PrintSetup();
+    EXPECT_TRUE(data.GetAllPages());
+    PrintToPdfFile(data.GetPrintData(), pdf);
+    {
+        // The real print dialog, answered with its Print button.
+        TShowDialogsForReal real;
+        TPressPrint press;
+        ASSERT_TRUE(f->PrintDocument(data, true));
+    }
+    Pump(100);
+    ASSERT_TRUE(wxFileExists(Wx(pdf)));
+    const std::string txt = Path("listing.txt");
+    ASSERT_EQ(wxExecute(Wx("pdftotext -layout " + pdf + " " + txt), wxEXEC_SYNC), 0);
+    const std::string text = ReadFile(txt);
+    // The header line first (pdftotext closes up its double blanks), then
+    // the lines in order.
+    const std::string header = text.substr(0, text.find('\n'));
+    EXPECT_EQ(header.find(doc), 0u) << text;
+    EXPECT_NE(header.find("- Quillet"), std::string::npos) << text;
+    for (const char* line : {"<p>first line</p>", "second line", "third line"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
 }
 
 TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)

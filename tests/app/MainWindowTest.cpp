@@ -256,6 +256,66 @@ TEST_F(TMainWindow, StatusBarFollowsChangesWithoutPolling)
     EXPECT_TRUE(clock.IsRunning());
 }
 
+// The length is the file's size in its own encoding and the column counts
+// characters, kept right through typing, deleting, undo and whole-text
+// commands.
+TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* length; // panel 1 when loaded
+        const char* typed;  // after typing e-acute at the end of line 1
+    };
+    const std::string western = std::string(38, 'a') + "\xE9\xE9\xE9\r\nab"; // 45 characters
+    const std::string binary = [] {
+        std::string b;
+        for (int i = 0; i < 10240; ++i) b += static_cast<char>(i * 37 % 256);
+        return b;
+    }();
+    const std::vector<Case> cases = {
+        {"western.html", western, "45 Bytes", "46 Bytes"},
+        {"utf8.html", "\xC3\xA9\xC3\xA9\xC3\xA9\r\n", "8 Bytes", "10 Bytes"},
+        {"binary.bin", binary, "10,240 Bytes", "10,241 Bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile(root_ + "/" + c.name, c.bytes);
+        TfrmMain* f = StartMain({root_ + "/" + c.name});
+        EXPECT_EQ(f->StatusText(1), c.length);
+        TBody* b = f->Body();
+        b->SetSelStart(b->GetLineEndPosition(0));
+        b->ReplaceSelUtf8("\xC3\xA9");
+        f->UpdateStatusBar();
+        EXPECT_EQ(f->StatusText(1), c.typed);
+        b->Undo();
+        f->UpdateStatusBar();
+        EXPECT_EQ(f->StatusText(1), c.length);
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+
+    WriteFile(root_ + "/w.html", western);
+    TfrmMain* f = StartMain({root_ + "/w.html"});
+    TBody* b = f->Body();
+    // After the three e-acute at the end of the first line: column 42.
+    b->SetSelStart(b->GetLineEndPosition(0));
+    f->UpdateStatusBar();
+    EXPECT_EQ(f->StatusText(2), "Ln:1 Col:42");
+    // Deleting one of them by key.
+    b->SetFocus();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_BACK);
+    Pump(300);
+    EXPECT_EQ(f->StatusText(2), "Ln:1 Col:41");
+    EXPECT_EQ(f->StatusText(1), "44 Bytes");
+    // A whole-text change, whose events are held, is counted too.
+    b->ReplaceWholeText("\xC3\xA9\r\n");
+    f->UpdateStatusBar();
+    EXPECT_EQ(f->StatusText(1), "3 Bytes");
+}
+
 TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
 {
     TfrmMain* f = StartMain();

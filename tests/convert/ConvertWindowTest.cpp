@@ -115,10 +115,15 @@ TEST_F(TConvertWindow, EntityConversionBothWaysKeepsTheCaretPositionAndIsOneUndo
         long caretAfter;
     };
     const std::vector<Case> cases = {
-        {"to entities", cmdConvertSpecialToHtml, "Caf\xC3\xA9 &copy;", 6, "Caf&eacute; &copy;", 6},
+        // The caret comes back at the same character position: after five
+        // characters ("Caf", e-acute, blank), which is "Caf&e" afterwards.
+        {"to entities", cmdConvertSpecialToHtml, "Caf\xC3\xA9 &copy;", 6, "Caf&eacute; &copy;", 5},
         {"to characters", cmdConvertHtmlToSpecial, "Caf&eacute; &copy;", 17, "Caf\xC3\xA9 \xC2\xA9", 8},
-        // The old caret falls inside the two bytes of the copyright sign.
-        {"caret inside a character", cmdConvertHtmlToSpecial, "&copy;x", 1, "\xC2\xA9x", 0},
+        // One character in: after the copyright sign, not inside its bytes.
+        {"caret inside a character", cmdConvertHtmlToSpecial, "&copy;x", 1, "\xC2\xA9x", 2},
+        // Character 2 is the LF of the CR LF afterwards: the caret goes
+        // before the pair, never between its two halves.
+        {"caret inside a line break", cmdConvertHtmlToSpecial, "&eacute;\r\nab", 2, "\xC3\xA9\r\nab", 2},
         {"lines on their own", cmdConvertHtmlToSpecial, "Q&A\r\nTom &copy;", 0, "Q&A\r\nTom \xC2\xA9", 0},
         // Nothing to convert: every line is still written back.
         {"nothing to convert", cmdConvertSpecialToHtml, "5 < 6 & 7\r\nx", 3, "5 < 6 & 7\r\nx", 3},
@@ -138,6 +143,26 @@ TEST_F(TConvertWindow, EntityConversionBothWaysKeepsTheCaretPositionAndIsOneUndo
         NO_DIALOG(f->RunCommand(cmdEditUndo));
         EXPECT_EQ(Text(), c.before);
     }
+}
+
+// The keys a user presses: the caret five characters in, the conversion,
+// then typing. The X lands where the caret was, not inside the CR LF.
+TEST_F(TConvertWindow, TypingAfterHtmlToSpecialCharactersGoesWhereTheCaretWas)
+{
+    const std::string path = root_ + "/caret.html";
+    WriteFile(path, "\xE9 &eacute;\r\nabc\r\n");
+    TfrmMain* f = StartMain({path});
+    f->Body()->SetFocus();
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_HOME, wxMOD_CONTROL);
+    sim.KeyUp(WXK_HOME, wxMOD_CONTROL);
+    for (int i = 0; i < 5; ++i) sim.Char(WXK_RIGHT);
+    Pump(50);
+    NO_DIALOG(f->RunCommand(cmdConvertHtmlToSpecial));
+    sim.Char('X', wxMOD_SHIFT);
+    Pump(50);
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(path), "\xE9 \xE9\r\nXabc\r\n");
 }
 
 TEST_F(TConvertWindow, TagCaseConversionRewritesTheTagsAndDisablesUndo)

@@ -4,17 +4,17 @@
 
 namespace {
 
-std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
 
 TEST(FrameMarkupTest, InitialStateLowerCase)
 {
     EXPECT_EQ(FramesetText(TFrameFields{}, true),
-              "<frameset cols=\"56%,*\" frameborder=\"2\">\n"
-              "  <frame name=\"one\" src=\"\" frameborder=\"2\" scrolling=\"yes\">\n"
-              "  <frame name=\"two\" src=\"\" frameborder=\"2\" scrolling=\"yes\">\n"
-              "  <noframes>\n"
-              "     <!-- Support for browsers that don't support frames -->\n"
-              "  </noframes>\n"
+              "<frameset cols=\"56%,*\" frameborder=\"2\">\r\n"
+              "  <frame name=\"one\" src=\"\" frameborder=\"2\" scrolling=\"yes\">\r\n"
+              "  <frame name=\"two\" src=\"\" frameborder=\"2\" scrolling=\"yes\">\r\n"
+              "  <noframes>\r\n"
+              "     <!-- Support for browsers that don't support frames -->\r\n"
+              "  </noframes>\r\n"
               "</frameset>");
 }
 
@@ -25,12 +25,12 @@ TEST(FrameMarkupTest, UpperCaseWithoutResizeOrScrolling)
     f.scroll = false;
     f.border = "0";
     EXPECT_EQ(FramesetText(f, false),
-              "<FRAMESET COLS=\"56%,*\" FRAMEBORDER=\"0\">\n"
-              "  <FRAME NAME=\"one\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\n"
-              "  <FRAME NAME=\"two\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\n"
-              "  <NOFRAMES>\n"
-              "     <!-- Support for browsers that don't support frames -->\n"
-              "  </NOFRAMES>\n"
+              "<FRAMESET COLS=\"56%,*\" FRAMEBORDER=\"0\">\r\n"
+              "  <FRAME NAME=\"one\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\r\n"
+              "  <FRAME NAME=\"two\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\r\n"
+              "  <NOFRAMES>\r\n"
+              "     <!-- Support for browsers that don't support frames -->\r\n"
+              "  </NOFRAMES>\r\n"
               "</FRAMESET>");
 }
 
@@ -73,7 +73,11 @@ TEST(FrameMarkupTest, TrimmedBorderInAllThreePlacesAndInsertedAtTheCaret)
          at = text.find("frameborder=\"3\"", at + 1))
         ++count;
     EXPECT_EQ(count, 3u);
-    EXPECT_EQ(text.find_first_of("\t\r"), std::string::npos);
+    EXPECT_EQ(text.find('\t'), std::string::npos);
+    // Every line break is the markup's CR LF, which the editor turns into the
+    // document's own; no bare line feed.
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+        EXPECT_EQ(text[at - 1], '\r') << at;
 
     TMarkupDocument out = ApplyMarkupEdit({"<head>\r\n", 8, 0}, FramesetMarkup(f, true));
     EXPECT_EQ(out.text, "<head>\r\n" + text);

@@ -218,12 +218,12 @@ TEST_F(TLayoutDialogsWindow, FramesetAfterHorizontalGoesToTheCaret)
                       d->txtBorder->SetValue(" 3 ");
                       return wxID_OK;
                   }));
-    const std::string frameset = "<frameset rows=\"38%,*\" frameborder=\"3\">\n"
-                                 "  <frame name=\"one\" src=\"\" frameborder=\"3\" scrolling=\"yes\" noresize>\n"
-                                 "  <frame name=\"two\" src=\"\" frameborder=\"3\" scrolling=\"yes\" noresize>\n"
-                                 "  <noframes>\n"
-                                 "     <!-- Support for browsers that don't support frames -->\n"
-                                 "  </noframes>\n"
+    const std::string frameset = "<frameset rows=\"38%,*\" frameborder=\"3\">\r\n"
+                                 "  <frame name=\"one\" src=\"\" frameborder=\"3\" scrolling=\"yes\" noresize>\r\n"
+                                 "  <frame name=\"two\" src=\"\" frameborder=\"3\" scrolling=\"yes\" noresize>\r\n"
+                                 "  <noframes>\r\n"
+                                 "     <!-- Support for browsers that don't support frames -->\r\n"
+                                 "  </noframes>\r\n"
                                  "</frameset>";
     EXPECT_EQ(body_->TextUtf8(), "a" + frameset + "b");
     EXPECT_EQ(body_->SelStart(), static_cast<long>(1 + frameset.size()));

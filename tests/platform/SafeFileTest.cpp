@@ -4,6 +4,7 @@
 
 #ifndef _WIN32
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -222,6 +223,51 @@ TEST_F(SafeFileTest, FullDiskKeepsOldFile) {
     EXPECT_EQ(Get(Path("page.html")), kOld);
     EXPECT_EQ(ModeOf(Path("page.html")), 0640u);
     EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
+}
+
+// Two names of one file: a save through either keeps them one file, and a
+// save that fails on the way leaves the old contents under both.
+TEST_F(SafeFileTest, HardLinksStayOneFile) {
+    Put(Path("hard1.html"), kOld, 0640);
+    ASSERT_EQ(link(Path("hard1.html").c_str(), Path("hard2.html").c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat(Path("hard1.html").c_str(), &before), 0);
+
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(Path("hard1.html"), kNew, error)) << error;
+    EXPECT_EQ(Get(Path("hard1.html")), kNew);
+    EXPECT_EQ(Get(Path("hard2.html")), kNew);
+    struct stat after;
+    ASSERT_EQ(stat(Path("hard2.html").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"hard1.html", "hard2.html"})) << "no backup left";
+
+    // The new contents do not fit (a file size limit stands for a full
+    // disk): the old ones come back from the backup.
+    const std::string big(256 * 1024, 'x');
+    const std::string report = InChild(
+        [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return std::string("setrlimit failed");
+            std::string e;
+            return Outcome(WriteFileSafely(Path("hard2.html"), big, e), e);
+        },
+        false);
+    EXPECT_EQ(report.rfind("failed:"s + std::strerror(EFBIG), 0), 0u) << report;
+    EXPECT_EQ(Get(Path("hard1.html")), kNew);
+    EXPECT_EQ(Get(Path("hard2.html")), kNew);
+    ASSERT_EQ(stat(Path("hard1.html").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"hard1.html", "hard2.html"})) << "no backup left";
 }
 
 TEST_F(SafeFileTest, TargetThatIsAFolderIsRefused) {
