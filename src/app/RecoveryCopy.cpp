@@ -91,6 +91,8 @@ std::string BeginRecoveryCopy(const TRecoveryCopy& copy, std::string_view text) 
     out += copy.format.encoding == TDocumentEncoding::Utf8 ? "utf-8" : "windows-1252";
     out += "\nbom ";
     out += copy.format.byteOrderMark ? '1' : '0';
+    out += "\ndeclared ";
+    out += copy.format.byDeclaration ? '1' : '0';
     out += "\nlinebreak ";
     out += LineBreakName(copy.lineBreak);
     out += "\nsaved ";
@@ -133,6 +135,9 @@ TRecoveryReadResult ReadRecoveryCopy(std::string_view bytes, TRecoveryCopy& out)
     if (!ReadLine(bytes, pos, "bom", value) || (value != "0" && value != "1"))
         return TRecoveryReadResult::Damaged;
     copy.format.byteOrderMark = value == "1" && copy.format.encoding == TDocumentEncoding::Utf8;
+    if (!ReadLine(bytes, pos, "declared", value) || (value != "0" && value != "1"))
+        return TRecoveryReadResult::Damaged;
+    copy.format.byDeclaration = value == "1";
     if (!ReadLine(bytes, pos, "linebreak", value))
         return TRecoveryReadResult::Damaged;
     if (value == "crlf")

@@ -209,7 +209,6 @@ public:
     // How the document's file is encoded, as found when it was loaded.
     bool DocumentIsUtf8() const { return documentFormat_.encoding == TDocumentEncoding::Utf8; }
     bool DocumentHasByteOrderMark() const { return documentFormat_.byteOrderMark; }
-    const TDocumentFormat& DocumentFormat() const { return documentFormat_; }
 
 private:
     void FileNewClick();

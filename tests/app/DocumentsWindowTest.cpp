@@ -577,6 +577,12 @@ TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyD
     }
     // A new document follows the same rule: without a declaration it is
     // Windows-1252; one that declares UTF-8 while still plain ASCII is UTF-8.
+    {
+        // The blank document straight away, without the New dialog.
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserUseNewDialog, false);
+        s.Write(QuilletSettings::kDocumentTemplate, 0);
+    }
     for (const bool declared : {false, true}) {
         SCOPED_TRACE(declared ? "declares utf-8" : "declares nothing");
         TfrmMain* f = StartMain();

@@ -29,6 +29,11 @@ const CopyCase kCopies[] = {
     {"cp1252_cr", Make("C:\\web\\old.html", TDocumentEncoding::Windows1252, false, "\r",
                        "caf\xC3\xA9\rend")},
     {"untitled_empty", Make("", TDocumentEncoding::Windows1252, false, "\r\n", "")},
+    {"follows_declaration", [] {
+         TRecoveryCopy c = Make("/p.html", TDocumentEncoding::Windows1252, false, "\r\n", "<p>\r\n");
+         c.format.byDeclaration = true;
+         return c;
+     }()},
     // Text that looks like the header and holds NULs and a lone "end" line.
     {"tricky_text", Make("", TDocumentEncoding::Utf8, false, "\n",
                          std::string("end 0000\npath 3\n\0\0x\ntext 9\n", 27))},
@@ -44,6 +49,7 @@ TEST_P(RecoveryRoundTrip, GivesBackExactlyWhatWasWritten) {
     EXPECT_EQ(out.path, in.path);
     EXPECT_EQ(out.format.encoding, in.format.encoding);
     EXPECT_EQ(out.format.byteOrderMark, in.format.byteOrderMark);
+    EXPECT_EQ(out.format.byDeclaration, in.format.byDeclaration);
     EXPECT_EQ(out.lineBreak, in.lineBreak);
     EXPECT_EQ(out.savedAt, in.savedAt);
     EXPECT_EQ(out.text, in.text);

@@ -48,7 +48,8 @@ TEST(SnippetFiles, DecodedLikeDocumentsAndWrittenBackTheSameWay)
         {"UTF-8", "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}, TDocumentEncoding::Utf8, "caf\xC3\xA9\r\n"},
         {"Windows-1252", "caf\xE9\r\n\x80\r\n", {"caf\xC3\xA9", "\xE2\x82\xAC"}, TDocumentEncoding::Windows1252,
          "caf\xE9\r\n\x80\r\n"},
-        {"ASCII", "<b></b>\r\n", {"<b></b>"}, TDocumentEncoding::Utf8, "<b></b>\r\n"},
+        // Plain ASCII reads the same in both; like a document it counts as Windows-1252.
+        {"ASCII", "<b></b>\r\n", {"<b></b>"}, TDocumentEncoding::Windows1252, "<b></b>\r\n"},
         {"byte order mark", "\xEF\xBB\xBF<p>\r\n", {"<p>"}, TDocumentEncoding::Utf8, "\xEF\xBB\xBF<p>\r\n"},
         // What follows the end mark does not decide the encoding.
         {"junk after code 26", "caf\xC3\xA9\x1a\xFF", {"caf\xC3\xA9"}, TDocumentEncoding::Utf8, "caf\xC3\xA9\r\n"},
