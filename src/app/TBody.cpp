@@ -50,8 +50,20 @@ void TBody::LoadText(std::string_view text)
     }
     insertionStyle_ = kStylePlain;
     stylesPlain_ = true; // the new text has the plain style throughout
-    SetSelection(0, 0);
+    PutCaretAtStart();
     ClearModifiedFlag();
+}
+
+void TBody::PutCaretAtStart()
+{
+    // Unlike setting the selection, this does not scroll the caret into
+    // view, which would lay out the whole first line at once: a single line
+    // of many megabytes would be measured before the window is shown, and
+    // again at the first paint.
+    constexpr int kSetEmptySelection = 2556; // SCI_SETEMPTYSELECTION: caret
+    SendMsg(kSetEmptySelection, 0, 0);
+    SetFirstVisibleLine(0);
+    SetXOffset(0);
 }
 
 void TBody::ReplaceWholeText(std::string_view text)

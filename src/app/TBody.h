@@ -34,6 +34,9 @@ public:
     long SelLength() const { return GetSelectionEnd() - GetSelectionStart(); }
     // Setting the start empties the selection.
     void SetSelStart(long pos) { SetSelection(pos, pos); }
+    // Caret to position 0 with nothing selected and the view at the top,
+    // without laying out any line.
+    void PutCaretAtStart();
     void SelectRange(long start, long length) { SetSelection(start, start + length); }
     std::string SelTextUtf8();
     // Replaces the selection (or inserts at the caret), leaving the caret

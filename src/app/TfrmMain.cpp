@@ -35,6 +35,7 @@
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "platform/Paths.h"
+#include "platform/Registry.h"
 #include "platform/SafeFile.h"
 #include "platform/Shell.h"
 
@@ -450,7 +451,9 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     if (!params.empty()) {
         std::string path = JoinCommandLine(params, workingDir);
         if (!path.empty()) {
-            const bool exists = wxFileName::FileExists(wxString::FromUTF8(path));
+            // A folder or FIFO of that name exists too: the reader refuses it
+            // with its own message.
+            const bool exists = wxFileName::Exists(wxString::FromUTF8(path), wxFILE_EXISTS_ANY);
             // Text restored from an earlier run is only given up when asked;
             // Cancel keeps it and leaves the file unopened.
             const bool keepRestored =
@@ -463,7 +466,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
                 documentPath_ = path;
                 SetDocumentTitle(path);
                 body->ClearModifiedFlag();
-                body->SetSelStart(0);
+                body->PutCaretAtStart();
             } else if (exists) {
                 // The load has shown why the file could not be read.
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
@@ -479,13 +482,15 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     ClearSearchTexts();
     if (!restored_) body->ClearModifiedFlag();
     Show();
-    body->SetFocus();
-    body->SetSelStart(0);
-    ApplyEditorFont();
-    if (!restored_ && body->GetLength() < 3 && body->GetLength() > 0) {
-        // A file of one or two characters is taken as empty; it keeps its name.
-        body->LoadText("");
+    // A settings file the store would not read is said once, and logged.
+    const std::string refusal = TRegistryKey::Refusal(TRegRoot::CurrentUser);
+    if (!refusal.empty()) {
+        wxMessageBox(Wx(refusal), "Warning", wxOK | wxICON_WARNING, this);
+        LogError("formCreate: " + refusal);
     }
+    body->SetFocus();
+    body->PutCaretAtStart();
+    ApplyEditorFont();
     UpdateStatusBar();
     StartStatusClock();
     if (!restored_) body->ClearModifiedFlag();

@@ -13,6 +13,7 @@
 #include <wx/imagjpeg.h>
 #include <wx/log.h>
 #include <wx/menuitem.h>
+#include <wx/mstream.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
 #include <wx/utils.h>
@@ -59,6 +60,13 @@ std::string ReadFailedMessage(const std::string& path, const std::string& reason
     return "Could not read \"" + path + "\": " + reason + ".";
 }
 
+// The message for a file that could not be read: a folder, FIFO or device
+// has its own.
+std::string ReadFailedMessage(const std::string& path, const std::string& reason, TReadFailure why)
+{
+    return why == TReadFailure::NotRegularFile ? NotRegularFileMessage(path) : ReadFailedMessage(path, reason);
+}
+
 std::string SwitchedToUtf8Message(const std::string& path)
 {
     return "\"" + path +
@@ -71,9 +79,14 @@ wxSize PictureSize(const std::string& path)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
+    // Read through the one file reader, so that a FIFO or a device with a
+    // picture's name is refused instead of waited on.
+    std::string bytes, error;
+    if (!ReadFileBytes(path, bytes, error)) return wxSize(0, 0);
     wxLogNull quiet;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxImage picture;
-    if (!picture.LoadFile(Wx(path))) return wxSize(0, 0);
+    if (!picture.LoadFile(stream)) return wxSize(0, 0);
     return wxSize(picture.GetWidth(), picture.GetHeight());
 }
 
@@ -105,13 +118,14 @@ void TfrmMain::BindDocumentCommands()
 bool TfrmMain::LoadDocumentFile(const std::string& path)
 {
     std::string bytes, error;
+    TReadFailure why = TReadFailure::None;
     bool read;
     {
         wxBusyCursor busy;
-        read = ReadFileBytes(path, bytes, error);
+        read = ReadFileBytes(path, bytes, error, &why);
     }
     if (!read) {
-        wxMessageBox(Wx(ReadFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
+        wxMessageBox(Wx(ReadFailedMessage(path, error, why)), "Error", wxOK | wxICON_ERROR, this);
         return false;
     }
     TDecodedDocument doc = DecodeDocument(std::move(bytes));
@@ -304,7 +318,7 @@ bool TfrmMain::OpenDocumentDialog(bool updateRecent)
     ClearSearchTexts();
     SetDocumentTitle(name);
     body->ClearModifiedFlag();
-    body->SetSelStart(0);
+    body->PutCaretAtStart();
     body->SetFocus();
     {
         TSettingsStore s;
@@ -353,7 +367,9 @@ void TfrmMain::mruClick(int index)
 void TfrmMain::OpenRecentFile(const std::string& caption)
 {
     const std::string name = RecentFileFromCaption(caption);
-    if (!name.empty() && wxFileExists(Wx(name))) {
+    // Anything of that name goes to the reader, which refuses what is not a
+    // regular file with its own message.
+    if (!name.empty() && wxFileName::Exists(Wx(name), wxFILE_EXISTS_ANY)) {
         OpenOrInsertFile(name);
         return;
     }
@@ -413,8 +429,10 @@ void TfrmMain::InsertTextFromFileClick()
     if (txtDlg.ShowModal() != wxID_OK) return;
     const std::string path = Utf8(txtDlg.GetPath());
     std::string bytes, error;
-    if (!ReadFileBytes(path, bytes, error)) {
-        wxMessageBox(Wx(ReadFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
+    TReadFailure why = TReadFailure::None;
+    if (!ReadFileBytes(path, bytes, error, &why)) {
+        // Nothing was inserted; the document stays as it was.
+        wxMessageBox(Wx(ReadFailedMessage(path, error, why)), "Error", wxOK | wxICON_ERROR, this);
         return;
     }
     const std::vector<std::string> lines = SplitLines(DecodeDocument(bytes).text);

@@ -30,6 +30,11 @@ public:
 
     // Where a root's file lives on systems without a registry.
     static std::string RootFilePath(TRegRoot root);
+    // Why the root's file was refused (larger than the settings size limit,
+    // or no regular file), as a message for the user; empty when it was
+    // not. The program then runs on the defaults and never writes that
+    // file. Always empty where the registry is real.
+    static std::string Refusal(TRegRoot root);
 
     struct TImpl;
 

@@ -63,3 +63,5 @@ bool TRegistryKey::SubKeyExists(const std::string& subPath) const
 void TRegistryKey::Close() {}
 
 std::string TRegistryKey::RootFilePath(TRegRoot) { return std::string(); }
+
+std::string TRegistryKey::Refusal(TRegRoot) { return std::string(); }

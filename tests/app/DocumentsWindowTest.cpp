@@ -26,6 +26,7 @@
 #include "app/TDocumentPrintout.h"
 #include "app/WxText.h"
 #include "generate/TfrmNew.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -789,4 +790,132 @@ TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
         EXPECT_NE(out.find("(" + piece + ")"), std::string::npos) << piece;
     EXPECT_NE(out.find("(" + header + ")"), std::string::npos) << header;
     EXPECT_EQ(out.find("%%Page: 2"), std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Files that are not documents
+
+TEST_F(TDocumentsWindow, FifoOrDeviceThroughOpenAndInsertTextIsRefused)
+{
+    const std::string pipe = Path("pipe.html");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    WriteFile(Path("page.html"), "<p>kept</p>");
+    TfrmMain* f = StartMain({Path("page.html")});
+    std::string message, caption;
+    // With no writer, opening the FIFO would wait for one for good.
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(pipe), Box(wxID_OK, &message, &caption));
+    EXPECT_EQ(message, pipe + " is not a regular file and cannot be opened.");
+    EXPECT_EQ(caption, "Error");
+    EXPECT_EQ(Text(f), "<p>kept</p>");
+    EXPECT_EQ(f->DocumentPath(), Path("page.html"));
+    // Insert Text: the FIFO, and a device that would never end.
+    for (const std::string& path : {pipe, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        message.clear();
+        wxTEST_DIALOG(f->RunCommand(cmdInsertTextFromFile), ChooseFile(path), Box(wxID_OK, &message));
+        EXPECT_EQ(message, path + " is not a regular file and cannot be opened.");
+        EXPECT_EQ(Text(f), "<p>kept</p>");
+        EXPECT_FALSE(f->Body()->IsModifiedFlag());
+    }
+    // The same FIFO as a recent file.
+    StoreRecent({pipe});
+    f->ShowRecentFiles();
+    message.clear();
+    wxTEST_DIALOG(f->RunCommand(cmdMru1), Box(wxID_OK, &message));
+    EXPECT_EQ(message, pipe + " is not a regular file and cannot be opened.");
+    EXPECT_EQ(Text(f), "<p>kept</p>");
+}
+
+TEST_F(TDocumentsWindow, FolderOrFifoOnTheCommandLineIsNotRegular)
+{
+    ASSERT_EQ(mkfifo(Path("pipe.html").c_str(), 0600), 0);
+    wxFileName::Mkdir(Wx(Path("site")), 0700);
+    for (const char* name : {"pipe.html", "site"}) {
+        SCOPED_TRACE(name);
+        const std::string path = Path(name);
+        std::remove((dataDir_ + "/err.txt").c_str());
+        std::string message;
+        TfrmMain* f = nullptr;
+        wxTEST_DIALOG(f = StartMain({path}), Box(wxID_OK, &message));
+        EXPECT_EQ(message, path + " is not a regular file and cannot be opened.");
+        EXPECT_EQ(Text(f), "");
+        EXPECT_EQ(f->DocumentPath(), "");
+        const std::string log = ReadFile(dataDir_ + "/err.txt");
+        const std::string entry = "formCreate: failed to open " + path + " (passed on command line)\r\r\n";
+        EXPECT_EQ(log.size(), 20 + entry.size()) << log;
+        EXPECT_NE(log.find(entry), std::string::npos) << log;
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+}
+
+// A file the user did not change is never written back differently, however
+// short it is.
+TEST_F(TDocumentsWindow, OneAndTwoByteDocumentsLoadWholeAndSaveUnchanged)
+{
+    for (const std::string bytes : {"x", "<p", "\r\n", "\xE9"}) {
+        SCOPED_TRACE(bytes);
+        const std::string path = Path("short.html");
+        WriteFile(path, bytes);
+        TfrmMain* f = StartMain({path});
+        EXPECT_EQ(f->Body()->GetLength(), bytes == "\xE9" ? 2 : static_cast<long>(bytes.size()));
+        EXPECT_FALSE(f->Body()->IsModifiedFlag());
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(path), bytes);
+        // Through the Open dialog too.
+        WriteFile(Path("other.html"), bytes);
+        wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(Path("other.html")));
+        NO_DIALOG(f->RunCommand(cmdFileSave));
+        EXPECT_EQ(ReadFile(Path("other.html")), bytes);
+        frame_->Destroy();
+        frame_ = nullptr;
+        Pump();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The settings file
+
+TEST_F(TDocumentsWindow, OversizeSettingsFileIsRefusedAndNeverWritten)
+{
+    const std::string file = TRegistryKey::RootFilePath(TRegRoot::CurrentUser);
+    wxFileName::Mkdir(Wx(configDir_ + "/quillet"), 0700, wxPATH_MKDIR_FULL);
+    std::string big = "[Software\\\\Brightfold\\\\Quillet\\\\window]\nwidth=900\n";
+    big.resize((16u << 20) + 1, ';');
+    WriteFile(file, big);
+    std::string message, caption;
+    TfrmMain* f = nullptr;
+    wxTEST_DIALOG(f = StartMain(), Box(wxID_OK, &message, &caption));
+    EXPECT_EQ(message, "The settings file " + file +
+                           " is larger than 16 MB. Quillet runs on its default settings and does not "
+                           "change that file.");
+    EXPECT_EQ(caption, "Warning");
+    EXPECT_EQ(f->GetSize().GetWidth(), 639); // the default, not the file's 900
+    const std::string log = ReadFile(dataDir_ + "/err.txt");
+    EXPECT_EQ(log.find("formCreate: "), log.rfind("formCreate: ")) << log;
+    EXPECT_NE(log.find("formCreate: " + message + "\r\r\n"), std::string::npos) << log;
+    // Settings written during the run and at close stay in memory only.
+    {
+        TSettingsStore s;
+        s.WriteString("user", "name", "Ann");
+        EXPECT_EQ(s.ReadString("user", "name", ""), "Ann");
+    }
+    CloseMain();
+    EXPECT_TRUE(ReadFile(file) == big);
+}
+
+TEST_F(TDocumentsWindow, FifoAsTheSettingsFileDoesNotHoldUpTheStart)
+{
+    const std::string file = TRegistryKey::RootFilePath(TRegRoot::CurrentUser);
+    wxFileName::Mkdir(Wx(configDir_ + "/quillet"), 0700, wxPATH_MKDIR_FULL);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    std::string message;
+    wxTEST_DIALOG(StartMain(), Box(wxID_OK, &message));
+    EXPECT_EQ(message, file + " is not a regular file and cannot be opened. Quillet runs on its default settings.");
+    CloseMain();
+    struct stat st;
+    ASSERT_EQ(lstat(file.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    unlink(file.c_str());
 }
