@@ -183,11 +183,13 @@ TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
     EXPECT_EQ(f->Body()->SelStart(), 0);
 }
 
-TEST_F(TMainWindow, TinyFileLeavesTheEditorEmptyButKeepsItsName)
+// A file of one or two characters is loaded whole, as every file is (so
+// that saving it unchanged writes it unchanged), and keeps its name.
+TEST_F(TMainWindow, TinyFileLoadsWholeAndKeepsItsName)
 {
     WriteFile(root_ + "/a.html", "ab");
     TfrmMain* f = StartMain({root_ + "/a.html"});
-    EXPECT_EQ(f->Body()->GetLength(), 0);
+    EXPECT_EQ(f->Body()->TextUtf8(), "ab");
     EXPECT_EQ(f->GetTitle(), "a.html - Quillet");
 }
 
