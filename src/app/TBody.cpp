@@ -51,7 +51,24 @@ void TBody::LoadText(std::string_view text)
     insertionStyle_ = kStylePlain;
     stylesPlain_ = true; // the new text has the plain style throughout
     PutCaretAtStart();
+    // Each redraw of a line of many megabytes costs the editor a good part
+    // of a second; a blinking caret would redraw it twice a second for as
+    // long as the window is open. On such a document the caret stays lit.
+    if (blinkPeriod_ < 0) blinkPeriod_ = GetCaretPeriod();
+    SetCaretPeriod(LongestLineBytes(text) > kSteadyCaretLineBytes ? 0 : blinkPeriod_);
     ClearModifiedFlag();
+}
+
+std::size_t TBody::LongestLineBytes(std::string_view text)
+{
+    std::size_t longest = 0, start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
 }
 
 void TBody::PutCaretAtStart()

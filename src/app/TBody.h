@@ -90,7 +90,13 @@ public:
 
     void ApplyFont(const wxString& face, int points, bool bold, bool italic);
 
+    // Lines longer than this keep the caret from blinking (see LoadText).
+    static constexpr std::size_t kSteadyCaretLineBytes = std::size_t(1) << 20;
+    // The longest line of the text (between CR or LF), in bytes.
+    static std::size_t LongestLineBytes(std::string_view text);
+
 private:
+    int blinkPeriod_ = -1; // the caret's own blink period, once known
     int insertionStyle_ = kStylePlain;
     bool markedModified_ = false;
     bool stylesPlain_ = true;

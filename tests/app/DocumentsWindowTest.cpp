@@ -919,3 +919,18 @@ TEST_F(TDocumentsWindow, FifoAsTheSettingsFileDoesNotHoldUpTheStart)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     unlink(file.c_str());
 }
+
+// A document with a line of megabytes keeps the caret lit: every blink would
+// redraw the whole line. The next ordinary document blinks again.
+TEST_F(TDocumentsWindow, CaretStaysLitOnALineOfMegabytes)
+{
+    TfrmMain* f = StartMain();
+    const int blink = f->Body()->GetCaretPeriod();
+    ASSERT_GT(blink, 0);
+    WriteFile(Path("one-line.html"), "<p>" + std::string(TBody::kSteadyCaretLineBytes, 'x') + "</p>\r\n<p>end</p>");
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(Path("one-line.html")));
+    EXPECT_EQ(f->Body()->GetCaretPeriod(), 0);
+    WriteFile(Path("lines.html"), "<p>short</p>\r\n<p>lines</p>\r\n");
+    wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(Path("lines.html")));
+    EXPECT_EQ(f->Body()->GetCaretPeriod(), blink);
+}
