@@ -1,0 +1,126 @@
+// A document that is one line of many megabytes, through the real main
+// window (run it under Xvfb): the time from creating the window on the file
+// until it has painted, one more redraw, two seconds of waiting (how much of
+// them the window spends redrawing by itself) and File > Exit.
+//   quillet_single_line_bench [--size MB] [--keep FILE]
+// The line is a generated HTML document with its line breaks taken out, as
+// a minified page; --keep writes it to FILE and leaves it there, so that
+// another editor can open the same bytes (bench/editor/single-line).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include "DocGen.h"
+#include "app/Commands.h"
+#include "app/SettingsStore.h"
+#include "app/TBody.h"
+#include "app/TfrmMain.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+
+namespace {
+
+class TBenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+using TClock = std::chrono::steady_clock;
+
+double Ms(TClock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(TClock::now() - since).count();
+}
+
+void Pump()
+{
+    wxTheApp->ProcessPendingEvents();
+    while (wxTheApp->Pending()) wxTheApp->Dispatch();
+    wxYield();
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
+
+int main(int argc, char** argv)
+{
+    double sizeMb = 25;
+    std::string keep;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
+    }
+    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-slbench-XXXXXX").utf8_string();
+    if (!mkdtemp(tmpl.data())) return 1;
+    const std::string root = tmpl;
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "quillet_single_line_bench: no display\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    SetProgramDataFolder(root);
+    SetShellOpenHandler([](const std::string&) { return 42L; });
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "welcome", false);
+    }
+    std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
+    std::string line;
+    line.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n') line += c;
+    const std::string doc = keep.empty() ? root + "/one-line.html" : keep;
+    FILE* f = std::fopen(doc.c_str(), "wb");
+    if (!f) return 1;
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fclose(f);
+
+    auto t0 = TClock::now();
+    auto* frame = new TfrmMain({doc}, root);
+    Pump();
+    const double openMs = Ms(t0);
+    TBody* body = frame->Body();
+    int paints = 0;
+    body->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    auto tr = TClock::now();
+    body->Refresh();
+    body->Update();
+    Pump();
+    const double redrawMs = Ms(tr);
+    paints = 0;
+    auto tw = TClock::now();
+    while (Ms(tw) < 2000) {
+        Pump();
+        wxMilliSleep(20);
+    }
+    const double waitMs = Ms(tw);
+    auto te = TClock::now();
+    frame->RunCommand(cmdFileExit);
+    while (!wxTopLevelWindows.IsEmpty()) Pump();
+    const double exitMs = Ms(te);
+
+    char title[64];
+    std::snprintf(title, sizeof title, "one line of %.1f MB", line.size() / 1048576.0);
+    std::printf("%-46s %10s\n", title, "ms");
+    std::printf("%-46s %10.0f\n", "open until painted", openMs);
+    std::printf("%-46s %10.0f\n", "one redraw", redrawMs);
+    std::printf("%-46s %10.0f  (%d redraws)\n", "2 s of waiting, as spent", waitMs, paints);
+    std::printf("%-46s %10.0f\n", "File > Exit", exitMs);
+    wxEntryCleanup();
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}
