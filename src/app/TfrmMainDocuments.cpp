@@ -19,6 +19,7 @@
 #include <wx/utils.h>
 
 #include "app/DatePattern.h"
+#include "app/PictureFile.h"
 #include "app/DocumentRules.h"
 #include "app/DocumentText.h"
 #include "app/RecentFiles.h"
@@ -77,16 +78,8 @@ std::string SwitchedToUtf8Message(const std::string& path)
 // picture.
 wxSize PictureSize(const std::string& path)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
-    // Read through the one file reader, so that a FIFO or a device with a
-    // picture's name is refused instead of waited on.
-    std::string bytes, error;
-    if (!ReadFileBytes(path, bytes, error)) return wxSize(0, 0);
-    wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
     wxImage picture;
-    if (!picture.LoadFile(stream)) return wxSize(0, 0);
+    if (!LoadPictureFile(path, picture)) return wxSize(0, 0);
     return wxSize(picture.GetWidth(), picture.GetHeight());
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/TfrmImage.h"
 
+#include "app/PictureFile.h"
+
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -191,12 +193,9 @@ void TfrmImage::btnImageClick()
 
 bool TfrmImage::ShowPicture(const std::string& path)
 {
+    // A file that is no picture is not an error worth a message here.
     wxImage picture;
-    {
-        // A file that is no picture is not an error worth a message here.
-        wxLogNull quiet;
-        picture.LoadFile(Wx(path));
-    }
+    LoadPictureFile(path, picture);
     if (!picture.IsOk()) {
         // Nothing from an earlier picture may stay behind.
         imPreview->ClearPicture();

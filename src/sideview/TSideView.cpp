@@ -16,6 +16,7 @@
 
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
+#include "app/PictureFile.h"
 #include "app/Preferences.h"
 #include "app/TBody.h"
 #include "sideview/InsertFileReference.h"
@@ -71,11 +72,8 @@ std::string FolderOf(const std::string& path, bool withSeparator)
 // The picture's size in pixels; 0 x 0 for a file that is no readable picture.
 wxSize PictureSize(const std::string& path)
 {
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_GIF)) wxImage::AddHandler(new wxGIFHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
-    wxLogNull quiet;
     wxImage picture;
-    if (!picture.LoadFile(Wx(path))) return wxSize(0, 0);
+    if (!LoadPictureFile(path, picture)) return wxSize(0, 0);
     return picture.GetSize();
 }
 
