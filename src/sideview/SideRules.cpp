@@ -162,3 +162,19 @@ bool SameFolderText(std::string_view a, std::string_view b, char separator)
     };
     return strip(a) == strip(b);
 }
+
+const std::vector<TSideListItem>& SideListMenu()
+{
+    using A = TSideListAction;
+    static const std::vector<TSideListItem> items = {
+        {A::Open, "&Open", ""},
+        {A::OpenWithDefault, "Open &with Default Application", ""},
+        {A::None, nullptr, ""},
+        {A::Rename, "Re&name", "F2"},
+        {A::Trash, "Move to &Trash...", "Del"},
+        {A::None, nullptr, ""},
+        {A::CopyPath, "&Copy Path", ""},
+        {A::Refresh, "&Refresh", "F5"},
+    };
+    return items;
+}

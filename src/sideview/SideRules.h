@@ -71,3 +71,15 @@ std::string TrimSideBlanks(std::string_view text);
 // Whether two folder paths name the same folder as text: equal once a single
 // trailing separator is ignored on either side ("/site" and "/site/").
 bool SameFolderText(std::string_view a, std::string_view b, char separator = kPathSeparator);
+
+// The file list's right-click menu, in order, and the keys that run its
+// commands while the list has the focus. A row without a caption is a
+// separator; `key` is written as the command table writes shortcuts ("F2",
+// "Del"), "" for none.
+enum class TSideListAction { None, Open, OpenWithDefault, Rename, Trash, CopyPath, Refresh };
+struct TSideListItem {
+    TSideListAction action;
+    const char* caption;  // "Re&name"; nullptr for a separator
+    const char* key;
+};
+const std::vector<TSideListItem>& SideListMenu();

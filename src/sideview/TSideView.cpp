@@ -1,5 +1,6 @@
 #include "sideview/TSideView.h"
 
+#include <wx/accel.h>
 #include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
 #include <wx/frame.h>
@@ -37,14 +38,9 @@ void FillPane(wxWindow* pane, wxWindow* control)
     pane->Layout();
 }
 
-enum {
-    idSideOpen = wxID_HIGHEST + 700,
-    idSideOpenDefault,
-    idSideRename,
-    idSideTrash,
-    idSideCopyPath,
-    idSideRefresh,
-};
+// The items of the list's right-click menu take ids from here on, one per
+// row of SideListMenu().
+constexpr int kSideMenuFirstId = wxID_HIGHEST + 700;
 
 // Files dropped on the list are copied into its folder, once the drop is over.
 class TListDropTarget : public wxFileDropTarget {
@@ -274,11 +270,28 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
 
 void TSideView::OnListKeyDown(wxKeyEvent& event)
 {
-    switch (event.GetKeyCode()) {
-    case WXK_F2: RenameSelected(); break;
-    case WXK_DELETE: TrashSelected(); break;
-    case WXK_F5: RefreshList(); break;
-    default: event.Skip(); break;
+    for (const TSideListItem& item : SideListMenu()) {
+        if (!*item.key) continue;
+        wxAcceleratorEntry key;
+        if (!key.FromString(wxString("\t") + item.key)) continue;
+        if (event.GetKeyCode() == key.GetKeyCode() && event.GetModifiers() == key.GetFlags()) {
+            RunListAction(item.action);
+            return;
+        }
+    }
+    event.Skip();
+}
+
+void TSideView::RunListAction(TSideListAction action)
+{
+    switch (action) {
+    case TSideListAction::Open: OpenSelected(); break;
+    case TSideListAction::OpenWithDefault: OpenSelectedWithDefault(); break;
+    case TSideListAction::Rename: RenameSelected(); break;
+    case TSideListAction::Trash: TrashSelected(); break;
+    case TSideListAction::CopyPath: CopySelectedPath(); break;
+    case TSideListAction::Refresh: RefreshList(); break;
+    case TSideListAction::None: break;
     }
 }
 
@@ -291,27 +304,26 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
         filebox->SelectName(filebox->GetItemText(hit).utf8_string());
     const std::string path = filebox->FirstSelectedPath();
     const bool any = !path.empty();
+    const std::vector<TSideListItem>& items = SideListMenu();
     wxMenu menu;
-    menu.Append(idSideOpen, "&Open");
-    menu.Append(idSideOpenDefault, "Open &with Default Application");
-    menu.AppendSeparator();
-    menu.Append(idSideRename, "Re&name\tF2");
-    menu.Append(idSideTrash, "Move to &Trash...\tDel");
-    menu.AppendSeparator();
-    menu.Append(idSideCopyPath, "&Copy Path");
-    menu.Append(idSideRefresh, "&Refresh\tF5");
-    menu.Enable(idSideOpen, any && OpensOnClick(path));
-    for (int id : {idSideOpenDefault, idSideRename, idSideTrash, idSideCopyPath}) menu.Enable(id, any);
-    const int chosen = filebox->GetPopupMenuSelectionFromUser(menu);
-    switch (chosen) {
-    case idSideOpen: OpenSelected(); break;
-    case idSideOpenDefault: OpenSelectedWithDefault(); break;
-    case idSideRename: RenameSelected(); break;
-    case idSideTrash: TrashSelected(); break;
-    case idSideCopyPath: CopySelectedPath(); break;
-    case idSideRefresh: RefreshList(); break;
-    default: break;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const TSideListItem& item = items[i];
+        if (!item.caption) {
+            menu.AppendSeparator();
+            continue;
+        }
+        const int id = kSideMenuFirstId + static_cast<int>(i);
+        wxString label = Wx(item.caption);
+        if (*item.key) label += wxString("\t") + item.key;
+        menu.Append(id, label);
+        // Refresh needs no selection; Open only a file that opens on a click.
+        if (item.action == TSideListAction::Open)
+            menu.Enable(id, any && OpensOnClick(path));
+        else if (item.action != TSideListAction::Refresh)
+            menu.Enable(id, any);
     }
+    const int chosen = filebox->GetPopupMenuSelectionFromUser(menu) - kSideMenuFirstId;
+    if (chosen >= 0 && chosen < static_cast<int>(items.size())) RunListAction(items[static_cast<std::size_t>(chosen)].action);
 }
 
 void TSideView::OpenSelected()

@@ -6,6 +6,7 @@
 #include <wx/event.h>
 
 #include "app/TFramePart.h"
+#include "sideview/SideRules.h"
 #include "sideview/TFileDrag.h"
 
 class TFileList;
@@ -78,6 +79,8 @@ private:
     void OnTreeExpanding(wxTreeEvent& event);
     void OnListContextMenu(wxContextMenuEvent& event);
     void OnListKeyDown(wxKeyEvent& event);
+    // Runs one command of the list's right-click menu.
+    void RunListAction(TSideListAction action);
     void OnListActivated(wxListEvent& event);
     void OnListBeginDrag(wxListEvent& event);
     void OnListEndLabelEdit(wxListEvent& event);

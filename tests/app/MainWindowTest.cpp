@@ -324,6 +324,8 @@ TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
     f->RunCommand(cmdHelpContents);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_NE(opened_[0].find("help.html"), std::string::npos);
+    // The name handed to the browser is the bundled page itself.
+    EXPECT_NE(ReadFile(opened_[0]).find("<table id=\"shortcuts\">"), std::string::npos) << opened_[0];
     wxTEST_DIALOG(f->RunCommand(cmdHelpAbout), wxExpectDismissableModal<TfrmAbout>(wxID_OK));
 }
 
