@@ -1,8 +1,13 @@
 #include "app/TDialogBase.h"
 
+#include <vector>
+
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/msgdlg.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "app/WxText.h"
 
@@ -14,6 +19,145 @@ constexpr const char* kCancelCaption = "Cancel";
 TDialogBase::TDialogBase(wxWindow* parent, const wxString& caption, long style)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, style)
 {
+    RouteLabelShortcuts(*this);
+}
+
+// ---------------------------------------------------------------------------
+// Label shortcuts
+
+wxChar MnemonicLetter(const wxString& caption)
+{
+    for (size_t i = 0; i + 1 < caption.length(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i; // "&&" is a plain ampersand
+            continue;
+        }
+        return static_cast<wxChar>(wxTolower(caption[i + 1]));
+    }
+    return 0;
+}
+
+namespace {
+
+bool Reachable(wxWindow* w) { return w && w->IsShownOnScreen() && w->IsEnabled(); }
+
+bool TakesFocus(wxWindow* w)
+{
+    return Reachable(w) && !wxDynamicCast(w, wxStaticText) && w->CanAcceptFocus();
+}
+
+// The first control in `sizer` (depth first) that can take the focus.
+wxWindow* FirstFocusable(wxSizer* sizer)
+{
+    for (wxSizerItem* item : sizer->GetChildren()) {
+        if (item->IsWindow() && TakesFocus(item->GetWindow())) return item->GetWindow();
+        if (item->IsSizer())
+            if (wxWindow* w = FirstFocusable(item->GetSizer())) return w;
+    }
+    return nullptr;
+}
+
+// A label's field: what follows it in its row of the layout, else the next
+// control after it among its siblings.
+wxWindow* FieldOfLabel(wxStaticText* label)
+{
+    if (wxSizer* row = label->GetContainingSizer()) {
+        bool after = false;
+        for (wxSizerItem* item : row->GetChildren()) {
+            if (!after) {
+                after = item->IsWindow() && item->GetWindow() == label;
+                continue;
+            }
+            if (item->IsWindow() && TakesFocus(item->GetWindow())) return item->GetWindow();
+            if (item->IsSizer())
+                if (wxWindow* w = FirstFocusable(item->GetSizer())) return w;
+        }
+    }
+    const wxWindowList& siblings = label->GetParent()->GetChildren();
+    bool after = false;
+    for (wxWindow* w : siblings) {
+        if (after && TakesFocus(w)) return w;
+        after = after || w == label;
+    }
+    return nullptr;
+}
+
+struct TShortcutTarget {
+    wxWindow* focus;   // what gets the focus
+    bool press;        // a button, check box or radio button of its own
+};
+
+void CollectTargets(wxWindow* parent, wxChar letter, std::vector<TShortcutTarget>& out)
+{
+    for (wxWindow* w : parent->GetChildren()) {
+        if (!Reachable(w) || w->IsTopLevel()) continue;
+        if (auto* label = wxDynamicCast(w, wxStaticText)) {
+            if (MnemonicLetter(label->GetLabel()) == letter)
+                if (wxWindow* field = FieldOfLabel(label)) out.push_back({field, false});
+            continue;
+        }
+        const bool pressable = wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxCheckBox) ||
+                               wxDynamicCast(w, wxRadioButton);
+        if (pressable) {
+            if (MnemonicLetter(w->GetLabel()) == letter) out.push_back({w, true});
+            continue;
+        }
+        CollectTargets(w, letter, out);
+    }
+}
+
+void Press(wxWindow* w)
+{
+    if (auto* check = wxDynamicCast(w, wxCheckBox)) {
+        check->SetValue(!check->GetValue());
+        wxCommandEvent e(wxEVT_CHECKBOX, check->GetId());
+        e.SetEventObject(check);
+        e.SetInt(check->GetValue() ? 1 : 0);
+        check->ProcessWindowEvent(e);
+    } else if (auto* radio = wxDynamicCast(w, wxRadioButton)) {
+        if (radio->GetValue()) return;
+        radio->SetValue(true);
+        wxCommandEvent e(wxEVT_RADIOBUTTON, radio->GetId());
+        e.SetEventObject(radio);
+        e.SetInt(1);
+        radio->ProcessWindowEvent(e);
+    } else if (auto* button = wxDynamicCast(w, wxButton)) {
+        wxCommandEvent e(wxEVT_BUTTON, button->GetId());
+        e.SetEventObject(button);
+        button->ProcessWindowEvent(e);
+    }
+}
+
+} // namespace
+
+void RouteLabelShortcuts(wxWindow& dialog)
+{
+    dialog.Bind(wxEVT_CHAR_HOOK, [&dialog](wxKeyEvent& e) {
+        const int mods = e.GetModifiers();
+        const int key = e.GetKeyCode();
+        const bool letter = (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z') || (key >= '0' && key <= '9');
+        if (!letter || (mods != wxMOD_ALT && mods != (wxMOD_ALT | wxMOD_SHIFT))) {
+            e.Skip();
+            return;
+        }
+        std::vector<TShortcutTarget> targets;
+        CollectTargets(&dialog, static_cast<wxChar>(wxTolower(key)), targets);
+        if (targets.empty()) {
+            e.Skip();
+            return;
+        }
+        // With several targets, the next one after the control that has the
+        // focus now.
+        std::size_t next = 0;
+        wxWindow* focused = wxWindow::FindFocus();
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            if (targets[i].focus == focused || (focused && focused->GetParent() == targets[i].focus))
+                next = (i + 1) % targets.size();
+        const TShortcutTarget& t = targets[next];
+        t.focus->SetFocus();
+        if (t.press && targets.size() == 1) Press(t.focus);
+    });
 }
 
 bool TDialogBase::TransferDataFromWindow()

@@ -40,5 +40,16 @@ private:
     wxButton* cancelButton_ = nullptr;
 };
 
+// Makes the letters of the dialog's labels (Alt with the letter after "&")
+// go where they say: a label's letter focuses its field (the control that
+// follows the label in its row), a check box, radio button or button's own
+// letter focuses and presses it. Where several controls share a letter,
+// each press moves on to the next of them, and none is pressed. Every
+// TDialogBase does this; other dialogs call it once they are built.
+void RouteLabelShortcuts(wxWindow& dialog);
+
+// The letter after the "&" of a caption, in lower case; 0 when it has none.
+wxChar MnemonicLetter(const wxString& caption);
+
 // The caption of the warning box the dialogs show.
 inline constexpr const char* kDialogWarningCaption = "Warning";

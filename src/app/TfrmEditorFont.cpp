@@ -7,6 +7,8 @@
 #include <wx/fontenum.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
+
+#include "app/TDialogBase.h"
 #include <wx/stattext.h>
 
 namespace {
@@ -72,6 +74,7 @@ TfrmEditorFont::TfrmEditorFont(wxWindow* parent, const TEditorFont& start,
     top->Add(lblSample, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     top->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(top);
+    RouteLabelShortcuts(*this);
 
     Select(start);
     lstFace->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateSample(); });

@@ -4,6 +4,8 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+
+#include "app/TDialogBase.h"
 #include <wx/textctrl.h>
 
 #include "app/SearchText.h"
@@ -32,6 +34,7 @@ TfrmGoLine::TfrmGoLine(wxWindow* parent, std::string text)
     top->Add(txtGoLine, 0, wxEXPAND | wxALL, 8);
     top->Add(buttons, 0, wxALIGN_CENTER | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     SetSizerAndFit(top);
+    RouteLabelShortcuts(*this);
     CentreOnScreen();
     txtGoLine->SetFocus();
 }

@@ -142,8 +142,10 @@ TfrmImage::TfrmImage(wxWindow* parent, bool lowerCase) : TElementDialog(parent, 
     FinishLayout(content, "btnOK", "btnCancel");
 
     btnImage->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { btnImageClick(); });
-    // Typing in the link field means the image is to be linked.
-    txtLink->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+    // Typing in the link field means the image is to be linked; passing
+    // through it (Tab, the arrow keys) does not. Only the user's edits send
+    // this event: the program fills fields with ChangeValue.
+    txtLink->Bind(wxEVT_TEXT, [this](wxCommandEvent& e) {
         chkLink->SetValue(true);
         e.Skip();
     });

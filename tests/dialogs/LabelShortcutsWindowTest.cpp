@@ -1,0 +1,237 @@
+// The letters of every dialog's labels, pressed with Alt on the real dialog:
+// each focuses its own field.
+#include "WindowFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "app/TDialogBase.h"
+#include "app/TfrmEditorFont.h"
+#include "app/TfrmGoLine.h"
+#include "dialogs/TfrmEMail.h"
+#include "dialogs/TfrmFonts.h"
+#include "dialogs/TfrmFrame.h"
+#include "dialogs/TfrmImage.h"
+#include "dialogs/TfrmLine.h"
+#include "dialogs/TfrmLink.h"
+#include "dialogs/TfrmMeta.h"
+#include "dialogs/TfrmStyle.h"
+#include "dialogs/TfrmTable.h"
+
+namespace {
+
+struct TPress {
+    char letter;
+    const char* focused; // the name of the control that has the focus afterwards
+};
+
+// Every letter a caption in `w` offers (labels, check boxes, buttons, radio
+// buttons), shown or not.
+void OfferedLetters(wxWindow* w, std::string& out)
+{
+    for (wxWindow* child : w->GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (const wxChar c = MnemonicLetter(child->GetLabel())) out += static_cast<char>(c);
+        OfferedLetters(child, out);
+    }
+}
+
+// Shows `d` for real, lets `prepare` run once it is up, presses Alt with
+// each letter in turn and notes which control has the focus after each.
+std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& presses,
+                                      const std::function<void()>& prepare = {})
+{
+    std::vector<std::string> focused;
+    d.CallAfter([&] {
+        d.CallAfter([&] {
+            if (prepare) prepare();
+            wxUIActionSimulator sim;
+            // Without a window manager the keys go to the window under the
+            // pointer once an earlier dialog has gone.
+            sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(4, 4));
+            for (int i = 0; i < 10; ++i) {
+                wxTheApp->Yield(true);
+                wxMilliSleep(2);
+            }
+            for (const TPress& p : presses) {
+                sim.Char(p.letter, wxMOD_ALT);
+                for (int i = 0; i < 20; ++i) {
+                    wxTheApp->Yield(true);
+                    wxMilliSleep(2);
+                }
+                wxWindow* w = wxWindow::FindFocus();
+                // A combo box's entry is a part of the combo box.
+                while (w && w->GetName().empty() == false && w->GetParent() != &d &&
+                       !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
+                       !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
+                       !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst"))
+                    w = w->GetParent();
+                focused.push_back(w ? w->GetName().utf8_string() : "(none)");
+            }
+            d.EndModal(wxID_CANCEL);
+        });
+    });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (d.IsModal()) d.EndModal(wxID_ABORT);
+    });
+    guard.StartOnce(10000);
+    TShowDialogsForReal forReal;
+    EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
+    return focused;
+}
+
+std::vector<std::string> Expected(const std::vector<TPress>& presses)
+{
+    std::vector<std::string> names;
+    for (const TPress& p : presses) names.push_back(p.focused);
+    return names;
+}
+
+// The letters the presses cover, each once.
+std::string Covered(const std::vector<TPress>& presses)
+{
+    std::string letters;
+    for (const TPress& p : presses)
+        if (letters.find(p.letter) == std::string::npos) letters += p.letter;
+    return letters;
+}
+
+std::string Sorted(std::string s)
+{
+    std::sort(s.begin(), s.end());
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    return s;
+}
+
+} // namespace
+
+using TLabelShortcutsWindow = TWindowTest;
+
+TEST_F(TLabelShortcutsWindow, ImageDialogLettersFocusTheirFields)
+{
+    TfrmMain* f = StartMain();
+    TfrmImage d(f, true);
+    // Align and Alternate Text share their letter: the second press moves on.
+    const std::vector<TPress> presses = {
+        {'b', "cmbBorder"}, {'w', "txtWidth"}, {'h', "txtHeight"}, {'a', "cmbAlign"},
+        {'a', "txtAlt"},    {'i', "txtImage"}, {'l', "chkLink"},
+    };
+    std::string offered;
+    OfferedLetters(&d, offered);
+    EXPECT_EQ(Sorted(offered), Sorted(Covered(presses)));
+    EXPECT_EQ(PressLetters(d, presses), Expected(presses));
+    EXPECT_TRUE(d.chkLink->GetValue()) << "the check box's own letter ticks it";
+}
+
+TEST_F(TLabelShortcutsWindow, FontDialogLettersFocusTheirFieldsAndKeepTheColour)
+{
+    TfrmMain* f = StartMain();
+    TfrmFonts d(f, true, "");
+    const std::vector<TPress> first = {{'s', "cmbSize"}, {'f', "txtFontFace"}};
+    EXPECT_EQ(PressLetters(d, first), Expected(first));
+    EXPECT_TRUE(d.chkColor->GetValue()) << "Alt+F leaves Color alone";
+    const std::vector<TPress> color = {{'c', "chkColor"}};
+    EXPECT_EQ(PressLetters(d, color), Expected(color));
+    EXPECT_FALSE(d.chkColor->GetValue()) << "the check box's own letter unticks it";
+
+    // With the custom colour panel open, its buttons' letters too; Apply,
+    // which closes the panel and so takes its button out of view, last.
+    TfrmFonts d2(f, true, "");
+    const std::vector<TPress> custom = {{'d', "btnDarker"}, {'l', "btnLighter"}, {'a', "(none)"}};
+    std::string offered;
+    OfferedLetters(&d2, offered);
+    EXPECT_EQ(Sorted(offered), Sorted(Covered(first) + Covered(color) + Covered(custom)));
+    EXPECT_EQ(PressLetters(d2, custom, [&] { d2.btnCustomClick(); }), Expected(custom));
+    EXPECT_EQ(d2.btnCustom->GetLabel(), kFontCustomOpen) << "Alt+A applied and closed the panel";
+}
+
+TEST_F(TLabelShortcutsWindow, OtherDialogsLettersFocusTheirOwnControls)
+{
+    TfrmMain* f = StartMain();
+    {
+        SCOPED_TRACE("frameset");
+        TfrmFrame d(f, true);
+        const std::vector<TPress> presses = {{'h', "optHoriz"}, {'v', "optVert"}};
+        std::string offered;
+        OfferedLetters(&d, offered);
+        EXPECT_EQ(Sorted(offered), Sorted(Covered(presses)));
+        EXPECT_EQ(PressLetters(d, presses), Expected(presses));
+    }
+    {
+        SCOPED_TRACE("editor font");
+        TfrmEditorFont d(f, TEditorFont{"Courier New", 9, false, false}, [](const TEditorFont&) {});
+        const std::vector<TPress> presses = {{'s', "cmbSize"}, {'y', "lstStyle"}, {'f', "lstFace"}};
+        std::string offered;
+        OfferedLetters(&d, offered);
+        // The Apply button's letter presses it, which the test leaves out.
+        EXPECT_EQ(Sorted(offered), Sorted(Covered(presses) + "a"));
+        EXPECT_EQ(PressLetters(d, presses), Expected(presses));
+    }
+    // Dialogs with no letters in their captions.
+    TfrmLink link(f, "", true, false);
+    TfrmEMail mail(f, "", true);
+    TfrmLine line(f, true);
+    TfrmTable table(f, true);
+    TfrmStyle style(f, true);
+    TfrmMeta meta(f, true);
+    for (wxWindow* d : std::vector<wxWindow*>{&link, &mail, &line, &table, &style, &meta}) {
+        std::string offered;
+        OfferedLetters(d, offered);
+        EXPECT_EQ(offered, "") << d->GetName();
+    }
+}
+
+// Passing through the image dialog's link field with Tab leaves "Link to:"
+// as it is; typing in it ticks it.
+TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
+{
+    TfrmMain* f = StartMain();
+    TfrmImage d(f, true);
+    bool afterTabs = true, afterTyping = false;
+    d.CallAfter([&] {
+        d.CallAfter([&] {
+            wxUIActionSimulator sim;
+            sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(4, 4));
+            auto settle = [] {
+                for (int i = 0; i < 20; ++i) {
+                    wxTheApp->Yield(true);
+                    wxMilliSleep(2);
+                }
+            };
+            settle();
+            d.txtLink->SetFocus();
+            settle();
+            // Round the whole dialog and back into the field and out again.
+            for (int i = 0; i < 16; ++i) {
+                sim.Char(WXK_TAB);
+                settle();
+            }
+            afterTabs = d.chkLink->GetValue();
+            d.txtLink->SetFocus();
+            settle();
+            sim.Char(WXK_END);
+            sim.Char('x');
+            settle();
+            afterTyping = d.chkLink->GetValue();
+            d.EndModal(wxID_CANCEL);
+        });
+    });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (d.IsModal()) d.EndModal(wxID_ABORT);
+    });
+    guard.StartOnce(10000);
+    TShowDialogsForReal forReal;
+    EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
+    EXPECT_FALSE(afterTabs);
+    EXPECT_TRUE(afterTyping);
+    EXPECT_EQ(d.txtLink->GetValue(), "http://x");
+}
