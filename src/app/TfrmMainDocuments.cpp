@@ -1,5 +1,6 @@
 // File commands of the main window: New, Open, Save, Save As, Print, the
 // recent-files list, and inserting other files.
+#include "platform/FileFilter.h"
 #include "app/TfrmMain.h"
 
 #include <wx/filename.h>
@@ -210,7 +211,7 @@ bool TfrmMain::SaveDocument(bool updateRecent)
         return true;
     }
 
-    wxFileDialog SaveDlg(this, kSaveDialogTitle, Wx(dir), kUntitledName, kSaveDialogFilter, wxFD_SAVE);
+    wxFileDialog SaveDlg(this, kSaveDialogTitle, Wx(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
     if (SaveDlg.ShowModal() != wxID_OK) return false;
     const std::string chosen = Utf8(SaveDlg.GetPath());
     // A dialog that gives back no file name has chosen nothing: never save
@@ -289,7 +290,7 @@ bool TfrmMain::OpenDocumentDialog(bool updateRecent)
         TSettingsStore s;
         lastdir = s.ReadString(QuilletSettings::kUserLastDir);
     }
-    wxFileDialog OpenDlg(this, kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, kOpenDialogFilter,
+    wxFileDialog OpenDlg(this, kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (OpenDlg.ShowModal() != wxID_OK) return false;
     const std::string name = Utf8(OpenDlg.GetPath());
@@ -410,7 +411,7 @@ void TfrmMain::InsertTextFromFileClick()
 {
     const int caretLine = body->LineOfPos(body->SelStart());
     wxFileDialog txtDlg(this, kInsertTextDialogTitle, wxString(), kInsertTextDialogPreset,
-                        kInsertTextDialogFilter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        Wx(DialogWildcard(kInsertTextDialogFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (txtDlg.ShowModal() != wxID_OK) return;
     const std::string path = Utf8(txtDlg.GetPath());
     std::string bytes, error;

@@ -15,6 +15,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/FileFilter.h"
 #include "app/SettingsStore.h"
 #include "app/WxText.h"
 #include "platform/Paths.h"
@@ -180,7 +181,7 @@ TDialogResult TfrmImage::Result() const
 
 void TfrmImage::btnImageClick()
 {
-    wxFileDialog dlg(this, kImageBrowseTitle, wxString(), kImageBrowseFileName, kImageBrowseFilter,
+    wxFileDialog dlg(this, kImageBrowseTitle, wxString(), kImageBrowseFileName, Wx(DialogWildcard(kImageBrowseFilter)),
                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK) return;
     std::string path = ChosenFilePath(dlg);

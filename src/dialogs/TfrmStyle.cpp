@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "platform/FileFilter.h"
 #include "app/WxText.h"
 
 TfrmStyle::TfrmStyle(wxWindow* parent, bool lowerCase)
@@ -37,7 +38,7 @@ TDialogResult TfrmStyle::Result() const
 
 void TfrmStyle::btnBrowseClick()
 {
-    wxFileDialog styleDlg(this, kStyleBrowseTitle, wxString(), kStyleBrowseFileName, kStyleBrowseFilter,
+    wxFileDialog styleDlg(this, kStyleBrowseTitle, wxString(), kStyleBrowseFileName, Wx(DialogWildcard(kStyleBrowseFilter)),
                           wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (styleDlg.ShowModal() != wxID_OK) return;
     txtStyle->SetValue(Wx(StyleFieldFromBrowse(ChosenFilePath(styleDlg))));

@@ -22,6 +22,7 @@
 
 #include "StrictDialogs.h"
 
+#include "platform/FileFilter.h"
 #include "app/DocumentRules.h"
 #include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
@@ -297,7 +298,7 @@ TEST_F(TDocumentsWindow, OpenDialogIsPreparedAndRemembersTheFolder)
                       return wxID_OK;
                   }));
     EXPECT_EQ(title, kOpenDialogTitle);
-    EXPECT_EQ(wildcard, kOpenDialogFilter);
+    EXPECT_EQ(wildcard, DialogWildcard(kOpenDialogFilter));
     EXPECT_EQ(Text(f), "<html>\r\n</html>\r\n");
     EXPECT_EQ(f->DocumentPath(), page);
     EXPECT_EQ(f->GetTitle(), "Index.HTML - Quillet");
@@ -340,7 +341,7 @@ TEST_F(TDocumentsWindow, SaveAsAddsHtmlOnlyWhenTheWholeNameHasNoDot)
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, kSaveDialogTitle);
-        EXPECT_EQ(wildcard, kSaveDialogFilter);
+        EXPECT_EQ(wildcard, DialogWildcard(kSaveDialogFilter));
         EXPECT_EQ(preset, kUntitledName);
         const std::string written = Path(c.written);
         EXPECT_EQ(ReadFile(written), "<p>new</p>");
@@ -788,7 +789,7 @@ TEST_F(TDocumentsWindow, InsertTextPutsTheFileLinesAfterTheCaretLine)
                           return wxID_OK;
                       }));
         EXPECT_EQ(title, kInsertTextDialogTitle);
-        EXPECT_EQ(wildcard, kInsertTextDialogFilter);
+        EXPECT_EQ(wildcard, DialogWildcard(kInsertTextDialogFilter));
         EXPECT_EQ(Text(f), c.expected);
         EXPECT_EQ(f->Body()->SelStart(), c.caret);
         EXPECT_EQ(f->Body()->SelLength(), 0);

@@ -3,6 +3,7 @@
 #include "StrictDialogs.h"
 #include "WindowFixture.h"
 
+#include <fnmatch.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "platform/FileFilter.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
@@ -30,6 +32,17 @@
 #include "platform/UserName.h"
 
 namespace {
+
+// Whether the first group of a dialog filter shows `name`, matched as the
+// GTK file chooser matches: case-sensitively, with character classes.
+bool FilterListsFile(const wxString& wildcard, const char* name)
+{
+    const wxArrayString parts = wxSplit(wildcard, '|', 0);
+    if (parts.size() < 2) return false;
+    for (const wxString& pattern : wxSplit(parts[1], ';', 0))
+        if (fnmatch(pattern.utf8_str(), name, 0) == 0) return true;
+    return false;
+}
 
 // A message box that was shown: its text, caption and style.
 struct TSeenBox {
@@ -398,7 +411,9 @@ TEST_F(TElementDialogsWindow, ImageBrowseUsesThePrefixAndThePictureSize)
                   }),
                   TAnswer<wxFileDialog>([&](wxFileDialog* fd) {
                       seenTitles.push_back(Utf8(fd->GetMessage()));
-                      EXPECT_EQ(fd->GetWildcard(), kImageBrowseFilter);
+                      EXPECT_EQ(fd->GetWildcard(), DialogWildcard(kImageBrowseFilter));
+                      EXPECT_TRUE(FilterListsFile(fd->GetWildcard(), "Logo.GIF"));
+                      EXPECT_TRUE(FilterListsFile(fd->GetWildcard(), "photo.Jpeg"));
                       fd->SetPath(Wx(png));
                       return wxID_OK;
                   }),
@@ -428,7 +443,8 @@ TEST_F(TElementDialogsWindow, StyleSheetDialogBrowsesToTheFileNameAndReplacesThe
                   }),
                   TAnswer<wxFileDialog>([&](wxFileDialog* fd) {
                       EXPECT_EQ(fd->GetMessage(), kStyleBrowseTitle);
-                      EXPECT_EQ(fd->GetWildcard(), kStyleBrowseFilter);
+                      EXPECT_EQ(fd->GetWildcard(), DialogWildcard(kStyleBrowseFilter));
+                      EXPECT_TRUE(FilterListsFile(fd->GetWildcard(), "Style.CSS"));
                       fd->SetPath(Wx(css));
                       return wxID_OK;
                   }),
