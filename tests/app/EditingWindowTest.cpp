@@ -3,6 +3,8 @@
 // editor font and Refresh.
 #include "WindowFixture.h"
 
+#include <wx/stattext.h>
+
 #include <string>
 #include <vector>
 
@@ -77,6 +79,16 @@ template <class T> int CountShown(wxWindow* w)
 }
 
 } // namespace
+
+// The replace box's two labels say what goes in each field.
+TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
+{
+    TfrmMain* f = StartMain();
+    std::vector<std::string> labels;
+    for (wxWindow* w : f->ReplaceDialog()->GetChildren())
+        if (auto* t = wxDynamicCast(w, wxStaticText)) labels.push_back(Utf8(t->GetLabel()));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Search for:", "Replace with:"}));
+}
 
 TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)
 {
