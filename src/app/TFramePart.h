@@ -12,7 +12,9 @@ struct TDocumentFormat;
 struct TEditContext;
 struct TEditResult;
 class wxFrame;
+class wxMenu;
 class wxMenuItem;
+class wxAuiToolBarItem;
 class wxWindow;
 struct TPreferences;
 
@@ -45,7 +47,15 @@ public:
     virtual void EnableCommand(int id, bool enabled) = 0;
     virtual void RunCommand(int id) = 0;
     virtual wxMenuItem* MenuItem(int id) const = 0;
+    // A tool bar control of its own (the colour bar, the custom buttons);
+    // nullptr for a tool of the standard and extended bars, see Tool().
     virtual wxWindow* ToolButton(int id) const = 0;
+    // The tool of `id` on the standard or extended tool bar; nullptr when
+    // it has none.
+    virtual wxAuiToolBarItem* Tool(int id) const = 0;
+    // Opens `menu` under the tool bar button of `id` (the drop-down buttons
+    // " Script" and " Tags").
+    virtual void ShowToolMenu(int id, wxMenu& menu) = 0;
 
     // Syntax colouring of the text near the caret and of the whole text.
     virtual void RecolorNearCaret() = 0;

@@ -18,8 +18,13 @@
 #include <wx/splitter.h>
 #include <wx/statline.h>
 #include <wx/statusbr.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/tooltip.h>
 #include <wx/time.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "app/CommandTable.h"
@@ -227,31 +232,90 @@ wxPanel* TfrmMain::MakeToolPanel()
     return p;
 }
 
-void TfrmMain::AddToolButton(wxPanel* bar, const TCommandRow& row)
+namespace {
+
+// A text button's picture: its whole caption, drawn at 1x and 2x so that it
+// stays sharp on a high-resolution screen. The tool bar greys it when the
+// button is disabled, as it does the other pictures.
+wxBitmapBundle CaptionPicture(const wxString& caption, const wxFont& font, const wxColour& ink)
 {
-    const int id = row.id;
-    wxButton* b = nullptr;
-    if (!row.buttonCaption.empty()) {
-        b = new wxButton(bar, id, wxString::FromUTF8(row.buttonCaption), wxDefaultPosition, wxSize(-1, 22),
-                         wxBU_EXACTFIT);
-    } else {
-        b = new wxButton(bar, id, wxString(), wxDefaultPosition, wxSize(23, 22), wxBU_EXACTFIT);
-        wxBitmapBundle bmp;
-        if (!row.art.empty())
-            bmp = wxArtProvider::GetBitmapBundle(wxString::FromUTF8(row.art), wxART_TOOLBAR, wxSize(16, 16));
-        if (!bmp.IsOk() && !row.icon.empty())
-            bmp = wxBitmapBundle::FromSVGFile(
-                wxString::FromUTF8(ResourceFolder()) + "icons/" + wxString::FromUTF8(row.icon) + ".svg",
-                wxSize(16, 16));
-        if (bmp.IsOk()) b->SetBitmap(bmp);
+    // A little smaller than the bar's own font, as the buttons are small.
+    wxFont base = font;
+    base.SetFractionalPointSize(std::min(font.GetFractionalPointSize(), 8.0));
+    int width = 0, height = 0;
+    {
+        wxBitmap probe(1, 1);
+        wxMemoryDC dc(probe);
+        dc.SetFont(base);
+        dc.GetTextExtent(caption, &width, &height);
     }
-    b->SetToolTip(wxString::FromUTF8(row.hint));
-    b->SetName(wxString::FromUTF8(row.control));
-    // Tool buttons never take the focus from the editor.
-    b->SetCanFocus(false);
-    b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunCommand(id); });
-    bar->GetSizer()->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
-    toolButtons_.emplace(id, b);
+    width = std::max(width, 16);
+    std::vector<wxBitmap> scales;
+    for (int scale : {1, 2}) {
+        wxFont f = base;
+        f.SetFractionalPointSize(base.GetFractionalPointSize() * scale);
+        const wxSize size(width * scale, 16 * scale);
+        wxImage image(size);
+        image.InitAlpha();
+        std::fill(image.GetAlpha(), image.GetAlpha() + size.x * size.y, 0);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+        if (gc) {
+            gc->SetFont(f, ink);
+            double w = 0, h = 0;
+            gc->GetTextExtent(caption, &w, &h);
+            gc->DrawText(caption, (size.x - w) / 2, (size.y - h) / 2);
+            gc.reset(); // the drawing lands in the image when the context goes
+        }
+        scales.emplace_back(image);
+    }
+    return wxBitmapBundle::FromBitmaps(scales[0], scales[1]);
+}
+
+} // namespace
+
+wxAuiToolBar* TfrmMain::MakeToolBar(const char* name)
+{
+    // Flat buttons with a hover frame, pictures 16 px (32 px at 2x), no
+    // captions under them, no gripper.
+    auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                 wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND);
+    bar->SetName(name);
+    bar->SetToolBitmapSize(wxSize(16, 16));
+    bar->SetToolPacking(1);
+    bar->SetToolSeparation(6);
+    bar->Bind(wxEVT_MENU, [this](wxCommandEvent& e) { RunCommand(e.GetId()); });
+    // The drop-down arrow opens the same menu as the button.
+    bar->Bind(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, [this](wxAuiToolBarEvent& e) { RunCommand(e.GetId()); });
+    return bar;
+}
+
+// The picture of a tool: ours (resources/icons/<control name>.svg), else the
+// window library's stock picture, else the older file named in the row.
+void TfrmMain::AddTool(wxAuiToolBar* bar, const TCommandRow& row)
+{
+    const wxString hint = wxString::FromUTF8(row.hint);
+    const wxString icons = wxString::FromUTF8(ResourceFolder()) + "icons/";
+    wxBitmapBundle picture;
+    if (!row.buttonCaption.empty()) {
+        picture = CaptionPicture(wxString::FromUTF8(row.buttonCaption), bar->GetFont(),
+                                 wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+    } else {
+        for (const std::string& file : {row.control, row.icon}) {
+            if (file.empty() || picture.IsOk()) continue;
+            const wxString path = icons + wxString::FromUTF8(file) + ".svg";
+            if (wxFileExists(path)) picture = wxBitmapBundle::FromSVGFile(path, wxSize(16, 16));
+            if (!picture.IsOk() && file == row.control && !row.art.empty())
+                picture = wxArtProvider::GetBitmapBundle(wxString::FromUTF8(row.art), wxART_TOOLBAR, wxSize(16, 16));
+        }
+    }
+    if (!picture.IsOk()) picture = CaptionPicture(hint.Left(2), bar->GetFont(), *wxBLACK);
+    // The Script and Tags buttons carry a drop-down arrow for their menus.
+    const bool dropDown = row.id == cmdToolQuick || row.id == cmdToolTagList;
+    wxAuiToolBarItem* tool = bar->AddTool(row.id, wxString(), picture, hint, wxITEM_NORMAL);
+    tool->SetLongHelp(hint);
+    if (dropDown) tool->SetHasDropDown(true);
+    tools_[row.id] = tool;
+    toolNames_[row.id] = row.control;
 }
 
 void TfrmMain::BuildToolbars()
@@ -262,37 +326,94 @@ void TfrmMain::BuildToolbars()
     gs->Add(new wxStaticLine(gline), 0, wxEXPAND | wxTOP, 3);
     gline->SetSizer(gs);
 
-    pnlTools = MakeToolPanel();
+    // The standard bar: one tool per row of the command table, in order.
+    pnlTools = MakeToolBar("pnlTools");
     for (const TCommandRow* row : ToolBarRows(TToolBar::Standard)) {
         if (row->id == cmdToolColorGrid) {
             // The 16 palette colours in one row; a click inserts a colour
             // once the colour tools are there.
+            pnlTools->AddSeparator();
             auto* grid = new TColorGrid(pnlTools, cmdToolColorGrid, 16, 1, wxSize(10, 10));
             grid->SetName(wxString::FromUTF8(row->control));
             grid->SetToolTip(wxString::FromUTF8(row->hint));
-            pnlTools->GetSizer()->Add(grid, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+            pnlTools->AddControl(grid);
             toolButtons_.emplace(cmdToolColorGrid, grid);
+            toolNames_[cmdToolColorGrid] = row->control;
             continue;
         }
-        AddToolButton(pnlTools, *row);
+        AddTool(pnlTools, *row);
     }
+    pnlTools->Realize();
 
-    pnlFormat = MakeToolPanel();
-    for (const TCommandRow* row : ToolBarRows(TToolBar::Extended)) AddToolButton(pnlFormat, *row);
+    // The extended bar: the format buttons, then Script and Tags.
+    pnlFormat = MakeToolBar("pnlFormat");
+    for (const TCommandRow* row : ToolBarRows(TToolBar::Extended)) AddTool(pnlFormat, *row);
+    pnlFormat->Realize();
 
     pnlCustom = MakeToolPanel();
     for (const TCommandRow* row : ToolBarRows(TToolBar::Custom)) {
+        // 63 x 20 at the least, wider where the caption needs it.
         auto* b = new wxButton(pnlCustom, row->id, wxString::FromUTF8(row->buttonCaption), wxDefaultPosition,
-                               wxSize(63, 20), wxBU_EXACTFIT);
+                               wxSize(-1, 20), wxBU_EXACTFIT);
         b->SetName(wxString::FromUTF8(row->control));
         b->SetToolTip(wxString::FromUTF8(row->hint));
         b->SetCanFocus(false);
-        b->SetMinSize(wxSize(63, 20));
+        b->SetMinSize(wxSize(std::max(63, b->GetBestSize().GetWidth() + 8), 20));
         const int id = row->id;
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunCommand(id); });
         pnlCustom->GetSizer()->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
         toolButtons_.emplace(id, b);
+        toolNames_[id] = row->control;
     }
+}
+
+wxAuiToolBarItem* TfrmMain::Tool(int id) const
+{
+    auto it = tools_.find(id);
+    return it == tools_.end() ? nullptr : it->second;
+}
+
+std::string TfrmMain::ToolName(int id) const
+{
+    auto it = toolNames_.find(id);
+    return it == toolNames_.end() ? std::string() : it->second;
+}
+
+bool TfrmMain::ToolEnabled(int id) const
+{
+    if (const wxAuiToolBarItem* tool = Tool(id)) return !(tool->GetState() & wxAUI_BUTTON_STATE_DISABLED);
+    const wxWindow* control = ToolButton(id);
+    return control && control->IsEnabled();
+}
+
+void TfrmMain::ClickTool(int id)
+{
+    if (wxAuiToolBarItem* tool = Tool(id)) {
+        // What the bar sends for a click on an enabled button.
+        if (!(tool->GetState() & wxAUI_BUTTON_STATE_DISABLED)) {
+            wxAuiToolBar* bar = pnlTools->FindTool(id) ? pnlTools : pnlFormat;
+            wxCommandEvent click(wxEVT_MENU, id);
+            click.SetEventObject(bar);
+            bar->ProcessWindowEvent(click);
+        }
+        return;
+    }
+    if (wxWindow* control = ToolButton(id)) {
+        wxCommandEvent click(wxEVT_BUTTON, id);
+        click.SetEventObject(control);
+        control->ProcessWindowEvent(click);
+    }
+}
+
+void TfrmMain::ShowToolMenu(int id, wxMenu& menu)
+{
+    wxAuiToolBar* bar = pnlTools->FindTool(id) ? pnlTools : pnlFormat->FindTool(id) ? pnlFormat : nullptr;
+    if (!bar) {
+        PopupMenu(&menu);
+        return;
+    }
+    const wxRect r = bar->GetToolRect(id);
+    bar->PopupMenu(&menu, r.GetBottomLeft());
 }
 
 // ---------------------------------------------------------------------------
@@ -396,6 +517,7 @@ bool TfrmMain::IsCommandEnabled(int id) const
 {
     wxMenuItem* item = MenuItem(id);
     if (item) return item->IsEnabled();
+    if (const wxAuiToolBarItem* tool = Tool(id)) return !(tool->GetState() & wxAUI_BUTTON_STATE_DISABLED);
     wxWindow* b = ToolButton(id);
     return b && b->IsEnabled();
 }
@@ -419,6 +541,11 @@ void TfrmMain::EnableCommand(int id, bool enabled)
     if (wxMenuItem* item = pmenu ? pmenu->FindItem(id) : nullptr) item->Enable(enabled);
     auto range = toolButtons_.equal_range(id);
     for (auto it = range.first; it != range.second; ++it) it->second->Enable(enabled);
+    for (wxAuiToolBar* bar : {pnlTools, pnlFormat})
+        if (bar && bar->FindTool(id)) {
+            bar->EnableTool(id, enabled);
+            bar->Refresh();
+        }
 }
 
 void TfrmMain::ApplyCommandAvailability()
@@ -703,7 +830,9 @@ std::size_t TfrmMain::CaretColumn(int line, long caret)
 
 bool TfrmMain::ToolbarShown(int which) const
 {
-    const wxPanel* p = which == 0 ? pnlTools : which == 1 ? pnlFormat : pnlCustom;
+    const wxWindow* p = which == 0 ? static_cast<wxWindow*>(pnlTools)
+                      : which == 1 ? static_cast<wxWindow*>(pnlFormat)
+                                   : static_cast<wxWindow*>(pnlCustom);
     return p->IsShown();
 }
 

@@ -25,6 +25,8 @@ class wxMenuItem;
 class wxPanel;
 class wxSplitterWindow;
 class wxStatusBar;
+class wxAuiToolBar;
+class wxAuiToolBarItem;
 class wxWindow;
 class wxFindReplaceDialog;
 
@@ -72,6 +74,16 @@ public:
     bool IsCommandEnabled(int id) const;
     wxMenuItem* MenuItem(int id) const override;
     wxWindow* ToolButton(int id) const override;
+    wxAuiToolBarItem* Tool(int id) const override;
+    void ShowToolMenu(int id, wxMenu& menu) override;
+    // The control name of a tool ("btnBold"), as the command table gives it.
+    std::string ToolName(int id) const;
+    // Does what a click on the tool bar button of `id` does.
+    void ClickTool(int id);
+    // Whether the tool bar button of `id` (a tool or a control) is enabled.
+    bool ToolEnabled(int id) const;
+    wxAuiToolBar* StandardBar() const { return pnlTools; }
+    wxAuiToolBar* ExtendedBar() const { return pnlFormat; }
     wxSplitterWindow* MainSplitter() const { return spMain; }
     wxSplitterWindow* SideSplitter() const { return spSide; }
     wxMenu* EditorPopupMenu() const { return pmenu; }
@@ -141,7 +153,8 @@ private:
     void BuildClientArea();
     void BuildStatusBar();
     wxPanel* MakeToolPanel();
-    void AddToolButton(wxPanel* bar, const struct TCommandRow& row);
+    wxAuiToolBar* MakeToolBar(const char* name);
+    void AddTool(wxAuiToolBar* bar, const struct TCommandRow& row);
     // Commands whose handlers exist are enabled; every other item stays
     // present and disabled.
     void Command(int id, std::function<void(wxCommandEvent&)> handler);
@@ -274,8 +287,8 @@ private:
 
     // Controls.
     wxPanel* gline = nullptr;
-    wxPanel* pnlTools = nullptr;
-    wxPanel* pnlFormat = nullptr;
+    wxAuiToolBar* pnlTools = nullptr;
+    wxAuiToolBar* pnlFormat = nullptr;
     wxPanel* pnlCustom = nullptr;
     wxSplitterWindow* spMain = nullptr;
     wxSplitterWindow* spSide = nullptr;
@@ -314,6 +327,8 @@ private:
     std::vector<std::unique_ptr<TFramePart>> parts_;
     wxString savedCaption_; // while a long pass shows its own
     std::set<int> boundCommands_;
-    std::multimap<int, wxWindow*> toolButtons_;
+    std::multimap<int, wxWindow*> toolButtons_;     // controls on the bars
+    std::map<int, wxAuiToolBarItem*> tools_;       // tools of the standard and extended bars
+    std::map<int, std::string> toolNames_;          // control names of both
     bool shuttingDown_ = false;
 };

@@ -11,7 +11,7 @@ wxDEFINE_EVENT(EVT_COLORGRID_CLICK, wxCommandEvent);
 
 TColorGrid::TColorGrid(wxWindow* parent, wxWindowID id, int columns, int rows, const wxSize& cellSize,
                        const wxPoint& pos)
-    : wxWindow(parent, id, pos, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
+    : wxControl(parent, id, pos, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
       columns_(std::max(columns, 1)),
       rows_(std::max(rows, 1)),
       cellSize_(std::max(cellSize.x, 2), std::max(cellSize.y, 2))

@@ -1,6 +1,6 @@
 #pragma once
 #include <wx/event.h>
-#include <wx/window.h>
+#include <wx/control.h>
 
 #include "editing/Palette.h"
 
@@ -13,7 +13,7 @@ wxDECLARE_EVENT(EVT_COLORGRID_CLICK, wxCommandEvent);
 // the tool bar's colour bar (16 x 1), the options dialog's syntax colour
 // (8 x 2), the font dialog's palette and the New dialog's colour bar.
 // A grid of more cells than the palette has leaves the rest empty.
-class TColorGrid : public wxWindow {
+class TColorGrid : public wxControl {
 public:
     TColorGrid(wxWindow* parent, wxWindowID id, int columns, int rows, const wxSize& cellSize,
                const wxPoint& pos = wxDefaultPosition);

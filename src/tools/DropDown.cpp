@@ -3,6 +3,8 @@
 #include <wx/menu.h>
 #include <wx/window.h>
 
+#include "app/TFramePart.h"
+
 namespace {
 std::function<void(wxMenu&)>& Handler()
 {
@@ -23,4 +25,13 @@ void DropDownMenu(wxWindow* button, wxWindow& owner, wxMenu& menu)
         button->PopupMenu(&menu, 0, button->GetSize().y);
     else
         owner.PopupMenu(&menu);
+}
+
+void DropDownMenu(TMainFrame& frame, int toolId, wxMenu& menu)
+{
+    if (Handler()) {
+        Handler()(menu);
+        return;
+    }
+    frame.ShowToolMenu(toolId, menu);
 }

@@ -55,7 +55,7 @@ void TTagListCommands::DropDown(int buttonId, const std::vector<std::string>& it
         }
         ++id;
     }
-    DropDownMenu(frame_.ToolButton(buttonId), frame_.Window(), menu);
+    DropDownMenu(frame_, buttonId, menu);
 }
 
 void TTagListCommands::btnTagListClick()
@@ -113,7 +113,7 @@ void TTagListCommands::btnQuickClick()
                                                                           : static_cast<int>(cmdScriptEdit),
                         Wx(d.label));
     }
-    DropDownMenu(frame_.ToolButton(cmdToolQuick), frame_.Window(), menu);
+    DropDownMenu(frame_, cmdToolQuick, menu);
 }
 
 void TTagListCommands::LoadQuickScriptTitles()

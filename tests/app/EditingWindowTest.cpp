@@ -368,7 +368,7 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     f->RunCommand(cmdConvertLowerCase);
     ASSERT_EQ(body->TextUtf8(), "<p>text</p>x");
     EXPECT_FALSE(f->MenuItem(cmdEditUndo)->IsEnabled());
-    EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
+    EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 
     TMessage msg;
     wxTEST_DIALOG(f->RunCommand(cmdToolUndo), TExpectMessage(&msg));
@@ -389,11 +389,11 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     // Cut and Paste enable both, whatever disabled them.
     f->SetUndoMenuEnabled(false);
     f->SetUndoButtonEnabled(false);
-    EXPECT_FALSE(f->ToolButton(cmdToolUndo)->IsEnabled());
+    EXPECT_FALSE(f->ToolEnabled(cmdToolUndo));
     body->SelectRange(0, 3);
     f->RunCommand(cmdEditCut);
     EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
-    EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
+    EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 
     // Loading a document changes the text, which enables Undo too.
     f->SetUndoMenuEnabled(false);
@@ -403,7 +403,7 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     f->OpenOrInsertFile(root_ + "/other.html");
     ASSERT_EQ(body->TextUtf8(), "<b>other</b>");
     EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
-    EXPECT_TRUE(f->ToolButton(cmdToolUndo)->IsEnabled());
+    EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include "WindowFixture.h"
 
+#include <wx/aui/auibar.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+
 #include <regex>
 
 #include <wx/menu.h>
@@ -7,7 +11,9 @@
 #include <wx/splitter.h>
 #include <wx/testing.h>
 
+#include "app/CommandTable.h"
 #include "app/SettingsStore.h"
+#include "app/WxText.h"
 #include "app/TBody.h"
 #include "app/TfrmAbout.h"
 
@@ -83,8 +89,9 @@ TEST_F(TMainWindow, ToolbarTogglesAreWrittenAtOnceAndRestored)
     EXPECT_TRUE(f->MenuItem(cmdViewCustomToolbar)->IsChecked());
     // The custom bar sits lowest, under the other two, whatever the order.
     Pump(20);
-    EXPECT_GT(f->ToolButton(cmdCustom1)->GetParent()->GetPosition().y,
-              f->ToolButton(cmdFormatBold)->GetParent()->GetPosition().y);
+    EXPECT_GT(f->ToolButton(cmdCustom1)->GetParent()->GetPosition().y, f->ExtendedBar()->GetPosition().y);
+    EXPECT_GT(f->ExtendedBar()->GetPosition().y, f->StandardBar()->GetPosition().y);
+    EXPECT_NE(f->ExtendedBar()->FindTool(cmdFormatBold), nullptr);
 
     for (int id : {cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar}) f->RunCommand(id);
     EXPECT_FALSE(f->SeparatorShown());
@@ -403,4 +410,59 @@ TEST_F(TMainWindow, ClosingWithTheSideViewHiddenKeepsTheStoredSplitterPositions)
     EXPECT_EQ(s.ReadInteger("window", "splitterpos", 0), 222);
     EXPECT_EQ(s.ReadInteger("window", "splitterpos2", 0), 77);
     EXPECT_EQ(s.ReadString("user", "dir", ""), "/somewhere/");
+}
+
+// The standard and extended bars are tool bars built from the command table:
+// every button has its hint, its control name and a picture that is 16 px
+// high and has a 2x version; text buttons show their whole caption, and so
+// do the custom buttons; Script and Tags have drop-down arrows.
+TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
+{
+    TfrmMain* f = StartMain();
+    for (TToolBar which : {TToolBar::Standard, TToolBar::Extended}) {
+        wxAuiToolBar* bar = which == TToolBar::Standard ? f->StandardBar() : f->ExtendedBar();
+        int last = -1;
+        for (const TCommandRow* row : ToolBarRows(which)) {
+            SCOPED_TRACE(row->control);
+            EXPECT_EQ(f->ToolName(row->id), row->control);
+            if (row->id == cmdToolColorGrid) {
+                ASSERT_NE(f->ToolButton(row->id), nullptr);
+                EXPECT_GT(bar->GetToolPos(row->id), last);
+                last = bar->GetToolPos(row->id);
+                continue;
+            }
+            wxAuiToolBarItem* tool = f->Tool(row->id);
+            ASSERT_NE(tool, nullptr);
+            EXPECT_GT(bar->GetToolPos(row->id), last) << "in the order of the rows";
+            last = bar->GetToolPos(row->id);
+            EXPECT_EQ(tool->GetShortHelp(), wxString::FromUTF8(row->hint));
+            const wxBitmapBundle& picture = tool->GetBitmapBundle();
+            ASSERT_TRUE(picture.IsOk());
+            const wxSize size = picture.GetDefaultSize();
+            EXPECT_EQ(size.y, 16);
+            // The 2x picture is drawn for that size, not blown up.
+            const wxBitmap twice = picture.GetBitmap(size * 2);
+            EXPECT_EQ(twice.GetSize(), size * 2);
+            if (!row->buttonCaption.empty()) {
+                // At least as wide as the caption in the bar's font.
+                wxMemoryDC dc;
+                wxFont font = bar->GetFont();
+                font.SetFractionalPointSize(std::min(font.GetFractionalPointSize(), 8.0));
+                dc.SetFont(font);
+                EXPECT_GE(size.x, dc.GetTextExtent(wxString::FromUTF8(row->buttonCaption)).x);
+            } else {
+                EXPECT_EQ(size.x, 16);
+            }
+            EXPECT_EQ(tool->HasDropDown(), row->id == cmdToolQuick || row->id == cmdToolTagList);
+        }
+        // The whole bar fits the window's default width.
+        EXPECT_LE(bar->GetBestSize().x, f->GetClientSize().x);
+    }
+    for (int id = cmdCustom1; id <= cmdCustom10; ++id) {
+        wxWindow* button = f->ToolButton(id);
+        ASSERT_NE(button, nullptr);
+        wxClientDC dc(button);
+        dc.SetFont(button->GetFont());
+        EXPECT_GT(button->GetMinSize().x, dc.GetTextExtent(button->GetLabel()).x) << Utf8(button->GetLabel());
+    }
 }

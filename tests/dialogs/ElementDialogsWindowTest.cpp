@@ -90,8 +90,8 @@ TEST_F(TElementDialogsWindow, CommandsAreEnabledWithTheirToolButtons)
                    cmdSpecialMetaKeywords, cmdSpecialMetaGenerator, cmdSpecialMetaRefresh})
         EXPECT_TRUE(f->MenuItem(id)->IsEnabled()) << id;
     for (int id : {cmdInsertAnchor, cmdInsertEmail, cmdInsertImage, cmdInsertStyleSheet}) {
-        ASSERT_NE(f->ToolButton(id), nullptr) << id;
-        EXPECT_TRUE(f->ToolButton(id)->IsEnabled()) << id;
+        ASSERT_NE(f->Tool(id), nullptr) << id;
+        EXPECT_TRUE(f->ToolEnabled(id)) << id;
     }
 }
 
@@ -128,9 +128,8 @@ TEST_F(TElementDialogsWindow, ShortcutsAndToolButtonsOpenTheDialogs)
         };
         auto viaKey = [&] { press(c.key, c.modifiers); };
         auto viaButton = [&] {
-            wxCommandEvent click(wxEVT_BUTTON, c.command);
-            click.SetEventObject(f->ToolButton(c.command));
-            f->ToolButton(c.command)->ProcessWindowEvent(click);
+            ASSERT_NE(f->Tool(c.command), nullptr);
+            f->ClickTool(c.command);
         };
         switch (c.command) {
         case cmdInsertAnchor:

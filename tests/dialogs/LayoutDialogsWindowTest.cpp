@@ -311,10 +311,9 @@ TEST_F(TLayoutDialogsWindow, LineIsInsertedAndItsValuesComeBackNextTime)
 TEST_F(TLayoutDialogsWindow, LineToolButtonOpensTheDialog)
 {
     TfrmMain* f = Start("");
-    wxWindow* button = f->ToolButton(cmdInsertHorizontalLine);
-    ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(button->IsEnabled());
-    wxTEST_DIALOG(Click(button), TFill<TfrmLine>([](TfrmLine*) { return wxID_OK; }));
+    ASSERT_NE(f->Tool(cmdInsertHorizontalLine), nullptr);
+    EXPECT_TRUE(f->ToolEnabled(cmdInsertHorizontalLine));
+    wxTEST_DIALOG(f->ClickTool(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine*) { return wxID_OK; }));
     EXPECT_EQ(body_->TextUtf8(), "<hr align=\"left\" size=\"2\">");
 }
 
@@ -496,7 +495,8 @@ TEST_F(TLayoutDialogsWindow, ShortcutsAndTheFontButtonOpenTheDialogs)
     wxTEST_DIALOG(press('h'), wxExpectDismissableModal<TfrmLine>(wxID_CANCEL));
     wxTEST_DIALOG(press(WXK_F9), wxExpectDismissableModal<TfrmTable>(wxID_CANCEL));
     wxTEST_DIALOG(press(WXK_F8), wxExpectDismissableModal<TfrmFrame>(wxID_CANCEL));
-    wxTEST_DIALOG(Click(f->ToolButton(cmdFormatFontAttributes)),
+    ASSERT_NE(f->Tool(cmdFormatFontAttributes), nullptr);
+    wxTEST_DIALOG(f->ClickTool(cmdFormatFontAttributes),
                   wxExpectDismissableModal<TfrmFonts>(wxID_CANCEL));
     EXPECT_EQ(body_->TextUtf8(), "x");
 }

@@ -3,6 +3,8 @@
 // the tool buttons as a click runs them.
 #include "WindowFixture.h"
 
+#include <wx/aui/auibar.h>
+
 #include <memory>
 
 #include <string>
@@ -32,11 +34,8 @@ protected:
     // A click on a tool button, as the button itself delivers it.
     void Click(int id)
     {
-        wxWindow* button = frame_->ToolButton(id);
-        ASSERT_NE(button, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
+        ASSERT_TRUE(frame_->Tool(id) || frame_->ToolButton(id)) << id;
+        frame_->ClickTool(id);
         Pump(10);
     }
 
@@ -90,11 +89,11 @@ TEST_F(TTagsWindow, EveryRowOfTheCommandTablesHasItsMenuItemShortcutAndButton)
             EXPECT_EQ(got->GetKeyCode(), expected.GetKeyCode()) << row.shortcut;
         }
         if (*row.button) {
-            wxWindow* button = f->ToolButton(id);
+            wxAuiToolBarItem* button = f->Tool(id);
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->GetToolTipText(), wxString::FromUTF8(row.hint));
-            EXPECT_EQ(button->GetName(), row.button);
-            EXPECT_TRUE(button->IsEnabled());
+            EXPECT_EQ(button->GetShortHelp(), wxString::FromUTF8(row.hint));
+            EXPECT_EQ(f->ToolName(id), row.button);
+            EXPECT_TRUE(f->ToolEnabled(id));
         }
     }
     for (std::size_t i = 0; i < ClosingTagCommands().size(); ++i) EXPECT_NE(ClosingTagCommandId(i), 0) << i;

@@ -2,6 +2,8 @@
 // the update stamp, through the real main window.
 #include "WindowFixture.h"
 
+#include <wx/aui/auibar.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -367,7 +369,7 @@ TEST_F(TGenerateWindow, StampReplacesTheSelection)
     TfrmMain* f = StartWith("a OLD b");
     for (int id : {cmdInsertUpdateStamp, cmdToolsQuickPage, cmdToolsOptions, cmdFileNew})
         EXPECT_TRUE(f->IsCommandEnabled(id)) << id;
-    EXPECT_TRUE(f->ToolButton(cmdInsertUpdateStamp)->IsEnabled());
+    EXPECT_TRUE(f->ToolEnabled(cmdInsertUpdateStamp));
     f->Body()->SelectRange(2, 3);
     const std::string before = FormatDatePattern("ddddd", LocalNow(), FixedLocale());
     f->RunCommand(cmdInsertUpdateStamp);
@@ -400,13 +402,11 @@ TEST_F(TGenerateWindow, StampFromItsShortcutAndItsToolButton)
     Pump(100);
     EXPECT_EQ(Text(f), "<!-- Lead  end -->");
     // The tool button runs the same command.
-    wxWindow* button = f->ToolButton(cmdInsertUpdateStamp);
+    wxAuiToolBarItem* button = f->Tool(cmdInsertUpdateStamp);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->GetName(), "btnUpdate");
-    EXPECT_EQ(button->GetToolTipText(), "Update Stamp");
-    wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
-    ev.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(ev);
+    EXPECT_EQ(f->ToolName(cmdInsertUpdateStamp), "btnUpdate");
+    EXPECT_EQ(button->GetShortHelp(), "Update Stamp");
+    f->ClickTool(cmdInsertUpdateStamp);
     EXPECT_EQ(Text(f), "<!-- Lead  end --><!-- Lead  end -->");
 }
 

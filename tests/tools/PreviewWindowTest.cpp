@@ -4,6 +4,8 @@
 // data folder that run a script writing its arguments to a file.
 #include "WindowFixture.h"
 
+#include <wx/aui/auibar.h>
+
 #include <cstdlib>
 #include <sstream>
 #include <sys/stat.h>
@@ -143,11 +145,8 @@ protected:
     // A click on a tool button, as the button itself delivers it.
     void Click(int id)
     {
-        wxWindow* button = frame_->ToolButton(id);
-        ASSERT_NE(button, nullptr);
-        wxCommandEvent click(wxEVT_BUTTON, id);
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
+        ASSERT_NE(frame_->Tool(id), nullptr);
+        frame_->ClickTool(id);
         Pump(10);
     }
 
@@ -333,16 +332,16 @@ TEST_F(TPreviewWindow, UpdateWebBrowserIsEnabledByTheBrowserSetting)
 TEST_F(TPreviewWindow, ButtonsNameTheBrowserTheyReach)
 {
     TfrmMain* f = StartMain();
-    wxWindow* ie = f->ToolButton(cmdToolPreviewIE);
-    wxWindow* ns = f->ToolButton(cmdToolPreviewNetscape);
+    wxAuiToolBarItem* ie = f->Tool(cmdToolPreviewIE);
+    wxAuiToolBarItem* ns = f->Tool(cmdToolPreviewNetscape);
     ASSERT_NE(ie, nullptr);
     ASSERT_NE(ns, nullptr);
-    EXPECT_EQ(Utf8(ie->GetToolTipText()), "Chromium Preview");
-    EXPECT_EQ(Utf8(ns->GetToolTipText()), "Firefox Preview");
-    EXPECT_EQ(Utf8(ie->GetName()), "btnIexplore");
-    EXPECT_EQ(Utf8(ns->GetName()), "btnNetscape");
-    EXPECT_TRUE(ie->IsEnabled());
-    EXPECT_TRUE(ns->IsEnabled());
+    EXPECT_EQ(Utf8(ie->GetShortHelp()), "Chromium Preview");
+    EXPECT_EQ(Utf8(ns->GetShortHelp()), "Firefox Preview");
+    EXPECT_EQ(f->ToolName(cmdToolPreviewIE), "btnIexplore");
+    EXPECT_EQ(f->ToolName(cmdToolPreviewNetscape), "btnNetscape");
+    EXPECT_TRUE(f->ToolEnabled(cmdToolPreviewIE));
+    EXPECT_TRUE(f->ToolEnabled(cmdToolPreviewNetscape));
 }
 
 } // namespace
