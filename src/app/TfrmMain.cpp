@@ -602,7 +602,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
                 // The load has shown why the file could not be read.
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             } else {
-                Show();
+                ShowAtNormalBounds();
                 wxMessageBox(wxString::FromUTF8("Quillet can't find " + path), "Information",
                              wxOK | wxICON_INFORMATION, this);
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
@@ -612,7 +612,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
 
     ClearSearchTexts();
     if (!restored_) body->ClearModifiedFlag();
-    Show();
+    ShowAtNormalBounds();
     // A settings file the store would not read is said once, and logged.
     const std::string refusal = TRegistryKey::Refusal(TRegRoot::CurrentUser);
     if (!refusal.empty()) {
@@ -640,7 +640,8 @@ void TfrmMain::LoadWindowSettings()
         int left = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowLeft));
         int width = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowWidth));
         int height = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowHeight));
-        SetSize(left, top, width, height);
+        normalBounds_ = wxRect(left, top, width, height);
+        SetSize(normalBounds_);
         toolbarFlag_ = s.ReadBool(QuilletSettings::kWindowToolbar);
         custombarFlag_ = s.ReadBool(QuilletSettings::kWindowCustomBar);
         formatbarFlag_ = s.ReadBool(QuilletSettings::kWindowFormatBar);
@@ -667,7 +668,7 @@ void TfrmMain::LoadWindowSettings()
         StatusBar1->Show(status);
         MenuItem(cmdViewStatusBar)->Check(status);
         if (s.ReadBool(QuilletSettings::kWindowMaximized)) {
-            Show();
+            ShowAtNormalBounds();
             Maximize(true);
             spMain->SetSashPosition(sidePosition_);
         }
@@ -675,6 +676,35 @@ void TfrmMain::LoadWindowSettings()
     ApplyPreferences();
     spMain->SetSashPosition(sidePosition_);
     spSide->SetSashPosition(treePosition_);
+}
+
+void TfrmMain::ShowAtNormalBounds()
+{
+    if (IsShown()) return;
+    SetSize(normalBounds_);
+    // A window manager may place a new window where it likes, but it honours
+    // a move of a window that is on the screen: the first placement that is
+    // not the stored one is moved back once.
+    Bind(wxEVT_MOVE, &TfrmMain::FirstPlacement, this);
+    placementPending_ = true;
+    Show();
+}
+
+void TfrmMain::FirstPlacement(wxMoveEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_MOVE, &TfrmMain::FirstPlacement, this);
+    // Once the program itself has moved the window, its place stands.
+    if (!placementPending_ || IsMaximized() || GetPosition() == normalBounds_.GetPosition()) return;
+    CallAfter([this] {
+        if (placementPending_ && !IsMaximized()) Move(normalBounds_.GetPosition());
+    });
+}
+
+void TfrmMain::DoSetSize(int x, int y, int width, int height, int sizeFlags)
+{
+    placementPending_ = false;
+    wxFrame::DoSetSize(x, y, width, height, sizeFlags);
 }
 
 void TfrmMain::ApplyPreferences()

@@ -165,6 +165,11 @@ private:
 
     void CreationSequence(const std::vector<std::string>& params, const std::string& workingDir);
     void LoadWindowSettings();
+    // Shows the window at the bounds it was stored with (before it is
+    // maximized, so that restoring it gives those bounds back).
+    void ShowAtNormalBounds();
+    void FirstPlacement(wxMoveEvent& event);
+    void DoSetSize(int x, int y, int width, int height, int sizeFlags) override;
     void OpenCommandLine(const std::vector<std::string>& params);
     void ShowWelcomePage();
 
@@ -314,6 +319,8 @@ private:
     bool custombarFlag_ = false;
     bool formatbarFlag_ = true;
     bool sideviewFlag_ = true;
+    wxRect normalBounds_; // from the settings
+    bool placementPending_ = false; // shown, and not yet moved by the program
     int sidePosition_ = 180;
     int treePosition_ = 0;
     bool shiftHeld_ = false;
