@@ -1,5 +1,7 @@
 #include "tools/TCustomButtons.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -37,6 +39,9 @@ void TCustomButtons::LoadCustomButtons()
         if (!button->SetLabelMarkup(Wx(CaptionMarkup(caption)))) button->SetLabel(Wx(caption));
         const std::string hint = CustomButtonHint(n, caption, start_[i], stop_[i], Utf8(button->GetToolTipText()));
         button->SetToolTip(Wx(hint));
+        // 63 pixels at the least, wider where the caption needs it.
+        button->SetMinSize(wxSize(-1, -1));
+        button->SetMinSize(wxSize(std::max(63, button->GetBestSize().GetWidth() + 8), 20));
         if (button->GetParent()) button->GetParent()->Layout();
     }
 }

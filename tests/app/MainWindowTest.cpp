@@ -418,6 +418,11 @@ TEST_F(TMainWindow, ClosingWithTheSideViewHiddenKeepsTheStoredSplitterPositions)
 // do the custom buttons; Script and Tags have drop-down arrows.
 TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
 {
+    {
+        // A caption of its own, longer than the button's 63 pixels.
+        TSettingsStore s;
+        s.Write(QuilletSettings::kCustomCaption[9], std::string("A much longer caption"));
+    }
     TfrmMain* f = StartMain();
     for (TToolBar which : {TToolBar::Standard, TToolBar::Extended}) {
         wxAuiToolBar* bar = which == TToolBar::Standard ? f->StandardBar() : f->ExtendedBar();
@@ -458,6 +463,7 @@ TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
         // The whole bar fits the window's default width.
         EXPECT_LE(bar->GetBestSize().x, f->GetClientSize().x);
     }
+    EXPECT_EQ(Utf8(f->ToolButton(cmdCustom10)->GetLabel()), "A much longer caption");
     for (int id = cmdCustom1; id <= cmdCustom10; ++id) {
         wxWindow* button = f->ToolButton(id);
         ASSERT_NE(button, nullptr);
