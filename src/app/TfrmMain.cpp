@@ -358,7 +358,12 @@ void TfrmMain::BuildToolbars()
         b->SetName(wxString::FromUTF8(row->control));
         b->SetToolTip(wxString::FromUTF8(row->hint));
         b->SetCanFocus(false);
-        b->SetMinSize(wxSize(std::max(63, b->GetBestSize().GetWidth() + 8), 20));
+        // The small face of the tool bars' captions, so that ten buttons of
+        // 63 pixels still fit the window's default width.
+        wxFont small = b->GetFont();
+        small.SetFractionalPointSize(std::min(small.GetFractionalPointSize(), 8.0));
+        b->SetFont(small);
+        b->SetMinSize(wxSize(std::max(63, b->GetBestSize().GetWidth()), 20));
         const int id = row->id;
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunCommand(id); });
         pnlCustom->GetSizer()->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);

@@ -41,7 +41,7 @@ void TCustomButtons::LoadCustomButtons()
         button->SetToolTip(Wx(hint));
         // 63 pixels at the least, wider where the caption needs it.
         button->SetMinSize(wxSize(-1, -1));
-        button->SetMinSize(wxSize(std::max(63, button->GetBestSize().GetWidth() + 8), 20));
+        button->SetMinSize(wxSize(std::max(63, button->GetBestSize().GetWidth()), 20));
         if (button->GetParent()) button->GetParent()->Layout();
     }
 }
