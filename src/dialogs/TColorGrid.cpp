@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/dcbuffer.h>
+#include <wx/renderer.h>
 #include <wx/settings.h>
 
 #include "app/WxText.h"
@@ -22,6 +23,22 @@ TColorGrid::TColorGrid(wxWindow* parent, wxWindowID id, int columns, int rows, c
     SetClientSize(size);
     Bind(wxEVT_PAINT, &TColorGrid::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &TColorGrid::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &TColorGrid::OnKeyDown, this);
+    // The focus mark comes and goes with the focus.
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        Refresh();
+        e.Skip();
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) {
+        Refresh();
+        e.Skip();
+    });
+}
+
+void TColorGrid::SetKeyboardUse(bool use)
+{
+    keyboard_ = use;
+    SetCanFocus(use);
 }
 
 int TColorGrid::CellCount() const { return std::min(columns_ * rows_, kPaletteSize); }
@@ -63,6 +80,11 @@ void TColorGrid::ShowSelection(bool show)
 void TColorGrid::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    PaintTo(dc);
+}
+
+void TColorGrid::PaintTo(wxDC& dc)
+{
     dc.SetBackground(wxBrush(GetParent()->GetBackgroundColour()));
     dc.Clear();
     const wxColour shadow = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW);
@@ -82,15 +104,52 @@ void TColorGrid::OnPaint(wxPaintEvent&)
             dc.DrawRectangle(wxRect(r).Deflate(ring));
         }
     }
+    if (keyboard_ && HasFocus()) {
+        // The system's focus mark, just inside the focus cell.
+        wxRendererNative::Get().DrawFocusRect(this, dc, CellRect(focusCell_).Deflate(1));
+    }
+}
+
+void TColorGrid::Choose(int index)
+{
+    SetSelection(index);
+    wxCommandEvent click(EVT_COLORGRID_CLICK, GetId());
+    click.SetEventObject(this);
+    click.SetInt(index);
+    ProcessWindowEvent(click);
+}
+
+void TColorGrid::OnKeyDown(wxKeyEvent& event)
+{
+    if (!keyboard_) {
+        event.Skip();
+        return;
+    }
+    int next = focusCell_;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT: next = focusCell_ - 1; break;
+    case WXK_RIGHT: next = focusCell_ + 1; break;
+    case WXK_UP: next = focusCell_ - columns_; break;
+    case WXK_DOWN: next = focusCell_ + columns_; break;
+    case WXK_SPACE:
+        // Space chooses the cell; Enter stays the dialog's (its OK button).
+        Choose(focusCell_);
+        return;
+    default: event.Skip(); return;
+    }
+    if (next >= 0 && next < CellCount()) {
+        focusCell_ = next;
+        Refresh();
+    }
 }
 
 void TColorGrid::OnLeftDown(wxMouseEvent& event)
 {
     int index = IndexAt(event.GetPosition());
     if (index < 0) return;
-    SetSelection(index);
-    wxCommandEvent click(EVT_COLORGRID_CLICK, GetId());
-    click.SetEventObject(this);
-    click.SetInt(index);
-    ProcessWindowEvent(click);
+    if (keyboard_) {
+        focusCell_ = index;
+        SetFocus();
+    }
+    Choose(index);
 }

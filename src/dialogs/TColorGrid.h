@@ -1,6 +1,7 @@
 #pragma once
 #include <wx/event.h>
 #include <wx/control.h>
+#include <wx/dc.h>
 
 #include "editing/Palette.h"
 
@@ -37,10 +38,18 @@ public:
     void ShowSelection(bool show);
     bool SelectionShown() const { return showSelection_; }
 
-    // The grid is worked with the mouse and never takes the focus (on the
-    // tool bar it must leave it with the editor).
-    bool AcceptsFocus() const override { return false; }
-    bool AcceptsFocusFromKeyboard() const override { return false; }
+    // A grid is worked with the mouse and takes no focus (on the tool bar it
+    // must leave it with the editor). A grid in a dialog may also be worked
+    // with the keys: it takes the focus with Tab, the arrow keys move its
+    // focus cell, Space chooses that cell as a click does, and the
+    // focus cell carries the focus mark while the grid has the focus.
+    void SetKeyboardUse(bool use);
+    int FocusCell() const { return focusCell_; }
+    bool AcceptsFocus() const override { return keyboard_; }
+    bool AcceptsFocusFromKeyboard() const override { return keyboard_; }
+
+    // Draws the grid as it is now (the paint handler's drawing).
+    void PaintTo(wxDC& dc);
 
 protected:
     wxSize DoGetBestClientSize() const override;
@@ -48,10 +57,14 @@ protected:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void Choose(int index);
 
     int columns_;
     int rows_;
     wxSize cellSize_;
     int selection_ = -1;
     bool showSelection_ = false;
+    bool keyboard_ = false;
+    int focusCell_ = 0;
 };

@@ -126,6 +126,7 @@ void TfrmFonts::BuildControls()
     auto* colorArea = new wxBoxSizer(wxVERTICAL);
     FontClr = new TColorGrid(left, wxID_ANY, kPaletteSize, 1, wxSize(kPaletteCell, kPaletteCell));
     Name(FontClr, kFontPalette);
+    FontClr->SetKeyboardUse(true);
     colorArea->Add(FontClr, 0, wxBOTTOM, 6);
     pnlPreview = new TColorSample(left, wxString(), wxSize(110, 24));
     Name(pnlPreview, kFontPreview);

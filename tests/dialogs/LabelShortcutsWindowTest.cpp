@@ -9,12 +9,14 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcmemory.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "app/TDialogBase.h"
 #include "app/TfrmEditorFont.h"
 #include "app/TfrmGoLine.h"
+#include "dialogs/TColorGrid.h"
 #include "dialogs/TfrmEMail.h"
 #include "dialogs/TfrmFonts.h"
 #include "dialogs/TfrmFrame.h"
@@ -234,4 +236,65 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
     EXPECT_FALSE(afterTabs);
     EXPECT_TRUE(afterTyping);
     EXPECT_EQ(d.txtLink->GetValue(), "http://x");
+}
+
+// The font dialog's palette is worked with the keys too: it takes the focus,
+// shows the focus mark while it has it, and Right then Space choose the
+// second colour.
+TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
+{
+    TfrmMain* f = StartMain();
+    TfrmFonts d(f, true, "");
+    const wxSize size = d.FontClr->GetClientSize();
+    auto snapshot = [&] {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            d.FontClr->PaintTo(dc);
+        }
+        return bitmap.ConvertToImage();
+    };
+    wxImage focused, unfocused;
+    wxString chosen;
+    bool hadFocus = false;
+    d.CallAfter([&] {
+        d.CallAfter([&] {
+            wxUIActionSimulator sim;
+            sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(4, 4));
+            auto settle = [] {
+                for (int i = 0; i < 20; ++i) {
+                    wxTheApp->Yield(true);
+                    wxMilliSleep(2);
+                }
+            };
+            settle();
+            d.FontClr->SetFocus();
+            settle();
+            hadFocus = wxWindow::FindFocus() == d.FontClr;
+            focused = snapshot();
+            sim.Char(WXK_RIGHT);
+            sim.Char(WXK_SPACE);
+            settle();
+            chosen = d.pnlPreview->Text();
+            d.txtFontFace->SetFocus();
+            settle();
+            unfocused = snapshot();
+            d.EndModal(wxID_CANCEL);
+        });
+    });
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (d.IsModal()) d.EndModal(wxID_ABORT);
+    });
+    guard.StartOnce(10000);
+    TShowDialogsForReal forReal;
+    EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
+    EXPECT_TRUE(d.FontClr->AcceptsFocusFromKeyboard());
+    EXPECT_TRUE(hadFocus);
+    ASSERT_TRUE(focused.IsOk() && unfocused.IsOk());
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(focused.GetData()), size.x * size.y * 3),
+              std::string(reinterpret_cast<const char*>(unfocused.GetData()), size.x * size.y * 3))
+        << "a focus mark while the palette has the focus";
+    EXPECT_EQ(chosen, "800000") << "the second palette colour, maroon";
+    EXPECT_EQ(d.FontClr->GetSelection(), 1);
 }
