@@ -28,6 +28,23 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     StyleSetForeground(kStyleSyntax, wxColour(0, 0, 128));
     ApplyFont("Courier New", 9, false, false);
     Bind(wxEVT_STC_MODIFIED, &TBody::CountChange, this);
+
+    blinkPeriod_ = GetCaretPeriod();
+    caretRest_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetCaretPeriod(0); });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        e.Skip();
+        CaretActivity();
+    });
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL})
+        Bind(type, [this](wxMouseEvent& e) {
+            e.Skip();
+            CaretActivity();
+        });
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        e.Skip();
+        CaretActivity();
+    });
+    CaretActivity();
 }
 
 void TBody::CountChange(wxStyledTextEvent& event)
@@ -61,6 +78,13 @@ std::size_t TBody::CharacterCount()
     return characters_;
 }
 
+void TBody::CaretActivity()
+{
+    const int period = steadyCaret_ ? 0 : blinkPeriod_;
+    if (GetCaretPeriod() != period) SetCaretPeriod(period);
+    caretRest_.StartOnce(kCaretBlinkTimeoutMs);
+}
+
 std::string_view TBody::TextView()
 {
     const char* p = GetCharacterPointer();
@@ -88,8 +112,8 @@ void TBody::LoadText(std::string_view text)
     // Each redraw of a line of many megabytes costs the editor a good part
     // of a second; a blinking caret would redraw it twice a second for as
     // long as the window is open. On such a document the caret stays lit.
-    if (blinkPeriod_ < 0) blinkPeriod_ = GetCaretPeriod();
-    SetCaretPeriod(LongestLineBytes(text) > kSteadyCaretLineBytes ? 0 : blinkPeriod_);
+    steadyCaret_ = LongestLineBytes(text) > kSteadyCaretLineBytes;
+    SetCaretPeriod(steadyCaret_ ? 0 : blinkPeriod_);
     ClearModifiedFlag();
 }
 
