@@ -98,6 +98,8 @@ public:
     static constexpr std::size_t kSteadyCaretLineBytes = std::size_t(1) << 20;
     // The longest line of the text (between CR or LF), in bytes.
     static std::size_t LongestLineBytes(std::string_view text);
+    // Whether LongestLineBytes(text) > limit, found without measuring every line.
+    static bool HasLineLongerThan(std::string_view text, std::size_t limit);
 
     // The number of characters in the text (a CR LF counts two), kept up to
     // date from the change events; counted afresh only after a bulk change,
