@@ -2,6 +2,7 @@
 // other tools: reads a file, runs one pass, writes the result.
 //   quillet_pass upper|lower|strip|entities|unentities IN OUT
 //   quillet_pass generate BYTES OUT [SEED]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,31 @@ bool Write(const char* path, const std::string& bytes)
     return std::fclose(f) == 0 && ok;
 }
 
+// Runs a conversion that works line by line on pieces of about 1 MiB, cut
+// after a line feed, and writes each result as it comes: the whole result
+// never exists, so the pass touches one piece's worth of fresh memory
+// instead of the document's size (faulting in 10 MB of new pages was a third
+// of the run).
+template <class TConvert> bool WriteInPieces(const char* path, std::string_view in, TConvert convert)
+{
+    FILE* f = std::fopen(path, "wb");
+    if (!f) return false;
+    constexpr std::size_t kPiece = 1 << 20;
+    std::string out;
+    bool ok = true;
+    for (std::size_t at = 0; at < in.size() && ok;) {
+        std::size_t end = std::min(in.size(), at + kPiece);
+        if (end < in.size()) {
+            const std::size_t lf = in.find('\n', end);
+            end = lf == std::string_view::npos ? in.size() : lf + 1;
+        }
+        convert(in.substr(at, end - at), out);
+        ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+        at = end;
+    }
+    return std::fclose(f) == 0 && ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,9 +81,9 @@ int main(int argc, char** argv)
     else if (pass == "strip")
         out = RemoveAllTags(in).text;
     else if (pass == "entities")
-        out = CharsToEntities(in);
+        return WriteInPieces(argv[3], in, [](std::string_view t, std::string& o) { CharsToEntities(t, o); }) ? 0 : 1;
     else if (pass == "unentities")
-        out = EntitiesToCharsByLine(in);
+        return WriteInPieces(argv[3], in, [](std::string_view t, std::string& o) { EntitiesToCharsByLine(t, o); }) ? 0 : 1;
     else
         return Usage();
     return Write(argv[3], out) ? 0 : 1;

@@ -28,6 +28,23 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     StyleSetForeground(kStyleSyntax, wxColour(0, 0, 128));
     ApplyFont("Courier New", 9, false, false);
     Bind(wxEVT_STC_MODIFIED, &TBody::CountChange, this);
+
+    blinkPeriod_ = GetCaretPeriod();
+    caretRest_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetCaretPeriod(0); });
+    Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        e.Skip();
+        CaretActivity();
+    });
+    for (auto type : {wxEVT_LEFT_DOWN, wxEVT_MIDDLE_DOWN, wxEVT_RIGHT_DOWN, wxEVT_MOUSEWHEEL})
+        Bind(type, [this](wxMouseEvent& e) {
+            e.Skip();
+            CaretActivity();
+        });
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+        e.Skip();
+        CaretActivity();
+    });
+    CaretActivity();
 }
 
 void TBody::CountChange(wxStyledTextEvent& event)
@@ -61,6 +78,13 @@ std::size_t TBody::CharacterCount()
     return characters_;
 }
 
+void TBody::CaretActivity()
+{
+    const int period = steadyCaret_ ? 0 : blinkPeriod_;
+    if (GetCaretPeriod() != period) SetCaretPeriod(period);
+    caretRest_.StartOnce(kCaretBlinkTimeoutMs);
+}
+
 std::string_view TBody::TextView()
 {
     const char* p = GetCharacterPointer();
@@ -88,9 +112,28 @@ void TBody::LoadText(std::string_view text)
     // Each redraw of a line of many megabytes costs the editor a good part
     // of a second; a blinking caret would redraw it twice a second for as
     // long as the window is open. On such a document the caret stays lit.
-    if (blinkPeriod_ < 0) blinkPeriod_ = GetCaretPeriod();
-    SetCaretPeriod(LongestLineBytes(text) > kSteadyCaretLineBytes ? 0 : blinkPeriod_);
+    steadyCaret_ = HasLineLongerThan(text, kSteadyCaretLineBytes);
+    SetCaretPeriod(steadyCaret_ ? 0 : blinkPeriod_);
     ClearModifiedFlag();
+}
+
+bool TBody::HasLineLongerThan(std::string_view text, std::size_t limit)
+{
+    // From each line's start, the first break within limit + 1 bytes ends a
+    // line short enough; memchr finds it (two searches a line instead of a
+    // look at every byte, a fifth of the time of opening a large file).
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (static_cast<std::size_t>(end - p) > limit) {
+        const std::size_t window = limit + 1;
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', window));
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', lf ? static_cast<std::size_t>(lf - p) : window));
+        const char* brk = cr ? cr : lf;
+        if (!brk) return true;
+        p = brk + 1;
+        if (*brk == '\r' && p < end && *p == '\n') ++p;
+    }
+    return false;
 }
 
 std::size_t TBody::LongestLineBytes(std::string_view text)

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include <wx/stc/stc.h>
+#include <wx/timer.h>
 
 // The editor: one document as UTF-8 text. Positions are byte offsets into
 // that text; a CR LF line break counts as two. Colour is a style, never part
@@ -97,16 +98,28 @@ public:
     static constexpr std::size_t kSteadyCaretLineBytes = std::size_t(1) << 20;
     // The longest line of the text (between CR or LF), in bytes.
     static std::size_t LongestLineBytes(std::string_view text);
+    // Whether LongestLineBytes(text) > limit, found without measuring every line.
+    static bool HasLineLongerThan(std::string_view text, std::size_t limit);
 
     // The number of characters in the text (a CR LF counts two), kept up to
     // date from the change events; counted afresh only after a bulk change,
     // whose events are held.
     std::size_t CharacterCount();
 
+    // The caret blinks while the user works and stays lit once nothing has
+    // happened for this long, as GTK's own text fields do: a blinking caret
+    // would wake the program twice a second for as long as it stands open.
+    static constexpr int kCaretBlinkTimeoutMs = 10000;
+    bool CaretBlinking() { return GetCaretPeriod() != 0; }
+    wxTimer& CaretRestTimer() { return caretRest_; }
+
 private:
     void CountChange(wxStyledTextEvent& event);
+    void CaretActivity();
 
-    int blinkPeriod_ = -1; // the caret's own blink period, once known
+    int blinkPeriod_ = 500; // the caret's own blink period
+    bool steadyCaret_ = false; // a line too long to redraw twice a second
+    wxTimer caretRest_;
     std::size_t characters_ = 0;
     bool charactersStale_ = false;
     int insertionStyle_ = kStylePlain;

@@ -1046,6 +1046,19 @@ TEST_F(TDocumentsWindow, FifoAsTheSettingsFileDoesNotHoldUpTheStart)
     unlink(file.c_str());
 }
 
+// The quick test for a long line agrees with measuring every line.
+TEST(TBodyLines, HasLineLongerThanAgreesWithTheLongestLine)
+{
+    const std::vector<std::string> texts = {
+        "", "a", "abc", "ab\r\ncd", "abc\r\n", "ab\rcd\r", "ab\rcde", "ab\ncd\nefg",
+        "\r\n\r\n", "\n\n\nabcd", "abcd\r\n\r\nab", "a\r\r\nbcd\n\rxy", "abcdef",
+    };
+    for (const std::string& t : texts)
+        for (std::size_t limit = 0; limit <= 6; ++limit)
+            EXPECT_EQ(TBody::HasLineLongerThan(t, limit), TBody::LongestLineBytes(t) > limit)
+                << "text \"" << t << "\", limit " << limit;
+}
+
 // A document with a line of megabytes keeps the caret lit: every blink would
 // redraw the whole line. The next ordinary document blinks again.
 TEST_F(TDocumentsWindow, CaretStaysLitOnALineOfMegabytes)

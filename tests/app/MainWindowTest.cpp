@@ -323,6 +323,26 @@ TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
     EXPECT_EQ(f->StatusText(1), "3 Bytes");
 }
 
+TEST_F(TMainWindow, CaretStopsBlinkingWhenNothingHappensAndBlinksAgainOnAKey)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->SetFocus();
+    Pump(20);
+    EXPECT_TRUE(body->CaretBlinking());
+    wxTimer& rest = body->CaretRestTimer();
+    EXPECT_TRUE(rest.IsRunning());
+    EXPECT_EQ(rest.GetInterval(), TBody::kCaretBlinkTimeoutMs);
+    rest.Notify(); // the pause has passed
+    EXPECT_FALSE(body->CaretBlinking());
+    wxUIActionSimulator sim;
+    sim.Char('k');
+    Pump(20);
+    EXPECT_EQ(body->TextUtf8(), "k");
+    EXPECT_TRUE(body->CaretBlinking());
+    EXPECT_TRUE(rest.IsRunning());
+}
+
 TEST_F(TMainWindow, HelpOpensOurPageAndTheAboutBox)
 {
     TfrmMain* f = StartMain();
