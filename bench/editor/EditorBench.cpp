@@ -21,6 +21,7 @@
 #include <wx/testing.h>
 
 #include "DocGen.h"
+#include "EditorBenchSupport.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmMain.h"
@@ -29,25 +30,6 @@
 #include "platform/WindowSystem.h"
 
 namespace {
-
-class TBenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-using TClock = std::chrono::steady_clock;
-
-double Ms(TClock::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - since).count();
-}
-
-void Pump()
-{
-    wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
-    wxYield();
-}
 
 long PeakKilobytes()
 {
@@ -126,9 +108,9 @@ int main(int argc, char** argv)
     TAnswerAll answers;
     answers.Register();
 
-    auto t0 = TClock::now();
+    auto t0 = TBenchClock::now();
     auto* frame = new TfrmMain({doc}, root);
-    Pump();
+    BenchPump();
     double openMs = Ms(t0);
     TBody* body = frame->Body();
     if (memoryOnly) {
@@ -145,24 +127,10 @@ int main(int argc, char** argv)
         body->SetSelStart(body->GetLength() / 2);
         const int keys = 100;
         const long lengthBefore = body->GetLength();
-        auto tt = TClock::now();
+        auto tt = TBenchClock::now();
         for (int i = 0; i < keys; ++i) {
             int code = i % 10 == 9 ? '<' : 'a' + i % 26;
-            wxKeyEvent down(wxEVT_KEY_DOWN);
-            down.m_keyCode = code >= 'a' && code <= 'z' ? code - 32 : code;
-            down.m_uniChar = code;
-            down.SetEventObject(body);
-            body->ProcessWindowEvent(down);
-            wxKeyEvent ch(wxEVT_CHAR);
-            ch.m_keyCode = code;
-            ch.m_uniChar = code;
-            ch.SetEventObject(body);
-            body->ProcessWindowEvent(ch);
-            wxKeyEvent up(wxEVT_KEY_UP);
-            up.m_keyCode = down.m_keyCode;
-            up.SetEventObject(body);
-            body->ProcessWindowEvent(up);
-            Pump();
+            BenchTypeKey(body, code);
         }
         double typed = Ms(tt);
         if (body->GetLength() - lengthBefore != keys)
@@ -186,18 +154,18 @@ int main(int argc, char** argv)
                 std::printf("%-44s %10s\n", c.name, "n/a");
                 continue;
             }
-            auto tc = TClock::now();
+            auto tc = TBenchClock::now();
             frame->RunCommand(c.id);
-            Pump();
+            BenchPump();
             std::printf("%-44s %10.1f\n", c.name, Ms(tc));
         }
         // The line conversions on the whole text selected.
         for (int id : {cmdToolsRemoveEmptySpaces, cmdConvertToUnorderedList}) {
             if (!frame->IsCommandEnabled(id)) continue;
             body->SelectRange(0, body->GetLength());
-            auto tc = TClock::now();
+            auto tc = TBenchClock::now();
             frame->RunCommand(id);
-            Pump();
+            BenchPump();
             std::printf("%-44s %10.1f\n",
                         id == cmdToolsRemoveEmptySpaces ? "remove empty spaces (all selected)"
                                                         : "lines to unordered list (all selected)",
@@ -207,7 +175,7 @@ int main(int argc, char** argv)
     answers.Unregister();
     body->ClearModifiedFlag(); // no question on closing
     frame->Destroy();
-    Pump();
+    BenchPump();
     wxEntryCleanup();
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
     return 0;

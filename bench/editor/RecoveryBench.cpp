@@ -15,7 +15,7 @@
 #include <wx/init.h>
 
 #include "DocGen.h"
-#include "EditorKeys.h"
+#include "EditorBenchSupport.h"
 #include "app/RecoveryCopy.h"
 #include "app/SettingsStore.h"
 #include "app/TfrmMain.h"
@@ -24,18 +24,6 @@
 #include "platform/Shell.h"
 
 namespace {
-
-class TBenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-using TClock = std::chrono::steady_clock;
-
-double Ms(TClock::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - since).count();
-}
 
 struct TTyping {
     double meanMs = 0, maxMs = 0, p99Ms = 0;
@@ -55,9 +43,9 @@ TTyping Type(const std::string& doc, const std::string& root, bool recovery, dou
     body->SetFocus();
     body->SetSelStart(body->GetLength() / 2);
     std::vector<double> times;
-    const auto start = TClock::now();
+    const auto start = TBenchClock::now();
     for (int i = 0; Ms(start) < seconds * 1000; ++i) {
-        const auto t = TClock::now();
+        const auto t = TBenchClock::now();
         BenchTypeKey(body, i % 10 == 9 ? '<' : 'a' + i % 26);
         times.push_back(Ms(t));
     }
@@ -121,7 +109,7 @@ int main(int argc, char** argv)
     meta.path = doc;
     double copyMs = 1e9;
     for (int i = 0; i < 5; ++i) {
-        const auto t = TClock::now();
+        const auto t = TBenchClock::now();
         std::string bytes = BeginRecoveryCopy(meta, text);
         copyMs = std::min(copyMs, Ms(t));
     }

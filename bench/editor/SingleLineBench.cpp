@@ -18,35 +18,13 @@
 #include <wx/utils.h>
 
 #include "DocGen.h"
+#include "EditorBenchSupport.h"
 #include "app/Commands.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmMain.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
-
-namespace {
-
-class TBenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
-using TClock = std::chrono::steady_clock;
-
-double Ms(TClock::time_point since)
-{
-    return std::chrono::duration<double, std::milli>(TClock::now() - since).count();
-}
-
-void Pump()
-{
-    wxTheApp->ProcessPendingEvents();
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
-    wxYield();
-}
-
-} // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
 
@@ -86,9 +64,9 @@ int main(int argc, char** argv)
     std::fwrite(line.data(), 1, line.size(), f);
     std::fclose(f);
 
-    auto t0 = TClock::now();
+    auto t0 = TBenchClock::now();
     auto* frame = new TfrmMain({doc}, root);
-    Pump();
+    BenchPump();
     const double openMs = Ms(t0);
     TBody* body = frame->Body();
     int paints = 0;
@@ -96,21 +74,21 @@ int main(int argc, char** argv)
         ++paints;
         e.Skip();
     });
-    auto tr = TClock::now();
+    auto tr = TBenchClock::now();
     body->Refresh();
     body->Update();
-    Pump();
+    BenchPump();
     const double redrawMs = Ms(tr);
     paints = 0;
-    auto tw = TClock::now();
+    auto tw = TBenchClock::now();
     while (Ms(tw) < 2000) {
-        Pump();
+        BenchPump();
         wxMilliSleep(20);
     }
     const double waitMs = Ms(tw);
-    auto te = TClock::now();
+    auto te = TBenchClock::now();
     frame->RunCommand(cmdFileExit);
-    while (!wxTopLevelWindows.IsEmpty()) Pump();
+    while (!wxTopLevelWindows.IsEmpty()) BenchPump();
     const double exitMs = Ms(te);
 
     char title[64];

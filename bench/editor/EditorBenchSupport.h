@@ -1,10 +1,25 @@
 #pragma once
-// Keys as the window system delivers them to the editor, for the editor
-// benchmarks: key down, character, key up, then the pending events.
+// What the editor benchmarks share: an application object that starts
+// nothing, the clock, running the pending events, and keys as the window
+// system delivers them to the editor.
+#include <chrono>
+
 #include <wx/app.h>
 #include <wx/event.h>
 
 #include "app/TBody.h"
+
+class TBenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+using TBenchClock = std::chrono::steady_clock;
+
+inline double Ms(TBenchClock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(TBenchClock::now() - since).count();
+}
 
 inline void BenchPump()
 {
@@ -13,6 +28,8 @@ inline void BenchPump()
     wxYield();
 }
 
+// Key down, character, key up, then the pending events (colouring near the
+// caret, the modification events).
 inline void BenchTypeKey(TBody* body, int code)
 {
     wxKeyEvent down(wxEVT_KEY_DOWN);
