@@ -35,6 +35,7 @@
 #include "app/MainRules.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/TDocumentCommands.h"
 #include "app/TEditCommands.h"
 #include "sideview/TSideView.h"
 #include "app/TFindReplaceDlg.h"
@@ -65,7 +66,15 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BuildStatusBar();
 
     BindShellCommands();
-    BindDocumentCommands();
+    {
+        // The document goes before the other parts: the window and the
+        // parts ask it for the document's name and format.
+        auto docs = std::make_unique<TDocumentCommands>(
+            *this, TDocumentWindow{parts_, [this](bool enabled) { SetUndoButtonEnabled(enabled); },
+                                   [this](const std::vector<std::string>& captions) { ShowRecentFileItems(captions); }});
+        docs_ = docs.get();
+        parts_.push_back(std::move(docs));
+    }
     {
         // Search and editing come first: the parts' key bindings go after
         // the editor's own shortcuts are freed.
@@ -593,13 +602,13 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
             // Text restored from an earlier run is only given up when asked;
             // Cancel keeps it and leaves the file unopened.
             const bool keepRestored =
-                exists && restored_ &&
-                !AskSaveChanges("Save changes to " + DocumentNameFromTitle() + "?", true);
+                exists && docs_->Restored() &&
+                !docs_->AskSaveChanges("Save changes to " + DocumentNameFromTitle() + "?", true);
             if (keepRestored) {
                 // The restored text stays in the editor.
             } else if (exists && LoadDocumentFile(path)) {
-                restored_ = false;
-                documentPath_ = path;
+                docs_->SetRestored(false);
+                SetDocumentPath(path);
                 SetDocumentTitle(path);
                 body->ClearModifiedFlag();
                 body->PutCaretAtStart();
@@ -616,7 +625,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     }
 
     ClearSearchTexts();
-    if (!restored_) body->ClearModifiedFlag();
+    if (!docs_->Restored()) body->ClearModifiedFlag();
     ShowAtNormalBounds();
     // A settings file the store would not read is said once, and logged.
     const std::string refusal = TRegistryKey::Refusal(TRegRoot::CurrentUser);
@@ -629,7 +638,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     ApplyEditorFont();
     UpdateStatusBar();
     StartStatusClock();
-    if (!restored_) body->ClearModifiedFlag();
+    if (!docs_->Restored()) body->ClearModifiedFlag();
     if (Preferences.colorize) ColorizeAll();
     // Wrapped lines need no horizontal scroll bar.
     body->SetUseHorizontalScrollBar(body->GetWrapMode() == wxSTC_WRAP_NONE);
@@ -782,7 +791,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
     const long sel = body->SelStart();
     const int line = body->LineOfPos(sel);
-    return {wxString::FromUTF8(documentPath_), FormatByteCount(DocumentFileLength()),
+    return {wxString::FromUTF8(DocumentPath()), FormatByteCount(DocumentFileLength()),
             wxString::Format("Ln:%d Col:%zu", line + 1, CaretColumn(line, sel)),
             body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }
@@ -843,13 +852,14 @@ void TfrmMain::Timer1Timer(wxTimerEvent&)
 std::size_t TfrmMain::DocumentFileLength()
 {
     const long length = body->GetLength();
+    const TDocumentFormat documentFormat = DocumentFormat();
     // Only a format that follows its declaration needs the text's start.
     std::string_view head;
-    if (documentFormat_.byDeclaration && length > 0) {
+    if (documentFormat.byDeclaration && length > 0) {
         const int n = static_cast<int>(std::min<long>(length, 1024));
         head = std::string_view(body->GetRangePointer(0, n), static_cast<std::size_t>(n));
     }
-    return SavedFileLength(static_cast<std::size_t>(length), body->CharacterCount(), documentFormat_, head);
+    return SavedFileLength(static_cast<std::size_t>(length), body->CharacterCount(), documentFormat, head);
 }
 
 std::size_t TfrmMain::CaretColumn(int line, long caret)
@@ -1098,6 +1108,35 @@ void TfrmMain::EndProgress()
     editorPane->Layout();
     SetTitle(savedCaption_);
 }
+
+// ---------------------------------------------------------------------------
+// The document, kept by its part
+
+const std::string& TfrmMain::DocumentPath() const { return docs_->Path(); }
+void TfrmMain::SetDocumentPath(const std::string& path) { docs_->SetPath(path); }
+TDocumentFormat TfrmMain::DocumentFormat() const { return docs_->Format(); }
+bool TfrmMain::DocumentIsUtf8() const { return docs_->Format().encoding == TDocumentEncoding::Utf8; }
+bool TfrmMain::DocumentHasByteOrderMark() const { return docs_->Format().byteOrderMark; }
+std::string TfrmMain::DocumentLineBreak() { return docs_->DocumentLineBreak(); }
+bool TfrmMain::LoadDocumentFile(const std::string& path) { return docs_->LoadDocumentFile(path); }
+bool TfrmMain::WriteDocumentFile(const std::string& path) { return docs_->WriteDocumentFile(path); }
+void TfrmMain::ClearDocument() { docs_->ClearDocument(); }
+bool TfrmMain::ReloadDocument() { return docs_->ReloadDocument(); }
+void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak)
+{
+    docs_->RestoreDocument(path, doc, lineBreak);
+}
+bool TfrmMain::QuerySaveChanges(const std::string& question) { return docs_->AskSaveChanges(question, true); }
+bool TfrmMain::SaveDocument(bool updateRecent) { return docs_->SaveDocument(updateRecent); }
+void TfrmMain::OpenOrInsertFile(const std::string& path) { docs_->OpenOrInsertFile(path); }
+int TfrmMain::ImageWidth(const std::string& path) { return docs_->ImageWidth(path); }
+int TfrmMain::ImageHeight(const std::string& path) { return docs_->ImageHeight(path); }
+void TfrmMain::ShowRecentFiles() { docs_->ShowRecentFiles(); }
+void TfrmMain::AddRecentFile(const std::string& fileName) { docs_->AddRecentFile(fileName); }
+void TfrmMain::OpenRecentFile(const std::string& caption) { docs_->OpenRecentFile(caption); }
+std::string TfrmMain::PrintHeader() const { return docs_->PrintHeader(); }
+wxPrintDialogData TfrmMain::PrintSetup() const { return docs_->PrintSetup(); }
+bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt) { return docs_->PrintDocument(data, prompt); }
 
 // ---------------------------------------------------------------------------
 // Search and editing, kept by their part

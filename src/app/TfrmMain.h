@@ -33,8 +33,9 @@ class wxFindReplaceDialog;
 // The main window: menu bar, three tool bars, side view, the editor `body`,
 // the progress bar and the status bar, built from the command table; the
 // creation and close sequences; and the parts (FrameParts.cpp), which bind
-// their own commands through the TMainFrame interface. The document, edit
-// and view commands are still the window's own (the groups below).
+// their own commands through the TMainFrame interface. The view and help
+// commands are still the window's own; the document and edit commands are
+// parts the window creates itself and forwards to (the groups below).
 class TfrmMain : public wxFrame, public TMainFrame {
 public:
     // `params` are the command-line parameters after the program name;
@@ -64,8 +65,8 @@ public:
     class TSideView* SideView() const { return sideView_; }
     const TPreferences& Prefs() const { return Preferences; }
     TPreferences& Prefs() override { return Preferences; }
-    const std::string& DocumentPath() const override { return documentPath_; }
-    void SetDocumentPath(const std::string& path) override { documentPath_ = path; }
+    const std::string& DocumentPath() const override;
+    void SetDocumentPath(const std::string& path) override;
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;
     bool ToolbarShown(int which) const; // 0 standard, 1 extended, 2 custom
@@ -102,7 +103,7 @@ public:
     // Adds a shortcut that no visible menu item carries.
     void AddHiddenShortcut(int flags, int keyCode, int commandId);
 
-    // Documents (app/TfrmMainDocuments.cpp).
+    // Documents (app/TDocumentCommands, the window's own part).
     // Fills the File menu's recent-file items from the settings.
     void ShowRecentFiles();
     // Reads a file into the editor as a load does; an error box and false
@@ -193,15 +194,13 @@ private:
     void HelpContentsClick();
     void HelpAboutClick();
 
-    // Bound by the window's own command groups, each in its own file; the
-    // other commands belong to the parts.
+    // Bound by the window itself; the other commands belong to the parts.
     void BindShellCommands();     // app/TfrmMain.cpp (view and help)
-    void BindDocumentCommands();  // app/TfrmMainDocuments.cpp
 
     // Members of the command groups, each group between its own markers
     // (<tags>: the frame's side of the tag commands, editing/TfrmMainTags.cpp
     // and editing/TfrmMainColorize.cpp).
-    // <documents>
+    // <documents> (app/TDocumentCommands, the window's own part for the document)
 public:
     // Writes the document to DocumentPath, or asks for a name first when it
     // is untitled; with `updateRecent` the name goes into the recent-files
@@ -225,28 +224,11 @@ public:
     // is set; false when nothing was printed (a failure is reported).
     bool PrintDocument(wxPrintDialogData& data, bool prompt);
     // How the document's file is encoded, as found when it was loaded.
-    bool DocumentIsUtf8() const { return documentFormat_.encoding == TDocumentEncoding::Utf8; }
-    bool DocumentHasByteOrderMark() const { return documentFormat_.byteOrderMark; }
+    bool DocumentIsUtf8() const;
+    bool DocumentHasByteOrderMark() const;
 
 private:
-    void FileNewClick();
-    void FileOpenClick();
-    void FileSaveClick();
-    void FileSaveAsClick();
-    void FilePrintClick();
-    void InsertTextFromFileClick();
-    void mruClick(int index);
-    bool OpenDocumentDialog(bool updateRecent);
-    // The save-changes question; false when the asking command must stop
-    // (Cancel, or Yes and the save did not complete).
-    bool AskSaveChanges(const std::string& question, bool updateRecent);
-
-    // The file's encoding, and whether the text's declared charset chooses it
-    // at each save; a new document follows its declaration.
-    TDocumentFormat documentFormat_ = NewDocumentFormat();
-    // A document restored at start-up stays modified through the rest of the
-    // start.
-    bool restored_ = false;
+    class TDocumentCommands* docs_ = nullptr;
     // </documents>
     // <edit> (app/TEditCommands, the window's own part for search and editing)
 public:
@@ -325,7 +307,6 @@ private:
     int treePosition_ = 0;
     bool shiftHeld_ = false;
     bool shiftCtrlHeld_ = false;
-    std::string documentPath_;
     std::string applicationTitle_;
     TPreferences Preferences;
 

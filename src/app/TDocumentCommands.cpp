@@ -1,7 +1,6 @@
-// File commands of the main window: New, Open, Save, Save As, Print, the
-// recent-files list, and inserting other files.
-#include "platform/FileFilter.h"
-#include "app/TfrmMain.h"
+// The document commands of the main window: New, Open, Save, Save As,
+// Print, the recent-files list, and inserting other files.
+#include "app/TDocumentCommands.h"
 
 #include <wx/filename.h>
 
@@ -21,6 +20,7 @@
 
 #include "app/DatePattern.h"
 #include "app/PictureFile.h"
+#include "app/Preferences.h"
 #include "app/DocumentRules.h"
 #include "app/DocumentText.h"
 #include "app/RecentFiles.h"
@@ -29,6 +29,7 @@
 #include "convert/TextLines.h"
 #include "app/TDocumentPrintout.h"
 #include "app/WxText.h"
+#include "platform/FileFilter.h"
 #include "platform/SafeFile.h"
 
 namespace {
@@ -95,21 +96,29 @@ TRecentList ReadRecentList()
 
 } // namespace
 
-void TfrmMain::BindDocumentCommands()
+TDocumentCommands::TDocumentCommands(TMainFrame& frame, TDocumentWindow window)
+    : TFramePart(frame), window_(std::move(window))
 {
-    Command(cmdFileNew, [this](wxCommandEvent&) { FileNewClick(); });
-    Command(cmdFileOpen, [this](wxCommandEvent&) { FileOpenClick(); });
-    Command(cmdFileSave, [this](wxCommandEvent&) { FileSaveClick(); });
-    Command(cmdFileSaveAs, [this](wxCommandEvent&) { FileSaveAsClick(); });
-    Command(cmdFilePrint, [this](wxCommandEvent&) { FilePrintClick(); });
-    Command(cmdInsertTextFromFile, [this](wxCommandEvent&) { InsertTextFromFileClick(); });
-    BindCommandRange(kRecentFileRange, [this](int index) { mruClick(index); });
+    frame_.BindCommand(cmdFileNew, [this] { FileNewClick(); });
+    frame_.BindCommand(cmdFileOpen, [this] { FileOpenClick(); });
+    frame_.BindCommand(cmdFileSave, [this] { FileSaveClick(); });
+    frame_.BindCommand(cmdFileSaveAs, [this] { FileSaveAsClick(); });
+    frame_.BindCommand(cmdFilePrint, [this] { FilePrintClick(); });
+    frame_.BindCommand(cmdInsertTextFromFile, [this] { InsertTextFromFileClick(); });
+    frame_.BindCommandRange(kRecentFileRange, [this](int index) { mruClick(index); });
+}
+
+// Both Undo states, after a change made with the editor's events held.
+void TDocumentCommands::SetUndoEnabled()
+{
+    frame_.SetUndoMenuEnabled(true);
+    window_.setUndoButtonEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
 // Reading and writing the document
 
-bool TfrmMain::LoadDocumentFile(const std::string& path)
+bool TDocumentCommands::LoadDocumentFile(const std::string& path)
 {
     std::string bytes, error;
     TReadFailure why = TReadFailure::None;
@@ -119,60 +128,53 @@ bool TfrmMain::LoadDocumentFile(const std::string& path)
         read = ReadFileBytes(path, bytes, error, &why);
     }
     if (!read) {
-        wxMessageBox(Wx(ReadFailedMessage(path, error, why)), "Error", wxOK | wxICON_ERROR, this);
+        wxMessageBox(Wx(ReadFailedMessage(path, error, why)), "Error", wxOK | wxICON_ERROR, Parent());
         return false;
     }
     TDecodedDocument doc = DecodeDocument(std::move(bytes));
     documentFormat_ = doc.format;
     // Lines typed or inserted later take the file's own line break.
-    body->SetEOLMode(EolModeFor(DetectLineBreak(doc.text)));
-    body->LoadText(doc.text);
+    Body().SetEOLMode(EolModeFor(DetectLineBreak(doc.text)));
+    Body().LoadText(doc.text);
     // A load changes the text, which enables Undo (the editor's change
     // events are held while it loads).
-    SetUndoMenuEnabled(true);
-    SetUndoButtonEnabled(true);
-    for (auto& part : parts_) part->DocumentLoaded(path);
+    SetUndoEnabled();
+    for (auto& part : window_.parts) part->DocumentLoaded(path);
     return true;
 }
 
-TDocumentFormat TfrmMain::DocumentFormat() const
-{
-    return documentFormat_;
-}
+std::string TDocumentCommands::DocumentLineBreak() { return Body().LineBreak(); }
 
-std::string TfrmMain::DocumentLineBreak() { return body->LineBreak(); }
-
-bool TfrmMain::ReloadDocument()
+bool TDocumentCommands::ReloadDocument()
 {
     if (documentPath_.empty() || !LoadDocumentFile(documentPath_)) return false;
-    ApplyEditorFont();
-    body->ClearModifiedFlag();
-    body->SetSelStart(0);
-    if (Preferences.colorize) ColorizeAll();
-    UpdateStatusBar();
+    frame_.ApplyEditorFont();
+    Body().ClearModifiedFlag();
+    Body().SetSelStart(0);
+    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    frame_.UpdateStatusBar();
     return true;
 }
 
-void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc,
-                               const std::string& lineBreak)
+void TDocumentCommands::RestoreDocument(const std::string& path, const TDecodedDocument& doc,
+                                        const std::string& lineBreak)
 {
     documentFormat_ = doc.format;
-    body->SetEOLMode(EolModeFor(lineBreak));
-    body->LoadText(doc.text);
-    SetUndoMenuEnabled(true);
-    SetUndoButtonEnabled(true);
+    Body().SetEOLMode(EolModeFor(lineBreak));
+    Body().LoadText(doc.text);
+    SetUndoEnabled();
     documentPath_ = path;
-    SetDocumentTitle(path.empty() ? std::string(kUntitledName) : path);
-    body->MarkModified();
+    frame_.SetDocumentTitle(path.empty() ? std::string(kUntitledName) : path);
+    Body().MarkModified();
     restored_ = true;
-    UpdateStatusBar();
+    frame_.UpdateStatusBar();
 }
 
-bool TfrmMain::WriteDocumentFile(const std::string& path)
+bool TDocumentCommands::WriteDocumentFile(const std::string& path)
 {
-    for (auto& part : parts_)
+    for (auto& part : window_.parts)
         if (!part->CanWrite(path)) return false;
-    TEncodedDocument encoded = EncodeDocument(body->TextView(), documentFormat_);
+    TEncodedDocument encoded = EncodeDocument(Body().TextView(), documentFormat_);
     std::string error;
     bool written;
     {
@@ -180,17 +182,17 @@ bool TfrmMain::WriteDocumentFile(const std::string& path)
         written = WriteFileSafely(path, encoded.bytes, error);
     }
     if (!written) {
-        wxMessageBox(Wx(SaveFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, this);
+        wxMessageBox(Wx(SaveFailedMessage(path, error)), "Error", wxOK | wxICON_ERROR, Parent());
         return false;
     }
     documentFormat_ = encoded.format;
     if (encoded.switchedToUtf8)
-        wxMessageBox(Wx(SwitchedToUtf8Message(path)), "Information", wxOK | wxICON_INFORMATION, this);
-    for (auto& part : parts_) part->DocumentSaved(path);
+        wxMessageBox(Wx(SwitchedToUtf8Message(path)), "Information", wxOK | wxICON_INFORMATION, Parent());
+    for (auto& part : window_.parts) part->DocumentSaved(path);
     return true;
 }
 
-bool TfrmMain::SaveDocument(bool updateRecent)
+bool TDocumentCommands::SaveDocument(bool updateRecent)
 {
     std::string dir;
     {
@@ -207,11 +209,11 @@ bool TfrmMain::SaveDocument(bool updateRecent)
             AddRecentFile(documentPath_);
             ShowRecentFiles();
         }
-        body->ClearModifiedFlag();
+        Body().ClearModifiedFlag();
         return true;
     }
 
-    wxFileDialog SaveDlg(this, kSaveDialogTitle, Wx(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
+    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, Wx(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
     if (SaveDlg.ShowModal() != wxID_OK) return false;
     const std::string chosen = Utf8(SaveDlg.GetPath());
     // A dialog that gives back no file name has chosen nothing: never save
@@ -219,7 +221,7 @@ bool TfrmMain::SaveDocument(bool updateRecent)
     if (chosen.empty() || !wxFileName(SaveDlg.GetPath()).IsAbsolute()) return false;
     const std::string name = SaveAsFileName(chosen);
     if (wxFileExists(Wx(name)) &&
-        wxMessageBox(Wx(ReplaceExistingQuestion(name)), "Warning", wxYES_NO | wxICON_WARNING, this) != wxYES)
+        wxMessageBox(Wx(ReplaceExistingQuestion(name)), "Warning", wxYES_NO | wxICON_WARNING, Parent()) != wxYES)
         return false;
     if (!WriteDocumentFile(name)) return false;
     documentPath_ = name;
@@ -227,9 +229,9 @@ bool TfrmMain::SaveDocument(bool updateRecent)
         TSettingsStore s;
         s.Write(QuilletSettings::kUserDir, FolderPart(name, true));
     }
-    SetDocumentTitle(name);
-    body->Refresh();
-    body->ClearModifiedFlag();
+    frame_.SetDocumentTitle(name);
+    Body().Refresh();
+    Body().ClearModifiedFlag();
     if (updateRecent) {
         AddRecentFile(name);
         ShowRecentFiles();
@@ -240,84 +242,81 @@ bool TfrmMain::SaveDocument(bool updateRecent)
 // ---------------------------------------------------------------------------
 // The save-changes question
 
-bool TfrmMain::AskSaveChanges(const std::string& question, bool updateRecent)
+bool TDocumentCommands::AskSaveChanges(const std::string& question, bool updateRecent)
 {
-    if (!body->IsModifiedFlag()) return true;
-    int answer = wxMessageBox(Wx(question), "Confirm", wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+    if (!Body().IsModifiedFlag()) return true;
+    int answer = wxMessageBox(Wx(question), "Confirm", wxYES_NO | wxCANCEL | wxICON_QUESTION, Parent());
     if (answer == wxYES) return SaveDocument(updateRecent);
     return answer == wxNO;
 }
 
-bool TfrmMain::QuerySaveChanges(const std::string& question) { return AskSaveChanges(question, true); }
-
 // ---------------------------------------------------------------------------
 // File menu
 
-void TfrmMain::FileNewClick()
+void TDocumentCommands::FileNewClick()
 {
-    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, DocumentNameFromTitle()), true))
+    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, frame_.DocumentNameFromTitle()), true))
         return;
     ClearDocument();
-    SetDocumentTitle(kUntitledName);
-    ApplyEditorFont();
+    frame_.SetDocumentTitle(kUntitledName);
+    frame_.ApplyEditorFont();
     // The starter document (the New dialog and its templates).
-    for (auto& part : parts_) part->DocumentStarted();
+    for (auto& part : window_.parts) part->DocumentStarted();
 }
 
-void TfrmMain::ClearDocument()
+void TDocumentCommands::ClearDocument()
 {
     documentPath_.clear();
-    body->LoadText("");
-    SetUndoMenuEnabled(true);
-    SetUndoButtonEnabled(true);
+    Body().LoadText("");
+    SetUndoEnabled();
     documentFormat_ = NewDocumentFormat();
-    body->SetEOLMode(wxSTC_EOL_CRLF);
+    Body().SetEOLMode(wxSTC_EOL_CRLF);
 }
 
-void TfrmMain::FileOpenClick()
+void TDocumentCommands::FileOpenClick()
 {
-    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::Open, DocumentNameFromTitle()), true))
+    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::Open, frame_.DocumentNameFromTitle()), true))
         return;
     // The editor keeps the previous document until a file has been chosen
     // and read, so a cancelled dialog leaves nothing for Save to lose.
     OpenDocumentDialog(true);
 }
 
-bool TfrmMain::OpenDocumentDialog(bool updateRecent)
+bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
 {
     std::string lastdir;
     {
         TSettingsStore s;
         lastdir = s.ReadString(QuilletSettings::kUserLastDir);
     }
-    wxFileDialog OpenDlg(this, kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
+    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (OpenDlg.ShowModal() != wxID_OK) return false;
     const std::string name = Utf8(OpenDlg.GetPath());
     if (!LoadDocumentFile(name)) return false;
-    ApplyEditorFont();
+    frame_.ApplyEditorFont();
     if (updateRecent) {
         AddRecentFile(name);
         ShowRecentFiles();
     }
     documentPath_ = name;
-    ClearSearchTexts();
-    SetDocumentTitle(name);
-    body->ClearModifiedFlag();
-    body->PutCaretAtStart();
-    body->SetFocus();
+    frame_.ClearSearchTexts();
+    frame_.SetDocumentTitle(name);
+    Body().ClearModifiedFlag();
+    Body().PutCaretAtStart();
+    Body().SetFocus();
     {
         TSettingsStore s;
         s.Write(QuilletSettings::kUserLastDir, FolderPart(name, false));
     }
-    if (Preferences.colorize) ColorizeAll();
-    body->Refresh();
+    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    Body().Refresh();
     return true;
 }
 
-void TfrmMain::FileSaveClick() { SaveDocument(true); }
+void TDocumentCommands::FileSaveClick() { SaveDocument(true); }
 
-void TfrmMain::FileSaveAsClick()
+void TDocumentCommands::FileSaveAsClick()
 {
     documentPath_.clear();
     SaveDocument(true);
@@ -326,7 +325,7 @@ void TfrmMain::FileSaveAsClick()
 // ---------------------------------------------------------------------------
 // Recent files
 
-void TfrmMain::AddRecentFile(const std::string& fileName)
+void TDocumentCommands::AddRecentFile(const std::string& fileName)
 {
     const TRecentList stored = ReadRecentList();
     const TRecentList next = ::AddRecentFile(stored, fileName, kCaseSensitiveNames);
@@ -336,21 +335,21 @@ void TfrmMain::AddRecentFile(const std::string& fileName)
         s.Write(RecentFileKey(static_cast<int>(k)), next[k]);
 }
 
-void TfrmMain::ShowRecentFiles()
+void TDocumentCommands::ShowRecentFiles()
 {
     const TRecentMenu menu = ::ShowRecentFiles(ReadRecentList(), kCaseSensitiveNames);
     std::vector<std::string> captions;
     for (std::size_t k = 0; k < kRecentFileCount; ++k)
         captions.push_back(menu.shown[k] ? menu.caption[k] : std::string());
-    ShowRecentFileItems(captions);
+    window_.showRecentFileItems(captions);
 }
 
-void TfrmMain::mruClick(int index)
+void TDocumentCommands::mruClick(int index)
 {
-    if (wxMenuItem* item = MenuItem(cmdMru1 + index)) OpenRecentFile(Utf8(item->GetItemLabel()));
+    if (wxMenuItem* item = frame_.MenuItem(cmdMru1 + index)) OpenRecentFile(Utf8(item->GetItemLabel()));
 }
 
-void TfrmMain::OpenRecentFile(const std::string& caption)
+void TDocumentCommands::OpenRecentFile(const std::string& caption)
 {
     const std::string name = RecentFileFromCaption(caption);
     // Anything of that name goes to the reader, which refuses what is not a
@@ -359,25 +358,25 @@ void TfrmMain::OpenRecentFile(const std::string& caption)
         OpenOrInsertFile(name);
         return;
     }
-    wxMessageBox(Wx(RecentFileMissingMessage(name)), "Information", wxOK | wxICON_INFORMATION, this);
-    LogError(RecentFileMissingLog(name));
+    wxMessageBox(Wx(RecentFileMissingMessage(name)), "Information", wxOK | wxICON_INFORMATION, Parent());
+    frame_.LogError(RecentFileMissingLog(name));
 }
 
 // ---------------------------------------------------------------------------
 // Opening a file or inserting a picture
 
-int TfrmMain::ImageWidth(const std::string& path) { return PictureSize(path).GetWidth(); }
+int TDocumentCommands::ImageWidth(const std::string& path) { return PictureSize(path).GetWidth(); }
 
-int TfrmMain::ImageHeight(const std::string& path) { return PictureSize(path).GetHeight(); }
+int TDocumentCommands::ImageHeight(const std::string& path) { return PictureSize(path).GetHeight(); }
 
-void TfrmMain::OpenOrInsertFile(const std::string& path)
+void TDocumentCommands::OpenOrInsertFile(const std::string& path)
 {
     std::string prefix;
     {
         TSettingsStore s;
         prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
-    const std::string name = DocumentNameFromTitle();
+    const std::string name = frame_.DocumentNameFromTitle();
     const TOpenedFileKind kind = ClassifyOpenedFile(path);
     if (kind == TOpenedFileKind::Refused) return;
 
@@ -386,31 +385,31 @@ void TfrmMain::OpenOrInsertFile(const std::string& path)
         // names a lower-cased name would not find it.
         const wxSize size = PictureSize(path);
         const std::string source = ImageSourceName(path, prefix, kCaseSensitiveNames);
-        body->ReplaceSelUtf8(ImageInsertText(body->SelTextUtf8(), source, size.GetWidth(),
-                                             size.GetHeight(), !Preferences.lowerCaseTags, kind,
-                                             body->LineBreak()));
+        Body().ReplaceSelUtf8(ImageInsertText(Body().SelTextUtf8(), source, size.GetWidth(),
+                                              size.GetHeight(), !frame_.Prefs().lowerCaseTags, kind,
+                                              Body().LineBreak()));
     } else {
         if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, name), false))
             return;
         if (!LoadDocumentFile(path)) return;
-        ApplyEditorFont();
+        frame_.ApplyEditorFont();
         documentPath_ = path;
-        SetDocumentTitle(path);
-        ClearSearchTexts();
-        body->ClearModifiedFlag();
+        frame_.SetDocumentTitle(path);
+        frame_.ClearSearchTexts();
+        Body().ClearModifiedFlag();
     }
-    body->SetFocus();
-    if (Preferences.colorize) ColorizeAll();
-    body->Refresh();
+    Body().SetFocus();
+    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    Body().Refresh();
 }
 
 // ---------------------------------------------------------------------------
 // Insert > Text From Another File
 
-void TfrmMain::InsertTextFromFileClick()
+void TDocumentCommands::InsertTextFromFileClick()
 {
-    const int caretLine = body->LineOfPos(body->SelStart());
-    wxFileDialog txtDlg(this, kInsertTextDialogTitle, wxString(), kInsertTextDialogPreset,
+    const int caretLine = Body().LineOfPos(Body().SelStart());
+    wxFileDialog txtDlg(Parent(), kInsertTextDialogTitle, wxString(), kInsertTextDialogPreset,
                         Wx(DialogWildcard(kInsertTextDialogFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (txtDlg.ShowModal() != wxID_OK) return;
     const std::string path = Utf8(txtDlg.GetPath());
@@ -418,25 +417,25 @@ void TfrmMain::InsertTextFromFileClick()
     TReadFailure why = TReadFailure::None;
     if (!ReadFileBytes(path, bytes, error, &why)) {
         // Nothing was inserted; the document stays as it was.
-        wxMessageBox(Wx(ReadFailedMessage(path, error, why)), "Error", wxOK | wxICON_ERROR, this);
+        wxMessageBox(Wx(ReadFailedMessage(path, error, why)), "Error", wxOK | wxICON_ERROR, Parent());
         return;
     }
     const std::vector<std::string> lines = SplitLines(DecodeDocument(bytes).text);
-    body->SetFocus();
+    Body().SetFocus();
     if (lines.empty()) return;
 
     // The file's lines become the lines after the caret's line. Past the
     // last line they are added at the end, each as a line of its own.
-    const std::string lineBreak = body->LineBreak();
+    const std::string lineBreak = Body().LineBreak();
     const int next = caretLine + 1;
     long at;
     std::string chunk;
-    if (next < body->LineCountNoEmptyLast()) {
-        at = body->LineStart(next);
+    if (next < Body().LineCountNoEmptyLast()) {
+        at = Body().LineStart(next);
         for (const std::string& l : lines) chunk += l + lineBreak;
     } else {
-        at = body->GetLength();
-        std::string_view text = body->TextView();
+        at = Body().GetLength();
+        std::string_view text = Body().TextView();
         const bool endsWithBreak = text.empty() || text.back() == '\n' || text.back() == '\r';
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (endsWithBreak)
@@ -445,28 +444,28 @@ void TfrmMain::InsertTextFromFileClick()
                 chunk += lineBreak + lines[i];
         }
     }
-    const long anchor = body->GetAnchor(), caret = body->GetCurrentPos();
-    body->Freeze();
-    body->BeginUndoAction();
-    body->SetTargetStart(at);
-    body->SetTargetEnd(at);
-    body->ReplaceTargetRaw(chunk.data(), static_cast<int>(chunk.size()));
-    body->EndUndoAction();
+    const long anchor = Body().GetAnchor(), caret = Body().GetCurrentPos();
+    Body().Freeze();
+    Body().BeginUndoAction();
+    Body().SetTargetStart(at);
+    Body().SetTargetEnd(at);
+    Body().ReplaceTargetRaw(chunk.data(), static_cast<int>(chunk.size()));
+    Body().EndUndoAction();
     // The text goes after the caret, which stays where it was.
-    body->SetSelection(anchor, caret);
-    body->Thaw();
-    body->Refresh();
+    Body().SetSelection(anchor, caret);
+    Body().Thaw();
+    Body().Refresh();
 }
 
 // ---------------------------------------------------------------------------
 // Print
 
-std::string TfrmMain::PrintHeader() const
+std::string TDocumentCommands::PrintHeader() const
 {
     return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, LocalNow(), CurrentDateLocale()));
 }
 
-wxPrintDialogData TfrmMain::PrintSetup() const
+wxPrintDialogData TDocumentCommands::PrintSetup() const
 {
     wxPrintDialogData data;
     // The printout knows its pages only once it is laid out on the printer's
@@ -475,24 +474,24 @@ wxPrintDialogData TfrmMain::PrintSetup() const
     return data;
 }
 
-bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt)
+bool TDocumentCommands::PrintDocument(wxPrintDialogData& data, bool prompt)
 {
-    TDocumentPrintout printout(PrintHeader(), body->TextUtf8());
+    TDocumentPrintout printout(PrintHeader(), Body().TextUtf8());
     wxPrinter printer(&data);
     // With `prompt` the printer shows the print dialog itself, so that the
     // dialog offers the printout's real pages and prints what it chose.
-    if (printer.Print(this, &printout, prompt)) {
+    if (printer.Print(Parent(), &printout, prompt)) {
         data = printer.GetPrintDialogData();
         return true;
     }
     if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
-        LogError("FilePrintClick: printing failed");
-        wxMessageBox(Wx(kPrintFailedMessage), "Error", wxOK | wxICON_ERROR, this);
+        frame_.LogError("FilePrintClick: printing failed");
+        wxMessageBox(Wx(kPrintFailedMessage), "Error", wxOK | wxICON_ERROR, Parent());
     }
     return false;
 }
 
-void TfrmMain::FilePrintClick()
+void TDocumentCommands::FilePrintClick()
 {
     wxPrintDialogData data = PrintSetup();
     PrintDocument(data, true);
