@@ -43,6 +43,7 @@
 #include "app/TextPositions.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
+#include "editing/TSyntaxColoring.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/SafeFile.h"
@@ -74,6 +75,12 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
                                    [this](const std::vector<std::string>& captions) { ShowRecentFileItems(captions); }});
         docs_ = docs.get();
         parts_.push_back(std::move(docs));
+    }
+    {
+        // Colouring: the window and the parts ask it to colour.
+        auto coloring = std::make_unique<TSyntaxColoring>(*this);
+        coloring_ = coloring.get();
+        parts_.push_back(std::move(coloring));
     }
     {
         // Search and editing come first: the parts' key bindings go after
@@ -953,7 +960,6 @@ void TfrmMain::BindShellCommands()
     Command(cmdViewExtendedToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(1); });
     Command(cmdViewCustomToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(2); });
     Command(cmdViewStatusBar, [this](wxCommandEvent&) { ViewStatusBarClick(); });
-    Command(cmdViewColorize, [this](wxCommandEvent&) { ViewColorizeClick(); });
     Command(cmdViewRefresh, [this](wxCommandEvent&) { ViewRefreshClick(); });
     Command(cmdViewSideHide, [this](wxCommandEvent&) { ViewSideHideClick(); });
     Command(cmdViewTileHorizontal, [this](wxCommandEvent&) { ViewTileClick(true); });
@@ -1137,6 +1143,14 @@ void TfrmMain::OpenRecentFile(const std::string& caption) { docs_->OpenRecentFil
 std::string TfrmMain::PrintHeader() const { return docs_->PrintHeader(); }
 wxPrintDialogData TfrmMain::PrintSetup() const { return docs_->PrintSetup(); }
 bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt) { return docs_->PrintDocument(data, prompt); }
+
+// ---------------------------------------------------------------------------
+// Syntax colouring, kept by its part
+
+void TfrmMain::ColorizeAll() { coloring_->ColorizeAll(); }
+void TfrmMain::RecolorNearCaret() { coloring_->RecolorNearCaret(); }
+void TfrmMain::ResetColors() { coloring_->ResetColors(); }
+void TfrmMain::PaintRange(long start, long length) { coloring_->PaintRange(start, length); }
 
 // ---------------------------------------------------------------------------
 // Search and editing, kept by their part

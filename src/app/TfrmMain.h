@@ -122,7 +122,7 @@ public:
     void SetUndoMenuEnabled(bool enabled) override;
     void SetUndoButtonEnabled(bool enabled);
 
-    // Syntax colouring (editing/TfrmMainTags.cpp).
+    // Syntax colouring (editing/TSyntaxColoring, the window's own part).
     void ColorizeAll() override;
     void RecolorNearCaret() override;
     void ResetColors() override;
@@ -198,8 +198,8 @@ private:
     void BindShellCommands();     // app/TfrmMain.cpp (view and help)
 
     // Members of the command groups, each group between its own markers
-    // (<tags>: the frame's side of the tag commands, editing/TfrmMainTags.cpp
-    // and editing/TfrmMainColorize.cpp).
+    // (<tags>: the frame's side of the tag commands, editing/TfrmMainTags.cpp,
+    // painting with the colouring part, editing/TSyntaxColoring).
     // <documents> (app/TDocumentCommands, the window's own part for the document)
 public:
     // Writes the document to DocumentPath, or asks for a name first when it
@@ -269,7 +269,7 @@ public:
     void InsertEntity(const std::string& text);
 
 private:
-    void ViewColorizeClick();
+    class TSyntaxColoring* coloring_ = nullptr;
     // </tags>
 
     // Controls.

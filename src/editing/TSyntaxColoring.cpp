@@ -1,33 +1,39 @@
 // Syntax colouring of the main window: tags are painted with the editor's
 // syntax style, everything else keeps style 0 (the window-text colour).
 // Styling is no text change: no undo step, no modified flag.
-#include "app/TfrmMain.h"
+#include "editing/TSyntaxColoring.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <wx/menu.h>
 
+#include "app/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "editing/TagRuns.h"
 
-void TfrmMain::PaintRange(long start, long length)
+TSyntaxColoring::TSyntaxColoring(TMainFrame& frame) : TFramePart(frame)
 {
-    body->PaintRange(start, length, TBody::kStyleSyntax);
-    body->SetSelStart(start);
-    body->SetInsertionStyle(TBody::kStylePlain);
+    frame_.BindCommand(cmdViewColorize, [this] { ViewColorizeClick(); });
 }
 
-void TfrmMain::ColorizeAll()
+void TSyntaxColoring::PaintRange(long start, long length)
 {
-    const bool wasModified = body->IsModifiedFlag();
-    body->SetUseHorizontalScrollBar(false);
-    body->SetUseVerticalScrollBar(false);
+    Body().PaintRange(start, length, TBody::kStyleSyntax);
+    Body().SetSelStart(start);
+    Body().SetInsertionStyle(TBody::kStylePlain);
+}
+
+void TSyntaxColoring::ColorizeAll()
+{
+    const bool wasModified = Body().IsModifiedFlag();
+    Body().SetUseHorizontalScrollBar(false);
+    Body().SetUseVerticalScrollBar(false);
     {
-        TLongPass pass(*this, "Colorizing", true);
-        const TTagRuns found = FindTagRuns(body->TextView());
-        TBody::TBulkChange bulk(*body, true);
+        TLongPass pass(frame_, "Colorizing", true);
+        const TTagRuns found = FindTagRuns(Body().TextView());
+        TBody::TBulkChange bulk(Body(), true);
         if (!found.runs.empty()) {
             // One styling call for the stretch from the first tag to the end
             // of the last: the bytes between tags keep the style they have
@@ -42,12 +48,12 @@ void TfrmMain::ColorizeAll()
             auto run = found.runs.begin();
             // Right after a load or a reset every byte is plain: nothing to
             // read back (reading a piece copies its text and styles).
-            const bool plain = body->StylesPlain();
+            const bool plain = Body().StylesPlain();
             for (long a = from; a < to; a += kPiece) {
                 const long b = std::min(to, a + kPiece);
                 styles.assign(static_cast<std::size_t>(b - a), static_cast<char>(TBody::kStylePlain));
                 if (!plain) {
-                    const wxMemoryBuffer cells = body->GetStyledText(a, b); // text and style bytes in turn
+                    const wxMemoryBuffer cells = Body().GetStyledText(a, b); // text and style bytes in turn
                     const char* cell = static_cast<const char*>(cells.GetData());
                     const std::size_t have = std::min(styles.size(), cells.GetDataLen() / 2);
                     for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1];
@@ -61,68 +67,68 @@ void TfrmMain::ColorizeAll()
                     if (static_cast<long>(run->start + run->length) > b) break;
                     ++run;
                 }
-                body->PaintStyles(a, styles.data(), styles.size());
+                Body().PaintStyles(a, styles.data(), styles.size());
                 pass.Progress(static_cast<int>(100 * (b - from) / std::max(1L, to - from)));
             }
             pass.Progress(100);
         }
     }
-    body->SetInsertionStyle(TBody::kStylePlain);
-    body->SetSelStart(0);
-    body->SetUseHorizontalScrollBar(true);
-    body->SetUseVerticalScrollBar(true);
-    body->Refresh();
-    if (!wasModified) body->ClearModifiedFlag();
+    Body().SetInsertionStyle(TBody::kStylePlain);
+    Body().SetSelStart(0);
+    Body().SetUseHorizontalScrollBar(true);
+    Body().SetUseVerticalScrollBar(true);
+    Body().Refresh();
+    if (!wasModified) Body().ClearModifiedFlag();
 }
 
-void TfrmMain::RecolorNearCaret()
+void TSyntaxColoring::RecolorNearCaret()
 {
-    const long caret = body->SelStart();
+    const long caret = Body().SelStart();
     // The local pass reads at most 50 lines above and 50 below the caret
     // line; only that stretch is handed to it, so the cost never grows with
     // the document (the gap buffer is not moved for the rest of the text).
-    const int caretLine = body->LineOfPos(caret);
-    const int lastLine = std::max(0, body->GetLineCount() - 1);
+    const int caretLine = Body().LineOfPos(caret);
+    const int lastLine = std::max(0, Body().GetLineCount() - 1);
     const int above = static_cast<int>(kRecolorLinesAbove);
     const int firstLine = std::max(0, caretLine - above);
     const int endLine = std::min(lastLine, caretLine + above);
-    const long from = body->LineStart(firstLine);
-    const long to = std::max(from, static_cast<long>(body->GetLineEndPosition(endLine)));
-    const char* bytes = to > from ? body->GetRangePointer(static_cast<int>(from), static_cast<int>(to - from)) : nullptr;
+    const long from = Body().LineStart(firstLine);
+    const long to = std::max(from, static_cast<long>(Body().GetLineEndPosition(endLine)));
+    const char* bytes = to > from ? Body().GetRangePointer(static_cast<int>(from), static_cast<int>(to - from)) : nullptr;
     const std::string_view window(bytes ? bytes : "", bytes ? static_cast<std::size_t>(to - from) : 0);
 
     const TTagRuns found = FindTagRunsNearCaret(window, static_cast<std::size_t>(caret - from));
     if (!found.runs.empty()) {
-        TBody::TBulkChange bulk(*body, true);
+        TBody::TBulkChange bulk(Body(), true);
         for (const TTagRun& run : found.runs)
-            body->PaintRange(from + static_cast<long>(run.start), static_cast<long>(run.length), TBody::kStyleSyntax);
+            Body().PaintRange(from + static_cast<long>(run.start), static_cast<long>(run.length), TBody::kStyleSyntax);
     }
-    body->SetInsertionStyle(TBody::kStylePlain);
-    body->SetSelStart(caret);
+    Body().SetInsertionStyle(TBody::kStylePlain);
+    Body().SetSelStart(caret);
 }
 
-void TfrmMain::ResetColors()
+void TSyntaxColoring::ResetColors()
 {
     // The styles are reset in place; the text itself is not touched.
-    const bool wasModified = body->IsModifiedFlag();
+    const bool wasModified = Body().IsModifiedFlag();
     {
-        TBody::TBulkChange bulk(*body, true);
-        body->ResetStyles();
+        TBody::TBulkChange bulk(Body(), true);
+        Body().ResetStyles();
     }
-    body->SetSelStart(0);
-    if (!wasModified) body->ClearModifiedFlag();
+    Body().SetSelStart(0);
+    if (!wasModified) Body().ClearModifiedFlag();
 }
 
-void TfrmMain::ViewColorizeClick()
+void TSyntaxColoring::ViewColorizeClick()
 {
     // The state is the preference; the check mark only shows it.
-    const bool on = !Preferences.colorize;
+    const bool on = !frame_.Prefs().colorize;
     {
         TSettingsStore s;
         s.Write(QuilletSettings::kUserColorize, on);
     }
-    Preferences.colorize = on;
-    MenuItem(cmdViewColorize)->Check(on);
+    frame_.Prefs().colorize = on;
+    frame_.MenuItem(cmdViewColorize)->Check(on);
     if (on)
         ColorizeAll();
     else
