@@ -43,6 +43,8 @@
 #include "app/TextPositions.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
+#include "editing/EditResult.h"
+#include "editing/TMarkupEditing.h"
 #include "editing/TSyntaxColoring.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -81,6 +83,11 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
         auto coloring = std::make_unique<TSyntaxColoring>(*this);
         coloring_ = coloring.get();
         parts_.push_back(std::move(coloring));
+        // What the markup commands start from and how their results reach
+        // the editor.
+        auto markup = std::make_unique<TMarkupEditing>(*this, *coloring_);
+        markup_ = markup.get();
+        parts_.push_back(std::move(markup));
     }
     {
         // Search and editing come first: the parts' key bindings go after
@@ -588,8 +595,7 @@ void TfrmMain::RunCommand(int id)
 void TfrmMain::CreationSequence(const std::vector<std::string>& params, const std::string& workingDir)
 {
     wxToolTip::SetDelay(600);
-    shiftHeld_ = false;
-    shiftCtrlHeld_ = false;
+    SetKeyStates(false, false);
     LoadWindowSettings();
     spMain->SetSashPosition(sidePosition_);
     spSide->SetSashPosition(treePosition_);
@@ -1151,6 +1157,17 @@ void TfrmMain::ColorizeAll() { coloring_->ColorizeAll(); }
 void TfrmMain::RecolorNearCaret() { coloring_->RecolorNearCaret(); }
 void TfrmMain::ResetColors() { coloring_->ResetColors(); }
 void TfrmMain::PaintRange(long start, long length) { coloring_->PaintRange(start, length); }
+
+// ---------------------------------------------------------------------------
+// Markup into the editor, kept by its part
+
+bool TfrmMain::ShiftHeld() const { return markup_->ShiftHeld(); }
+bool TfrmMain::ShiftCtrlHeld() const { return markup_->ShiftCtrlHeld(); }
+void TfrmMain::SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) { markup_->SetKeyStates(shiftHeld, shiftCtrlHeld); }
+TEditContext TfrmMain::EditContext() { return markup_->EditContext(); }
+void TfrmMain::ApplyEditResult(const TEditResult& result) { markup_->ApplyEditResult(result); }
+void TfrmMain::InsertInTagCase(const std::string& text) { markup_->InsertInTagCase(text); }
+void TfrmMain::InsertEntity(const std::string& text) { markup_->InsertEntity(text); }
 
 // ---------------------------------------------------------------------------
 // Search and editing, kept by their part

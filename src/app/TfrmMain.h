@@ -198,8 +198,9 @@ private:
     void BindShellCommands();     // app/TfrmMain.cpp (view and help)
 
     // Members of the command groups, each group between its own markers
-    // (<tags>: the frame's side of the tag commands, editing/TfrmMainTags.cpp,
-    // painting with the colouring part, editing/TSyntaxColoring).
+    // (<tags>: the frame's side of the tag commands, editing/TMarkupEditing,
+    // and the colouring, editing/TSyntaxColoring: parts the window creates
+    // itself).
     // <documents> (app/TDocumentCommands, the window's own part for the document)
 public:
     // Writes the document to DocumentPath, or asks for a name first when it
@@ -246,13 +247,9 @@ public:
     // The editor's Shift-held and Shift-Ctrl-held states, read by the tag and
     // custom commands; only the editor's key events and the closing-tag
     // commands change them.
-    bool ShiftHeld() const override { return shiftHeld_; }
-    bool ShiftCtrlHeld() const override { return shiftCtrlHeld_; }
-    void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) override
-    {
-        shiftHeld_ = shiftHeld;
-        shiftCtrlHeld_ = shiftCtrlHeld;
-    }
+    bool ShiftHeld() const override;
+    bool ShiftCtrlHeld() const override;
+    void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) override;
     // Paints [start, start + length) in the syntax colour and leaves the
     // caret at start with nothing selected; no undo step, no modified flag.
     void PaintRange(long start, long length);
@@ -270,6 +267,7 @@ public:
 
 private:
     class TSyntaxColoring* coloring_ = nullptr;
+    class TMarkupEditing* markup_ = nullptr;
     // </tags>
 
     // Controls.
@@ -305,8 +303,6 @@ private:
     bool placementPending_ = false; // shown, and not yet moved by the program
     int sidePosition_ = 180;
     int treePosition_ = 0;
-    bool shiftHeld_ = false;
-    bool shiftCtrlHeld_ = false;
     std::string applicationTitle_;
     TPreferences Preferences;
 
