@@ -3,6 +3,7 @@
 #include "app/TDiskChangeCheck.h"
 #include "app/TFramePart.h"
 #include "app/TRecoveryCopies.h"
+#include "app/TViewCommands.h"
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
@@ -31,5 +32,7 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TRecoveryCopies>(frame));
     parts.push_back(std::make_unique<TDiskChangeCheck>(frame));
     parts.push_back(std::make_unique<TPreviewCommands>(frame));
+    // View > Refresh and the Help menu.
+    parts.push_back(std::make_unique<TViewCommands>(frame));
     return parts;
 }

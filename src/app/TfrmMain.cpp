@@ -39,7 +39,6 @@
 #include "app/TEditCommands.h"
 #include "sideview/TSideView.h"
 #include "app/TFindReplaceDlg.h"
-#include "app/TfrmAbout.h"
 #include "app/TextPositions.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
@@ -966,12 +965,9 @@ void TfrmMain::BindShellCommands()
     Command(cmdViewExtendedToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(1); });
     Command(cmdViewCustomToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(2); });
     Command(cmdViewStatusBar, [this](wxCommandEvent&) { ViewStatusBarClick(); });
-    Command(cmdViewRefresh, [this](wxCommandEvent&) { ViewRefreshClick(); });
     Command(cmdViewSideHide, [this](wxCommandEvent&) { ViewSideHideClick(); });
     Command(cmdViewTileHorizontal, [this](wxCommandEvent&) { ViewTileClick(true); });
     Command(cmdViewTileVertical, [this](wxCommandEvent&) { ViewTileClick(false); });
-    Command(cmdHelpContents, [this](wxCommandEvent&) { HelpContentsClick(); });
-    Command(cmdHelpAbout, [this](wxCommandEvent&) { HelpAboutClick(); });
     Command(cmdFileExit, [this](wxCommandEvent&) { Close(); });
 }
 
@@ -1025,14 +1021,6 @@ void TfrmMain::ViewTileClick(bool horizontal)
         s.Write(QuilletSettings::kWindowSideTile, horizontal ? 2 : 1);
     }
     ApplySideViewLayout();
-}
-
-void TfrmMain::HelpContentsClick() { OpenInShell(ResourceFolder() + "help.html"); }
-
-void TfrmMain::HelpAboutClick()
-{
-    TfrmAbout about(this);
-    about.ShowModal();
 }
 
 void TfrmMain::bodyContextMenu(wxContextMenuEvent&)
@@ -1179,18 +1167,3 @@ void TfrmMain::SetUndoMenuEnabled(bool enabled) { edit_->SetUndoMenuEnabled(enab
 void TfrmMain::SetUndoButtonEnabled(bool enabled) { edit_->SetUndoButtonEnabled(enabled); }
 void TfrmMain::ApplyWordWrap() { edit_->ApplyWordWrap(); }
 void TfrmMain::ApplyEditorFont() { edit_->ApplyEditorFont(); }
-
-void TfrmMain::ViewRefreshClick()
-{
-    long caret = body->SelStart();
-    ResetColors();
-    if (Preferences.colorize) ColorizeAll();
-    spSide->Refresh();
-    for (wxWindow* w : spSide->GetChildren()) w->Refresh();
-    {
-        TBody::TBulkChange bulk(*body, true);
-        body->SetSelStart(caret);
-        body->EnsureCaretVisible();
-    }
-    body->Refresh();
-}

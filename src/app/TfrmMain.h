@@ -33,8 +33,8 @@ class wxFindReplaceDialog;
 // The main window: menu bar, three tool bars, side view, the editor `body`,
 // the progress bar and the status bar, built from the command table; the
 // creation and close sequences; and the parts (FrameParts.cpp), which bind
-// their own commands through the TMainFrame interface. The view and help
-// commands are still the window's own; the document and edit commands are
+// their own commands through the TMainFrame interface. The View menu's
+// layout items are the window's own; the document and edit commands are
 // parts the window creates itself and forwards to (the groups below).
 class TfrmMain : public wxFrame, public TMainFrame {
 public:
@@ -191,11 +191,9 @@ private:
     void ViewStatusBarClick();
     void ViewSideHideClick();
     void ViewTileClick(bool horizontal);
-    void HelpContentsClick();
-    void HelpAboutClick();
 
     // Bound by the window itself; the other commands belong to the parts.
-    void BindShellCommands();     // app/TfrmMain.cpp (view and help)
+    void BindShellCommands();     // app/TfrmMain.cpp (the view menu's layout items)
 
     // Members of the command groups, each group between its own markers
     // (<tags>: the frame's side of the tag commands, editing/TMarkupEditing,
@@ -238,7 +236,6 @@ public:
     class TFindReplaceDlg* ReplaceDialog() const;
 
 private:
-    void ViewRefreshClick();
     class TEditCommands* edit_ = nullptr;
     class TSideView* sideView_ = nullptr;
     // </edit>
