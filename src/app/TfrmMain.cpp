@@ -89,8 +89,8 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
         parts_.push_back(std::move(markup));
     }
     {
-        // Search and editing come first: the parts' key bindings go after
-        // the editor's own shortcuts are freed.
+        // Search and editing come before the parts with key bindings: those
+        // go after the editor's own shortcuts are freed.
         auto edit = std::make_unique<TEditCommands>(*this);
         edit_ = edit.get();
         parts_.push_back(std::move(edit));
