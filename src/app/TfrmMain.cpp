@@ -1144,7 +1144,6 @@ bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt) { return docs
 void TfrmMain::ColorizeAll() { coloring_->ColorizeAll(); }
 void TfrmMain::RecolorNearCaret() { coloring_->RecolorNearCaret(); }
 void TfrmMain::ResetColors() { coloring_->ResetColors(); }
-void TfrmMain::PaintRange(long start, long length) { coloring_->PaintRange(start, length); }
 
 // ---------------------------------------------------------------------------
 // Markup into the editor, kept by its part
@@ -1155,7 +1154,6 @@ void TfrmMain::SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) { markup_->SetKe
 TEditContext TfrmMain::EditContext() { return markup_->EditContext(); }
 void TfrmMain::ApplyEditResult(const TEditResult& result) { markup_->ApplyEditResult(result); }
 void TfrmMain::InsertInTagCase(const std::string& text) { markup_->InsertInTagCase(text); }
-void TfrmMain::InsertEntity(const std::string& text) { markup_->InsertEntity(text); }
 
 // ---------------------------------------------------------------------------
 // Search and editing, kept by their part

@@ -247,9 +247,6 @@ public:
     bool ShiftHeld() const override;
     bool ShiftCtrlHeld() const override;
     void SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) override;
-    // Paints [start, start + length) in the syntax colour and leaves the
-    // caret at start with nothing selected; no undo step, no modified flag.
-    void PaintRange(long start, long length);
     // What a markup command starts from: the selection, the preferences and
     // the key states, read afresh.
     TEditContext EditContext() override;
@@ -258,9 +255,6 @@ public:
     // Replaces the selection with `text` in the tag case, then colours the
     // tags near the caret while colouring is on.
     void InsertInTagCase(const std::string& text) override;
-    // Replaces the selection with `text` unchanged and, while colouring is
-    // on, paints it in the syntax colour.
-    void InsertEntity(const std::string& text);
 
 private:
     class TSyntaxColoring* coloring_ = nullptr;

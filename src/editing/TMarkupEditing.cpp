@@ -68,8 +68,3 @@ void TMarkupEditing::InsertInTagCase(const std::string& text)
 {
     ApplyEditResult(::InsertInTagCase(EditContext(), text));
 }
-
-void TMarkupEditing::InsertEntity(const std::string& text)
-{
-    ApplyEditResult(::InsertEntity(EditContext(), text));
-}

@@ -31,9 +31,6 @@ public:
     // Replaces the selection with `text` in the tag case, then colours the
     // tags near the caret while colouring is on.
     void InsertInTagCase(const std::string& text);
-    // Replaces the selection with `text` unchanged and, while colouring is
-    // on, paints it in the syntax colour.
-    void InsertEntity(const std::string& text);
 
 private:
     TBody& Body() { return frame_.Editor(); }
