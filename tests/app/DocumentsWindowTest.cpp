@@ -34,25 +34,6 @@
 
 namespace {
 
-// Answers a message box with `id`, noting its text and caption.
-TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* caption = nullptr)
-{
-    return TAnswer<wxMessageDialog>([=](wxMessageDialog* d) {
-        if (text) *text = Utf8(d->GetMessage());
-        if (caption) *caption = Utf8(d->GetCaption());
-        return id;
-    });
-}
-
-// Chooses `path` in a file dialog.
-TAnswer<wxFileDialog> ChooseFile(const std::string& path)
-{
-    return TAnswer<wxFileDialog>([path](wxFileDialog* d) {
-        SetPathNow(d, path);
-        return wxID_OK;
-    });
-}
-
 std::string RecentEntry(int n)
 {
     TSettingsStore s;

@@ -16,14 +16,6 @@
 
 namespace {
 
-TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr)
-{
-    return TAnswer<wxMessageDialog>([=](wxMessageDialog* d) {
-        if (text) *text = Utf8(d->GetMessage());
-        return id;
-    });
-}
-
 class TRecoveryWindow : public TWindowTest {
 protected:
     std::string Folder() const { return stateDir_ + "/quillet/recovery/"; }

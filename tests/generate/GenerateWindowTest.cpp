@@ -51,15 +51,6 @@ int PressOk(wxDialog* d, wxWindow* ok)
     return d->IsShown() ? wxID_NONE : wxID_OK;
 }
 
-TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* caption = nullptr)
-{
-    return TAnswer<wxMessageDialog>([=](wxMessageDialog* d) {
-        if (text) *text = Utf8(d->GetMessage());
-        if (caption) *caption = Utf8(d->GetCaption());
-        return id;
-    });
-}
-
 void Store(const std::string& section, const std::string& key, const std::string& value)
 {
     TSettingsStore s;

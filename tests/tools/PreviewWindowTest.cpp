@@ -26,23 +26,6 @@
 
 namespace {
 
-TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* caption = nullptr)
-{
-    return TAnswer<wxMessageDialog>([=](wxMessageDialog* d) {
-        if (text) *text = Utf8(d->GetMessage());
-        if (caption) *caption = Utf8(d->GetCaption());
-        return id;
-    });
-}
-
-TAnswer<wxFileDialog> ChooseFile(const std::string& path)
-{
-    return TAnswer<wxFileDialog>([path](wxFileDialog* d) {
-        SetPathNow(d, path);
-        return wxID_OK;
-    });
-}
-
 class TPreviewWindow : public TWindowTest {
 protected:
     void SetUp() override

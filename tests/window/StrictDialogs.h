@@ -10,6 +10,7 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <gtest/gtest.h>
@@ -57,4 +58,23 @@ inline void SetPathNow(wxFileDialog* d, const std::string& path)
         wxMilliSleep(5);
     }
     ASSERT_EQ(d->GetPath().utf8_string(), path);
+}
+
+// Answers a message box with `id`, noting its text and caption.
+inline TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::string* caption = nullptr)
+{
+    return TAnswer<wxMessageDialog>([=](wxMessageDialog* d) {
+        if (text) *text = d->GetMessage().utf8_string();
+        if (caption) *caption = d->GetCaption().utf8_string();
+        return id;
+    });
+}
+
+// Chooses `path` in a file dialog.
+inline TAnswer<wxFileDialog> ChooseFile(const std::string& path)
+{
+    return TAnswer<wxFileDialog>([path](wxFileDialog* d) {
+        SetPathNow(d, path);
+        return wxID_OK;
+    });
 }
