@@ -5,9 +5,10 @@
 
 // Rules of the main window that decide from text alone.
 
-// Characters that end a folder in a path on this system.
+// Characters that end a folder in a path on this system. Windows takes '/'
+// between folders as well as the backslash.
 #ifdef _WIN32
-inline constexpr const char* kPathSeparators = "\\:";
+inline constexpr const char* kPathSeparators = "\\/:";
 inline constexpr char kPathSeparator = '\\';
 #else
 inline constexpr const char* kPathSeparators = "/";

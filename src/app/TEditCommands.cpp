@@ -56,7 +56,7 @@ TEditCommands::TEditCommands(TMainFrame& frame) : TFramePart(frame)
 
     // The dialogs report their buttons as find events; the texts they carry
     // are the dialog's texts from then on.
-    auto takeFind = [](TFindReplaceDlg* dlg, wxFindDialogEvent& e) { dlg->SetFindText(e.GetFindString()); };
+    auto takeFind = [](TFindReplaceDlg* dlg, wxFindDialogEvent& e) { dlg->SetFindWhat(e.GetFindString()); };
     for (const auto& t : {wxEVT_FIND, wxEVT_FIND_NEXT}) {
         FindDlg->Bind(t, [this, takeFind](wxFindDialogEvent& e) {
             takeFind(FindDlg, e);
@@ -69,12 +69,12 @@ TEditCommands::TEditCommands(TMainFrame& frame) : TFramePart(frame)
     }
     ReplaceDlg->Bind(wxEVT_FIND_REPLACE, [this, takeFind](wxFindDialogEvent& e) {
         takeFind(ReplaceDlg, e);
-        ReplaceDlg->SetReplaceText(e.GetReplaceString());
+        ReplaceDlg->SetReplaceWith(e.GetReplaceString());
         ReplaceDlgReplace();
     });
     ReplaceDlg->Bind(wxEVT_FIND_REPLACE_ALL, [this, takeFind](wxFindDialogEvent& e) {
         takeFind(ReplaceDlg, e);
-        ReplaceDlg->SetReplaceText(e.GetReplaceString());
+        ReplaceDlg->SetReplaceWith(e.GetReplaceString());
         ReplaceDlgReplaceAll();
     });
     // Cancel and the close box only hide them: they live as long as the window.
@@ -121,9 +121,9 @@ TEditCommands::TEditCommands(TMainFrame& frame) : TFramePart(frame)
 
 void TEditCommands::ClearSearchTexts()
 {
-    FindDlg->SetFindText(wxString());
-    ReplaceDlg->SetFindText(wxString());
-    ReplaceDlg->SetReplaceText(wxString());
+    FindDlg->SetFindWhat(wxString());
+    ReplaceDlg->SetFindWhat(wxString());
+    ReplaceDlg->SetReplaceWith(wxString());
 }
 
 // ---------------------------------------------------------------------------
@@ -131,14 +131,14 @@ void TEditCommands::ClearSearchTexts()
 
 void TEditCommands::EditFindClick()
 {
-    if (Body().SelLength() > 0) FindDlg->SetFindText(Wx(Body().SelTextUtf8()));
+    if (Body().SelLength() > 0) FindDlg->SetFindWhat(Wx(Body().SelTextUtf8()));
     FindDlg->Show();
     FindDlg->Raise();
 }
 
 void TEditCommands::Replace1Click()
 {
-    if (Body().SelLength() > 0) ReplaceDlg->SetFindText(Wx(Body().SelTextUtf8()));
+    if (Body().SelLength() > 0) ReplaceDlg->SetFindWhat(Wx(Body().SelTextUtf8()));
     ReplaceDlg->Show();
     ReplaceDlg->Raise();
 }
@@ -165,18 +165,18 @@ void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::siz
 
 void TEditCommands::EditFindNextClick()
 {
-    RunFindNext(frame_.Window(), Body(), Utf8(FindDlg->FindText()), FindStart, TFindDialog::Find);
+    RunFindNext(frame_.Window(), Body(), Utf8(FindDlg->FindWhat()), FindStart, TFindDialog::Find);
 }
 
 void TEditCommands::ReplaceDlgFind()
 {
-    RunFindNext(frame_.Window(), Body(), Utf8(ReplaceDlg->FindText()), FindStart, TFindDialog::Replace);
+    RunFindNext(frame_.Window(), Body(), Utf8(ReplaceDlg->FindWhat()), FindStart, TFindDialog::Replace);
 }
 
 void TEditCommands::ReplaceDlgReplace()
 {
-    std::string what = Utf8(ReplaceDlg->FindText());
-    std::string with = Utf8(ReplaceDlg->ReplaceText());
+    std::string what = Utf8(ReplaceDlg->FindWhat());
+    std::string with = Utf8(ReplaceDlg->ReplaceWith());
     TReplaceStep step = ReplaceNext(Body().TextView(), static_cast<std::size_t>(Body().SelStart()),
                                     static_cast<std::size_t>(Body().SelLength()), what, with, FindStart);
     if (!step.acted) return;
@@ -193,8 +193,8 @@ void TEditCommands::ReplaceDlgReplace()
 
 void TEditCommands::ReplaceDlgReplaceAll()
 {
-    std::string what = Utf8(ReplaceDlg->FindText());
-    std::string with = Utf8(ReplaceDlg->ReplaceText());
+    std::string what = Utf8(ReplaceDlg->FindWhat());
+    std::string with = Utf8(ReplaceDlg->ReplaceWith());
     if (what.empty()) return;
     // Every occurrence is found in the text as it stands, left to right, in
     // one pass; the replacements are then made in place as one undo step, so

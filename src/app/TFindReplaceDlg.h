@@ -9,12 +9,17 @@ class TFindReplaceDlg : public wxFindReplaceDialog {
 public:
     TFindReplaceDlg(wxWindow* parent, const wxString& title, bool replace);
 
-    // The search text as it stands in the dialog.
-    wxString FindText() const;
-    void SetFindText(const wxString& text);
+    // The search text as it stands in the dialog. (Named after the common
+    // dialog's fields: the Windows headers make FindText and ReplaceText
+    // macros.)
+    wxString FindWhat() const;
+    void SetFindWhat(const wxString& text);
     // The replacement text (empty for the find dialog).
-    wxString ReplaceText() const;
-    void SetReplaceText(const wxString& text);
+    wxString ReplaceWith() const;
+    void SetReplaceWith(const wxString& text);
+
+    // On Windows the common dialog comes into being when first shown.
+    bool Show(bool show = true) override;
 
 private:
     wxFindReplaceData data_;

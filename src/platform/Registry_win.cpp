@@ -1,6 +1,10 @@
 // The registry on Windows: the real keys, through wxRegKey.
 #include "platform/Registry.h"
 
+#include <wx/buffer.h>
+#include <wx/log.h>
+#include <wx/string.h>
+// registry.h uses wxString and wxMemoryBuffer without including them.
 #include <wx/msw/registry.h>
 
 #include "platform/RegistryPath.h"

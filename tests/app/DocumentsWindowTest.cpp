@@ -5,10 +5,15 @@
 
 #include <csignal>
 #include <functional>
+#ifdef _WIN32
+#include <wx/log.h>
+#include <wx/msw/wrapwin.h>
+#else
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <dlfcn.h>
 #include <unistd.h>
+#endif
 
 #include <wx/dcps.h>
 #include <wx/dir.h>
@@ -33,6 +38,10 @@
 #include "platform/Registry.h"
 
 namespace {
+
+// A name as the recent-files list keeps and shows it: in lower case where
+// file names are not case-sensitive (Windows).
+std::string Listed(const std::string& path) { return RecentFileKey(path, kCaseSensitiveNames); }
 
 std::string RecentEntry(int n)
 {
@@ -104,7 +113,7 @@ protected:
         f->Body()->ReplaceSelUtf8(text);
     }
     static std::string Text(TfrmMain* f) { return f->Body()->TextUtf8(); }
-    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+    std::string Path(const std::string& name) const { return InRoot(name); }
 };
 
 // ---------------------------------------------------------------------------
@@ -182,7 +191,7 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
         EXPECT_EQ(ReadFile(doc), c.saved ? edited : "<p>old</p>\r\n");
         // Only OpenOrInsertFile saves without touching the recent files.
         EXPECT_EQ(RecentEntry(c.asker == Open && c.goesOn ? 2 : 1),
-                  c.saved && c.asker != Insert ? doc : "");
+                  c.saved && c.asker != Insert ? Listed(doc) : "");
 
         if (c.asker == Close) {
             EXPECT_EQ(frame_ == nullptr, c.goesOn);
@@ -284,7 +293,7 @@ TEST_F(TDocumentsWindow, OpenDialogIsPreparedAndRemembersTheFolder)
     EXPECT_EQ(f->DocumentPath(), page);
     EXPECT_EQ(f->GetTitle(), "Index.HTML - Quillet");
     EXPECT_EQ(f->Body()->SelStart(), 0);
-    EXPECT_EQ(RecentEntry(1), page); // the name's case is kept
+    EXPECT_EQ(RecentEntry(1), Listed(page)); // the name's case is kept where case matters
     TSettingsStore s;
     EXPECT_EQ(s.ReadString("user", "lastdir", ""), Path("site"));
     s.Close();
@@ -329,7 +338,7 @@ TEST_F(TDocumentsWindow, SaveAsAddsHtmlOnlyWhenTheWholeNameHasNoDot)
         EXPECT_EQ(f->DocumentPath(), written);
         EXPECT_EQ(f->GetTitle(), Wx(FileNamePart(written) + " - Quillet"));
         EXPECT_FALSE(f->Body()->IsModifiedFlag());
-        EXPECT_EQ(RecentEntry(1), written);
+        EXPECT_EQ(RecentEntry(1), Listed(written));
         {
             TSettingsStore s;
             EXPECT_EQ(s.ReadString("user", "dir", ""), FolderPart(written, true));
@@ -386,10 +395,21 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         // Breaks the folder; returns where the old file can now be read.
         std::function<std::string(const std::string& folder)> breakFolder;
         std::function<void(const std::string& folder)> repair;
-        const char* reason;
+        std::string reason;
         bool needsNonRoot;
         bool sizeLimit;
     };
+#ifdef _WIN32
+    // The system's own text for the error, in the language it runs in.
+    const std::vector<Case> cases = {
+        {"the folder vanished",
+         [](const std::string& folder) {
+             EXPECT_EQ(std::rename(folder.c_str(), (folder + "-moved").c_str()), 0);
+             return folder + "-moved";
+         },
+         [](const std::string&) {}, wxSysErrorMsgStr(ERROR_PATH_NOT_FOUND).utf8_string(), false, false},
+    };
+#else
     const std::vector<Case> cases = {
         {"the folder vanished",
          [](const std::string& folder) {
@@ -406,15 +426,18 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         {"a full file system (size limit)", [](const std::string& folder) { return folder; },
          [](const std::string&) {}, "File too large", false, true},
     };
+#endif
     const std::string original = "<p>\xC3\xA9t\xC3\xA9</p>\r\n<p>second line</p>\r\n";
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+#ifndef _WIN32
         // Folder permissions do not hold back root.
         if (c.needsNonRoot && geteuid() == 0) continue;
+#endif
         const std::string folder = Path("site" + std::to_string(++n));
         wxFileName::Mkdir(Wx(folder), 0755);
-        const std::string doc = folder + "/doc.html";
+        const std::string doc = JoinPath(folder, "doc.html");
         WriteFile(doc, original);
         TfrmMain* f = StartMain();
         NO_DIALOG(f->OpenOrInsertFile(doc));
@@ -422,6 +445,7 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         const std::string edited = Text(f);
         const std::string oldAt = c.breakFolder(folder);
 
+#ifndef _WIN32
         struct rlimit saved {};
         if (c.sizeLimit) {
             // Writes past 16 bytes fail with "File too large"; the program
@@ -431,20 +455,23 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
             small.rlim_cur = 16;
             setrlimit(RLIMIT_FSIZE, &small);
         }
+#endif
         std::string message, caption;
         wxTEST_DIALOG(f->RunCommand(cmdFileSave), Box(wxID_OK, &message, &caption));
         // The save-changes question then keeps the text: New stops.
         std::string newError;
         wxTEST_DIALOG(f->RunCommand(cmdFileNew), Box(wxID_YES), Box(wxID_OK, &newError));
+#ifndef _WIN32
         if (c.sizeLimit) {
             setrlimit(RLIMIT_FSIZE, &saved);
         }
+#endif
 
         EXPECT_EQ(caption, "Error");
         EXPECT_NE(message.find(doc), std::string::npos) << message;
         EXPECT_NE(message.find(c.reason), std::string::npos) << message;
         EXPECT_EQ(newError, message);
-        EXPECT_EQ(ReadFile(oldAt + "/doc.html"), original);
+        EXPECT_EQ(ReadFile(JoinPath(oldAt, "doc.html")), original);
         EXPECT_EQ(FilesIn(oldAt), std::vector<std::string>{"doc.html"}) << "a temporary file stayed";
         EXPECT_TRUE(f->Body()->IsModifiedFlag());
         EXPECT_EQ(Text(f), edited);
@@ -484,8 +511,9 @@ TEST_F(TDocumentsWindow, DocumentsRoundTripByteForByte)
         {"utf8.html", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", "<p>caf\xC3\xA9 \xF0\x9F\x98\x80</p>\r\n", true},
         {"bom.html", "\xEF\xBB\xBF<p>\xC3\xA9</p>\n", "<p>\xC3\xA9</p>\n", true},
         // Plain ASCII reads the same in both encodings; without a declared
-        // charset it is a Windows-1252 file.
-        {"nul.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), false},
+        // charset it is a Windows-1252 file. ("nul.txt" would name the null
+        // device on Windows.)
+        {"zero-bytes.txt", std::string("a\0b\r\nc\rd\n", 10), std::string("a\0b\r\nc\rd\n", 10), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -620,11 +648,11 @@ TEST_F(TDocumentsWindow, RecentFilesGrowFromTheTopAndDoNotMove)
     for (const std::string& p : files) {
         wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(p));
     }
-    // The fourth falls out; names keep their case.
-    const std::vector<std::string> expected = {"&1 " + files[4], "&2 " + files[3], "&3 " + files[2],
-                                               "&4 " + files[1]};
+    // The fourth falls out; names keep their case where case matters.
+    const std::vector<std::string> expected = {"&1 " + Listed(files[4]), "&2 " + Listed(files[3]),
+                                               "&3 " + Listed(files[2]), "&4 " + Listed(files[1])};
     EXPECT_EQ(f->RecentFileItemLabels(), expected);
-    EXPECT_EQ(RecentEntry(4), files[1]);
+    EXPECT_EQ(RecentEntry(4), Listed(files[1]));
 
     // Opening or saving a file already listed does not move it.
     wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(files[2]));
@@ -634,7 +662,7 @@ TEST_F(TDocumentsWindow, RecentFilesGrowFromTheTopAndDoNotMove)
 
     // An item opens its file; the list stays as it is.
     NO_DIALOG(f->RunCommand(cmdMru4));
-    EXPECT_EQ(f->DocumentPath(), files[1]);
+    EXPECT_EQ(f->DocumentPath(), Listed(files[1]));
     EXPECT_EQ(Text(f), "<p>b.html</p>");
     EXPECT_EQ(f->RecentFileItemLabels(), expected);
     CloseMain();
@@ -650,7 +678,8 @@ TEST_F(TDocumentsWindow, DuplicateRecentEntryIsShownOnceWhereItsLastCopyIs)
     StoreRecent({x, y, x, z});
     TfrmMain* f = StartMain();
     // Entry 1 is hidden; the others keep their numbers.
-    EXPECT_EQ(f->RecentFileItemLabels(), (std::vector<std::string>{"&2 " + y, "&3 " + x, "&4 " + z}));
+    EXPECT_EQ(f->RecentFileItemLabels(),
+              (std::vector<std::string>{"&2 " + Listed(y), "&3 " + Listed(x), "&4 " + Listed(z)}));
     EXPECT_EQ(f->MenuItem(cmdMru1), nullptr);
     EXPECT_NE(f->MenuItem(cmdMru4), nullptr);
     // The stored list is not changed by showing it.
@@ -666,16 +695,16 @@ TEST_F(TDocumentsWindow, MissingRecentFileIsReportedAndLoggedOnce)
     TypeAtEnd(f, "untouched");
     std::string message, caption;
     wxTEST_DIALOG(f->RunCommand(cmdMru1), Box(wxID_OK, &message, &caption));
-    EXPECT_EQ(message, "Can't find \"" + gone + "\". Check to see that the path is correct.");
+    EXPECT_EQ(message, "Can't find \"" + Listed(gone) + "\". Check to see that the path is correct.");
     EXPECT_EQ(caption, "Information");
     const std::string log = ReadFile(dataDir_ + "/err.txt");
-    const std::string entry = "LoadMRUFile: failed to open " + gone + " from MRU list\r\r\n";
+    const std::string entry = "LoadMRUFile: failed to open " + Listed(gone) + " from MRU list\r\r\n";
     ASSERT_NE(log.find(entry), std::string::npos) << log;
     EXPECT_EQ(log.find("LoadMRUFile"), log.rfind("LoadMRUFile"));
     EXPECT_EQ(log.size(), 20 + entry.size()); // "mm/dd/yy hh:nn:ss - " and one entry
     EXPECT_EQ(Text(f), "untouched");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
-    EXPECT_EQ(f->RecentFileItemLabels(), std::vector<std::string>{"&1 " + std::string(Path("gone && lost.html"))});
+    EXPECT_EQ(f->RecentFileItemLabels(), std::vector<std::string>{"&1 " + Listed(Path("gone && lost.html"))});
     EXPECT_EQ(RecentEntry(1), gone);
 }
 
@@ -721,8 +750,9 @@ TEST_F(TDocumentsWindow, OpenOrInsertFileInsertsImageTagsWithTheirSize)
     f->Body()->LoadText("<p>Logo</p>");
     f->Body()->SelectRange(3, 4);
     NO_DIALOG(f->OpenOrInsertFile(gif));
-    const std::string gifTag =
-        "<img src=\"images/Logo.GIF\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
+    // The picture's name is written in lower case where case does not matter.
+    const std::string gifTag = "<img src=\"" + std::string(kCaseSensitiveNames ? "images/Logo.GIF" : "images/logo.gif") +
+                               "\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
     EXPECT_EQ(Text(f), "<p>Logo" + gifTag + "</p>");
     EXPECT_EQ(f->Body()->SelStart(), static_cast<long>(7 + gifTag.size()));
     EXPECT_EQ(f->DocumentPath(), "");
@@ -889,13 +919,22 @@ TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
     EXPECT_EQ(lines.back().runs[0].text, "last");
     for (std::size_t i = 1; i < lines.size(); ++i) EXPECT_GT(lines[i].y, lines[i - 1].y);
 
-    // The PostScript file shows the same pieces of text.
+    // The PostScript file shows the same pieces of text, as PostScript
+    // strings (a backslash or parenthesis escaped with a backslash).
+    auto psString = [](const std::string& text) {
+        std::string out = "(";
+        for (char ch : text) {
+            if (ch == '\\' || ch == '(' || ch == ')') out += '\\';
+            out += ch;
+        }
+        return out + ")";
+    };
     const std::string out = ReadFile(ps);
     ASSERT_FALSE(out.empty());
     for (const std::string& piece : {std::string("first line"), std::string("indented"),
                                      lines[4].runs[0].text, lines[5].runs[0].text, std::string("last")})
-        EXPECT_NE(out.find("(" + piece + ")"), std::string::npos) << piece;
-    EXPECT_NE(out.find("(" + header + ")"), std::string::npos) << header;
+        EXPECT_NE(out.find(psString(piece)), std::string::npos) << piece;
+    EXPECT_NE(out.find(psString(header)), std::string::npos) << header;
     EXPECT_EQ(out.find("%%Page: 2"), std::string::npos);
 }
 

@@ -17,6 +17,10 @@
 #include <wx/radiobox.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#include <dlgs.h>
+#endif
 
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
@@ -100,34 +104,51 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
     EXPECT_FALSE(find->IsShown());
     for (wxWindow* d : {static_cast<wxWindow*>(find), static_cast<wxWindow*>(replace)}) {
         SCOPED_TRACE(Utf8(d->GetName()));
+#ifdef __WXMSW__
+        // The common dialog's own controls: the search text is offered,
+        // whole word, match case and the direction are not.
+        // The dialog is made when first shown.
+        d->Show();
+        Pump();
+        HWND dlg = static_cast<HWND>(d->GetHWND());
+        auto offered = [dlg](int id) {
+            HWND item = ::GetDlgItem(dlg, id);
+            return item && (::GetWindowLongW(item, GWL_STYLE) & WS_VISIBLE) != 0;
+        };
+        EXPECT_TRUE(offered(edt1));
+        for (int id : {chx1, chx2, grp1, rad1, rad2}) EXPECT_FALSE(offered(id)) << id;
+        d->Hide();
+        Pump();
+#else
         EXPECT_EQ(CountShown<wxCheckBox>(d), 0);
         EXPECT_EQ(CountShown<wxRadioBox>(d), 0);
         EXPECT_GE(CountShown<wxTextCtrl>(d), 1);
+#endif
     }
 
     f->Body()->LoadText("one two");
     f->Body()->SelectRange(4, 3);
     f->RunCommand(cmdEditFind);
     EXPECT_TRUE(find->IsShown());
-    EXPECT_EQ(Utf8(find->FindText()), "two");
+    EXPECT_EQ(Utf8(find->FindWhat()), "two");
     // Its Cancel hides it; the same dialog comes back with the next Find.
     Press(find, wxEVT_FIND_CLOSE, "two");
     EXPECT_FALSE(find->IsShown());
     f->Body()->SetSelStart(0);
     f->RunCommand(cmdEditFind);
     EXPECT_EQ(f->FindDialog(), find);
-    EXPECT_EQ(Utf8(find->FindText()), "two") << "nothing selected keeps the text";
+    EXPECT_EQ(Utf8(find->FindWhat()), "two") << "nothing selected keeps the text";
 
     // Replace takes the selection as its own search text.
     f->Body()->SelectRange(0, 3);
     f->RunCommand(cmdEditReplace);
     EXPECT_TRUE(replace->IsShown());
-    EXPECT_EQ(Utf8(replace->FindText()), "one");
-    EXPECT_EQ(Utf8(find->FindText()), "two");
+    EXPECT_EQ(Utf8(replace->FindWhat()), "one");
+    EXPECT_EQ(Utf8(find->FindWhat()), "two");
 
     f->ClearSearchTexts();
-    EXPECT_TRUE(find->FindText().empty());
-    EXPECT_TRUE(replace->FindText().empty());
+    EXPECT_TRUE(find->FindWhat().empty());
+    EXPECT_TRUE(replace->FindWhat().empty());
 }
 
 TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
@@ -191,7 +212,7 @@ TEST_F(TEditingWindow, ReplaceThenReplaceMovesFromOccurrenceToOccurrence)
     EXPECT_EQ(body->TextUtf8(), "dog dog dog");
     EXPECT_EQ(msg.text, "\"cat\" not found.");
     EXPECT_TRUE(body->IsModifiedFlag());
-    EXPECT_EQ(Utf8(dlg->ReplaceText()), "dog");
+    EXPECT_EQ(Utf8(dlg->ReplaceWith()), "dog");
 }
 
 TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
@@ -399,8 +420,8 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     f->SetUndoMenuEnabled(false);
     f->SetUndoButtonEnabled(false);
     body->ClearModifiedFlag();
-    WriteFile(root_ + "/other.html", "<b>other</b>");
-    f->OpenOrInsertFile(root_ + "/other.html");
+    WriteFile(InRoot("other.html"), "<b>other</b>");
+    f->OpenOrInsertFile(InRoot("other.html"));
     ASSERT_EQ(body->TextUtf8(), "<b>other</b>");
     EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));

@@ -98,6 +98,22 @@ TEST(MainRules, ByteCountSeparators)
     for (const Case& c : cases) EXPECT_EQ(FormatByteCount(c.n), c.text);
 }
 
+TEST(MainRules, FileNamePartOnThisSystem)
+{
+#ifdef _WIN32
+    EXPECT_EQ(FileNamePart("C:\\site\\Index.html"), "Index.html");
+    EXPECT_EQ(FileNamePart("Z:/work/site/logo.gif"), "logo.gif");
+    EXPECT_EQ(FileNamePart("C:\\site/pics\\a b.jpg"), "a b.jpg");
+    EXPECT_EQ(FileNamePart("D:page.htm"), "page.htm");
+#else
+    EXPECT_EQ(FileNamePart("/home/me/site/Index.html"), "Index.html");
+    // A backslash is part of a name here.
+    EXPECT_EQ(FileNamePart("/home/me/a\\b.html"), "a\\b.html");
+    EXPECT_EQ(FileNamePart("C:page.htm"), "C:page.htm");
+#endif
+    EXPECT_EQ(FileNamePart("plain.html"), "plain.html");
+}
+
 TEST(MainRules, TitleAndDocumentName)
 {
     EXPECT_EQ(DocumentCaption("untitled.html"), "untitled.html - Quillet");

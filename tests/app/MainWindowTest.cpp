@@ -166,9 +166,9 @@ TEST_F(TMainWindow, ClosingStoresTheLayoutAndDeletesEarlierVersions)
 
 TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
 {
-    std::string missing = root_ + "/no such.html";
+    std::string missing = InRoot("no such.html");
     wxString message, caption;
-    wxTEST_DIALOG(StartMain({root_ + "/no", "such.html"}), TMessageSeen(&message, &caption));
+    wxTEST_DIALOG(StartMain({InRoot("no"), "such.html"}), TMessageSeen(&message, &caption));
     EXPECT_EQ(message.utf8_string(), "Quillet can't find " + missing);
     EXPECT_EQ(caption, "Information");
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
@@ -182,9 +182,9 @@ TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
 
 TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
 {
-    WriteFile(root_ + "/my web page.html", "<html>\r\n<p>x</p>\r\n</html>\r\n");
+    WriteFile(InRoot("my web page.html"), "<html>\r\n<p>x</p>\r\n</html>\r\n");
     TfrmMain* f = StartMain({"my", "web", "page.html"}, root_);
-    EXPECT_EQ(f->DocumentPath(), root_ + "/my web page.html");
+    EXPECT_EQ(f->DocumentPath(), InRoot("my web page.html"));
     EXPECT_EQ(f->GetTitle(), "my web page.html - Quillet");
     EXPECT_EQ(f->ApplicationTitle(), "my web page.html");
     EXPECT_EQ(f->Body()->TextUtf8(), "<html>\r\n<p>x</p>\r\n</html>\r\n");
@@ -196,17 +196,17 @@ TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
 // that saving it unchanged writes it unchanged), and keeps its name.
 TEST_F(TMainWindow, TinyFileLoadsWholeAndKeepsItsName)
 {
-    WriteFile(root_ + "/a.html", "ab");
-    TfrmMain* f = StartMain({root_ + "/a.html"});
+    WriteFile(InRoot("a.html"), "ab");
+    TfrmMain* f = StartMain({InRoot("a.html")});
     EXPECT_EQ(f->Body()->TextUtf8(), "ab");
     EXPECT_EQ(f->GetTitle(), "a.html - Quillet");
 }
 
 TEST_F(TMainWindow, StatusBarShowsPathLengthPositionAndModifiedState)
 {
-    WriteFile(root_ + "/s.html", "line one\r\nline two\r\n");
-    TfrmMain* f = StartMain({root_ + "/s.html"});
-    EXPECT_EQ(f->StatusText(0), root_ + "/s.html");
+    WriteFile(InRoot("s.html"), "line one\r\nline two\r\n");
+    TfrmMain* f = StartMain({InRoot("s.html")});
+    EXPECT_EQ(f->StatusText(0), InRoot("s.html"));
     EXPECT_EQ(f->StatusText(1), "20 Bytes");
     EXPECT_EQ(f->StatusText(2), "Ln:1 Col:1");
     EXPECT_EQ(f->StatusText(3), "Unmodified");

@@ -360,9 +360,9 @@ TEST_F(TElementDialogsWindow, ImageWarningsKeepTheDialogOpen)
 // picture leaves the size empty and shows nothing.
 TEST_F(TElementDialogsWindow, ImageBrowseUsesThePrefixAndThePictureSize)
 {
-    const std::string png = root_ + "/shot.png";
-    const std::string gif = root_ + "/anim.gif";
-    const std::string txt = root_ + "/notes.gif"; // named like a picture, holds text
+    const std::string png = InRoot("shot.png");
+    const std::string gif = InRoot("anim.gif");
+    const std::string txt = InRoot("notes.gif"); // named like a picture, holds text
     {
         wxImage a(7, 5);
         a.SetRGB(wxRect(0, 0, 7, 5), 200, 30, 30);
@@ -425,8 +425,8 @@ TEST_F(TElementDialogsWindow, ImageBrowseUsesThePrefixAndThePictureSize)
 
 TEST_F(TElementDialogsWindow, StyleSheetDialogBrowsesToTheFileNameAndReplacesTheSelection)
 {
-    wxFileName::Mkdir(Wx(root_ + "/site/css"), 0700, wxPATH_MKDIR_FULL);
-    const std::string css = root_ + "/site/css/main.css";
+    wxFileName::Mkdir(Wx(InRoot("site/css")), 0700, wxPATH_MKDIR_FULL);
+    const std::string css = InRoot("site/css/main.css");
     WriteFile(css, "body { color: black }\n");
     TfrmMain* f = StartWith("<head>\r\nSEL\r\n</head>", 8, 3);
     wxTEST_DIALOG(f->RunCommand(cmdInsertStyleSheet),

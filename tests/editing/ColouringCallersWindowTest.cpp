@@ -50,7 +50,7 @@ const std::string kSecondMask =
 
 class TColouringCallersWindow : public TWindowTest {
 protected:
-    std::string Path(const std::string& name) const { return root_ + "/" + name; }
+    std::string Path(const std::string& name) const { return InRoot(name); }
 
     // Takes the colour off the first tag and puts it on the text after it,
     // so that only a reset followed by a whole-text pass gives back the
@@ -301,7 +301,7 @@ void CancelDialogOf(TfrmMain* f, int command)
 TEST_F(TColouringCallersWindow, CancelledDialogsStillColourTheTagsNearTheCaret)
 {
     const std::string doc = "<p>x<b>\r\n<i>y";
-    const std::string near = "<p>.<b>..<i>.";
+    const std::string nearCaret = "<p>.<b>..<i>.";
     struct Case {
         const char* name;
         int command;
@@ -335,7 +335,7 @@ TEST_F(TColouringCallersWindow, CancelledDialogsStillColourTheTagsNearTheCaret)
 
         c.cancel(f, c.command);
         EXPECT_EQ(body->TextUtf8(), doc);
-        EXPECT_EQ(ColouredMask(), c.colours ? near : Dots(doc.size()));
+        EXPECT_EQ(ColouredMask(), c.colours ? nearCaret : Dots(doc.size()));
         EXPECT_EQ(body->SelStart(), caret);
         EXPECT_EQ(body->SelLength(), 0);
         EXPECT_FALSE(body->IsModifiedFlag());

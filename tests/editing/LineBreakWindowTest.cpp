@@ -6,8 +6,8 @@
 // line breaks never gains a CR.
 TEST_F(TWindowTest, InsertedSnippetsAndAppendedMarkupKeepLfLineBreaks)
 {
-    WriteFile(root_ + "/lf.html", "<html>\n<body>\n</body>\n</html>\n");
-    TfrmMain* f = StartMain({root_ + "/lf.html"});
+    WriteFile(InRoot("lf.html"), "<html>\n<body>\n</body>\n</html>\n");
+    TfrmMain* f = StartMain({InRoot("lf.html")});
     TBody* body = f->Body();
     body->SetSelStart(14);
     f->RunCommand(cmdSpecialApplet);

@@ -18,18 +18,31 @@
 
 void TWindowTest::SetUp()
 {
-    wxString tmpl = wxFileName::GetTempDir() + "/quillet-wtest-XXXXXX";
-    std::string buf = tmpl.utf8_string();
-    ASSERT_NE(mkdtemp(buf.data()), nullptr);
-    root_ = buf;
-    configDir_ = root_ + "/config";
-    dataDir_ = root_ + "/data";
+    // A fresh folder, with no dot in its name: some rules look for a dot
+    // anywhere in a document's full name.
+    static unsigned serial = 0;
+    wxString base = wxFileName::GetTempDir() + wxFILE_SEP_PATH +
+                    wxString::Format("quillet-wtest-%lu-", wxGetProcessId());
+    wxString folder;
+    for (int tries = 0; tries < 1000; ++tries) {
+        folder = base + wxString::Format("%u", ++serial);
+        if (!wxFileName::Exists(folder) && wxFileName::Mkdir(folder, 0700)) break;
+        folder.clear();
+    }
+    ASSERT_FALSE(folder.empty()) << "no test folder could be made in " << wxFileName::GetTempDir();
+    root_ = folder.utf8_string();
+    configDir_ = InRoot("config");
+    dataDir_ = InRoot("data");
     wxFileName::Mkdir(configDir_, 0700, wxPATH_MKDIR_FULL);
     wxFileName::Mkdir(dataDir_, 0700, wxPATH_MKDIR_FULL);
-    setenv("XDG_CONFIG_HOME", configDir_.c_str(), 1);
+    // Settings: a file in the test's own folder elsewhere; on Windows the
+    // real registry key, emptied for each test (the tests run in a Wine
+    // prefix of their own).
+    wxSetEnv("XDG_CONFIG_HOME", wxString::FromUTF8(configDir_));
+    ClearWindowsSettings();
     // Recovery copies of this test stay in its own folder.
-    stateDir_ = root_ + "/state";
-    setenv("XDG_STATE_HOME", stateDir_.c_str(), 1);
+    stateDir_ = InRoot("state");
+    wxSetEnv("XDG_STATE_HOME", wxString::FromUTF8(stateDir_));
     // Anything a test leaves in the working folder lands in its own folder.
     savedCwd_ = wxGetCwd().utf8_string();
     wxSetWorkingDirectory(wxString::FromUTF8(root_));
@@ -52,6 +65,23 @@ void TWindowTest::TearDown()
     SetShellOpenHandler(nullptr);
     wxSetWorkingDirectory(wxString::FromUTF8(savedCwd_));
     wxFileName::Rmdir(root_, wxPATH_RMDIR_RECURSIVE);
+    ClearWindowsSettings();
+}
+
+void TWindowTest::ClearWindowsSettings()
+{
+#ifdef __WXMSW__
+    TRegistryKey software(TRegRoot::CurrentUser, "Software");
+    software.DeleteSubKey("Brightfold");
+#endif
+}
+
+std::string TWindowTest::JoinPath(const std::string& folder, const std::string& name)
+{
+    std::string tail = name;
+    for (char& c : tail)
+        if (c == '/') c = static_cast<char>(wxFILE_SEP_PATH);
+    return folder + static_cast<char>(wxFILE_SEP_PATH) + tail;
 }
 
 TfrmMain* TWindowTest::StartMain(const std::vector<std::string>& params, const std::string& cwd)
@@ -76,8 +106,8 @@ TfrmMain* TWindowTest::StartColouredFile(const std::string& text)
         TSettingsStore s;
         s.WriteBool("user", "colorize", true);
     }
-    WriteFile(root_ + "/doc.html", text);
-    TfrmMain* f = StartMain({root_ + "/doc.html"});
+    WriteFile(InRoot("doc.html"), text);
+    TfrmMain* f = StartMain({InRoot("doc.html")});
     f->Body()->SetFocus();
     Pump(20);
     return f;

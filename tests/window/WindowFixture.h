@@ -43,6 +43,13 @@ protected:
     // Lets pending events run.
     static void Pump(int ms = 0);
 
+    // A path in this test's folder, in the system's spelling; `name` may
+    // hold '/' between folders.
+    std::string InRoot(const std::string& name) const { return JoinPath(root_, name); }
+    static std::string JoinPath(const std::string& folder, const std::string& name);
+    // Windows: deletes the program's registry key (Software\Brightfold).
+    static void ClearWindowsSettings();
+
     std::string ReadFile(const std::string& path) const;
     void WriteFile(const std::string& path, const std::string& bytes) const;
     std::string SettingsFileText() const;

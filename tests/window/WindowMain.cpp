@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/dialog.h>
@@ -12,7 +13,6 @@
 #include "WindowFixture.h"
 #include "platform/SafeFile.h"
 
-namespace {
 class TTestApp : public wxApp {
 public:
     bool OnInit() override
@@ -22,6 +22,8 @@ public:
         return true;
     }
 };
+
+namespace {
 
 // A modal dialog that no test answers would wait for a click forever. This
 // hook, asked after the tests' own, fails the test and cancels the dialog.
@@ -62,6 +64,12 @@ int main(int argc, char** argv)
                       << " " << msg;
     });
     wxLog::SetActiveTarget(new wxLogStderr);
+#ifdef __WXMSW__
+    // wxMSW dispatches messages (Pending, Dispatch) only through an active
+    // event loop; the tests pump events without running one.
+    wxGUIEventLoop loop;
+    wxEventLoopActivator activeLoop(&loop);
+#endif
     int rc = RUN_ALL_TESTS();
     noWaiting.Unregister();
     wxTheApp->OnExit();
