@@ -19,3 +19,8 @@ set(QUILLET_SOURCE_DIR_FOR_PROGRAMS "Z:${CMAKE_SOURCE_DIR}")
 set(QUILLET_BENCH OFF CACHE BOOL "Build the benchmarks in bench/" FORCE)
 
 message(STATUS "Windows libraries: wxWidgets ${QUILLET_WX_PREFIX}, GoogleTest ${QUILLET_GTEST_PREFIX}")
+
+# -O2 as the Linux build has it (GCC 12's -O3 warns of uninitialised
+# std::string internals where there are none).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")

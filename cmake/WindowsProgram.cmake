@@ -18,10 +18,18 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/Quillet.rc PROPERTIES
 # The Windows program as users get it: Quillet.exe, peekhost.dll, the
 # resources and the default snippet files, in one zip.
 set(QUILLET_ZIP ${CMAKE_BINARY_DIR}/Quillet-${PROJECT_VERSION}-win32.zip)
+add_executable(WriteDefaultSnippets ${CMAKE_SOURCE_DIR}/tools/windows/WriteDefaultSnippets.cpp)
+target_link_libraries(WriteDefaultSnippets PRIVATE quillet_text)
+set(zip_depends Quillet WriteDefaultSnippets)
+set(zip_dll "")
+if(TARGET peekhost)
+  list(APPEND zip_depends peekhost)
+  set(zip_dll $<TARGET_FILE:peekhost>)
+endif()
 add_custom_target(zip
   COMMAND ${CMAKE_SOURCE_DIR}/tools/windows/make-zip
-    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${QUILLET_ZIP}
-  DEPENDS Quillet
+    ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${QUILLET_ZIP} ${zip_dll}
+  DEPENDS ${zip_depends}
   COMMENT "Packing ${QUILLET_ZIP}"
   VERBATIM)
 
@@ -40,8 +48,10 @@ add_test(NAME windows_text_tests
 add_test(NAME windows_window_tests
   COMMAND ${wine_run} --prefix ${wine_prefix} --timeout 900
     $<TARGET_FILE:window_tests> --gtest_output=xml:${results}/window_tests.xml)
-set_tests_properties(windows_text_tests PROPERTIES TIMEOUT 420 LABELS windows)
-set_tests_properties(windows_window_tests PROPERTIES TIMEOUT 1000 LABELS windows)
+set_tests_properties(windows_text_tests PROPERTIES TIMEOUT 420 LABELS windows
+  RESOURCE_LOCK wine_prefix)
+set_tests_properties(windows_window_tests PROPERTIES TIMEOUT 1000 LABELS windows
+  RESOURCE_LOCK wine_prefix)
 
 # What the programs import: system DLLs only, and Quillet.exe also
 # PreviewInBrowser from peekhost.dll, by name.

@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Shared by ./run and ./test: installs the Debian packages the build needs
 # (only those missing), then configures and builds into build/.
+#
+#   setup.sh [--windows] [cmake --build options...]
+#
+# --windows also builds the 32-bit Windows program and its tests into
+# build/windows (wxWidgets and GoogleTest for Windows are built once into
+# ~/.cache/quillet, which takes a few minutes the first time).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+windows=0
+if [ "${1:-}" = "--windows" ]; then
+  windows=1
+  shift
+fi
 
 packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock-dev
           libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-liberation
@@ -16,6 +27,11 @@ packages+=(xdotool openbox x11-utils)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
+# The Windows program: Debian's source packages of wxWidgets and its image
+# and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
+if [ "$windows" = 1 ]; then
+  packages+=(dpkg-dev googletest)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -42,3 +58,8 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --build "$build" -j "$jobs" "$@"
+
+if [ "$windows" = 1 ]; then
+  "$here/tools/windows/configure" "$build/windows"
+  cmake --build "$build/windows" -j "$jobs"
+fi

@@ -840,7 +840,14 @@ void TfrmMain::StatusBarIdle()
     const long long now = wxGetLocalTimeMillis().GetValue();
     if (statusDueSince_ == 0) statusDueSince_ = now;
     const long left = kLatest - static_cast<long>(now - statusDueSince_);
-    statusDelay_.StartOnce(static_cast<int>(std::max(1L, std::min(kPause, left))));
+    // Past the latest time, at once: idle events can come more often than a
+    // short timer fires (Windows rounds timers up to 10 ms or more), and each
+    // would start it again.
+    if (left <= 0) {
+        UpdateStatusBar();
+        return;
+    }
+    statusDelay_.StartOnce(static_cast<int>(std::min(kPause, left)));
 }
 
 void TfrmMain::StartStatusClock()

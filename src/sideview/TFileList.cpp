@@ -12,6 +12,7 @@
 
 #include "convert/AsciiCase.h"
 #include "platform/Paths.h"
+#include "platform/WindowSystem.h"
 #include "sideview/SideRules.h"
 
 namespace {
@@ -205,7 +206,7 @@ void TFileList::Watch()
 
 void TFileList::EnsureWatcher()
 {
-    if (watcher_) return;
+    if (watcher_ || !FolderWatchingWorks()) return;
     // The watcher hooks itself into the event loop; the window is created
     // before the main loop runs, so a loop is made active for that moment.
     // The loop only lends its sources manager, which lives on without it.

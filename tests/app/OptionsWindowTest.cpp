@@ -78,16 +78,16 @@ protected:
         // The desktop entry goes to a data folder of this test's own.
         const char* data = std::getenv("XDG_DATA_HOME");
         savedData_ = {data != nullptr, data ? data : ""};
-        xdgData_ = root_ + "/xdg-data";
-        setenv("XDG_DATA_HOME", xdgData_.c_str(), 1);
+        xdgData_ = InRoot("xdg-data");
+        wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(xdgData_));
     }
     void TearDown() override
     {
-        if (savedData_.first) setenv("XDG_DATA_HOME", savedData_.second.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (savedData_.first) wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(savedData_.second));
+        else wxUnsetEnv("XDG_DATA_HOME");
         TWindowTest::TearDown();
     }
-    std::string Script(int n) const { return dataDir_ + "/qh" + std::to_string(n) + ".htx"; }
+    std::string Script(int n) const { return JoinPath(dataDir_, "qh" + std::to_string(n) + ".htx"); }
     std::string MimeApps() const { return configDir_ + "/mimeapps.list"; }
 
     std::string xdgData_;
@@ -423,16 +423,16 @@ TEST_F(TOptionsWindow, EscapeClosesLikeCancel)
 
 TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
 {
-    WriteFile(root_ + "/tool", "#!/bin/sh\n");
-    WriteFile(root_ + "/old", "#!/bin/sh\n");
+    WriteFile(InRoot("tool"), "#!/bin/sh\n");
+    WriteFile(InRoot("old"), "#!/bin/sh\n");
     TfrmMain* f = StartMain();
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions),
                   Options([&](TfrmOptions* d) {
-                      d->txtUserTool[1]->SetValue(Wx(root_ + "/old"));
+                      d->txtUserTool[1]->SetValue(Wx(InRoot("old")));
                       wxCommandEvent click(wxEVT_BUTTON, d->BrowseUser[1]->GetId());
                       click.SetEventObject(d->BrowseUser[1]);
                       d->BrowseUser[1]->GetEventHandler()->ProcessEvent(click);
-                      EXPECT_EQ(Utf8(d->txtUserTool[1]->GetValue()), root_ + "/tool");
+                      EXPECT_EQ(Utf8(d->txtUserTool[1]->GetValue()), InRoot("tool"));
                       // The General page's fields in the order the Tab key visits them.
                       std::vector<std::string> order;
                       for (wxWindow* w : d->TabSheet1->GetChildren())
@@ -444,17 +444,21 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
                   }),
                   TAnswer<wxFileDialog>([&](wxFileDialog* d) {
                       EXPECT_EQ(d->GetMessage(), "Browse");
+#ifdef __WXMSW__
+                      EXPECT_EQ(d->GetWildcard(), "Program Files|*.exe");
+#else
                       EXPECT_EQ(d->GetWildcard(), "Program Files|*");
+#endif
                       // The chooser takes the preset name over once its events ran.
-                      for (int i = 0; i < 400 && Utf8(d->GetPath()) != root_ + "/old"; ++i) {
+                      for (int i = 0; i < 400 && Utf8(d->GetPath()) != InRoot("old"); ++i) {
                           wxTheApp->Yield(true);
                           wxMilliSleep(5);
                       }
-                      EXPECT_EQ(Utf8(d->GetPath()), root_ + "/old") << "the path edit presets the name";
-                      SetPathNow(d, root_ + "/tool");
+                      EXPECT_EQ(Utf8(d->GetPath()), InRoot("old")) << "the path edit presets the name";
+                      SetPathNow(d, InRoot("tool"));
                       return wxID_OK;
                   }));
-    EXPECT_EQ(Stored("deftool1"), root_ + "/tool");
+    EXPECT_EQ(Stored("deftool1"), InRoot("tool"));
 }
 
 TEST_F(TOptionsWindow, EditScriptsOpensOnTheScriptsPage)

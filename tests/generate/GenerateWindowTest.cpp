@@ -91,7 +91,7 @@ protected:
     }
     static std::string Text(TfrmMain* f) { return f->Body()->TextUtf8(); }
     std::string Path(const std::string& name) const { return root_ + "/" + name; }
-    std::string QuickFile() const { return dataDir_ + "/quick.html"; }
+    std::string QuickFile() const { return JoinPath(dataDir_, "quick.html"); }
     static TTemplateSettings DefaultTemplate(const std::string& dtd)
     {
         TTemplateSettings s;

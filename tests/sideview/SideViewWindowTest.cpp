@@ -32,12 +32,12 @@ protected:
     void SetUp() override
     {
         TWindowTest::SetUp();
-        site_ = root_ + "/site";
-        other_ = root_ + "/other";
+        site_ = JoinPath(root_, "site");
+        other_ = JoinPath(root_, "other");
         for (const std::string& d : {site_, other_}) wxFileName::Mkdir(d, 0700, wxPATH_MKDIR_FULL);
         for (const char* name : {"index.html", "LOGO.GIF", "notes.txt", "style.css", "zeta.HTM"})
-            WriteFile(site_ + "/" + name, "x");
-        for (const char* name : {"a.txt", "b.html", "c.css"}) WriteFile(other_ + "/" + name, "y");
+            WriteFile(JoinPath(site_, name), "x");
+        for (const char* name : {"a.txt", "b.html", "c.css"}) WriteFile(JoinPath(other_, name), "y");
         // The first start would open the welcome page.
         TSettingsStore s;
         s.WriteBool("user", "welcome", false);
@@ -124,20 +124,20 @@ TEST_F(SideViewWindowTest, FolderThatDoesNotExistChangesNothingButTheSort)
     StartMain();
     Side().FileBox()->SetSort(TFileList::TSortColumn::Name, false);
     EXPECT_EQ(Shown().front(), "zeta.HTM");
-    Side().SetSideFolder("  " + root_ + "/no such folder  ");
+    Side().SetSideFolder("  " + JoinPath(root_, "no such folder  "));
     Pump(30);
     EXPECT_EQ(Side().TreeFolder(), site_);
     EXPECT_EQ(Side().ListFolder(), site_);
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
     // Blanks around an existing folder are dropped.
-    Side().SetSideFolder(" " + other_ + "/ ");
+    Side().SetSideFolder(" " + JoinPath(other_, " "));
     Pump(30);
     EXPECT_EQ(Side().TreeFolder(), other_);
 }
 
 TEST_F(SideViewWindowTest, FolderThatCannotBeReadShowsNoChildrenAndNoBox)
 {
-    wxFileName::Mkdir(site_ + "/gone/deeper", 0700, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(JoinPath(site_, "gone/deeper"), 0700, wxPATH_MKDIR_FULL);
     StoreUser("dir", site_);
     StartMain();
     wxTreeCtrl* tree = Side().DirBox()->GetTreeCtrl();
@@ -150,7 +150,7 @@ TEST_F(SideViewWindowTest, FolderThatCannotBeReadShowsNoChildrenAndNoBox)
     EXPECT_TRUE(tree->ItemHasChildren(gone));
     // The folder goes away behind the tree's back; opening its branch then
     // reads nothing and says nothing.
-    wxFileName::Rmdir(wxString::FromUTF8(site_ + "/gone"), wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Rmdir(wxString::FromUTF8(JoinPath(site_, "gone")), wxPATH_RMDIR_RECURSIVE);
     NO_DIALOG({
         tree->Expand(gone);
         Pump(50);
@@ -161,27 +161,27 @@ TEST_F(SideViewWindowTest, FolderThatCannotBeReadShowsNoChildrenAndNoBox)
 
 TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
 {
-    wxFileName::Mkdir(root_ + "/my.texts", 0700);
-    WriteFile(root_ + "/my.texts/logo.gif", "GIF89a");
-    WriteFile(site_ + "/index.html", "<p>index</p>\r\n");
+    wxFileName::Mkdir(JoinPath(root_, "my.texts"), 0700);
+    WriteFile(JoinPath(root_, "my.texts/logo.gif"), "GIF89a");
+    WriteFile(JoinPath(site_, "index.html"), "<p>index</p>\r\n");
     StoreUser("dir", site_);
     StartMain();
     frame_->Show();
     Pump(100);
 
     ClickName("index.html");
-    EXPECT_EQ(frame_->DocumentPath(), site_ + "/index.html");
+    EXPECT_EQ(frame_->DocumentPath(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
 
     ClickName("LOGO.GIF");
-    EXPECT_EQ(frame_->DocumentPath(), site_ + "/index.html");
+    EXPECT_EQ(frame_->DocumentPath(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
 
     // A picture in a folder whose name holds ".text" is no document either.
-    Side().SetSideFolder(root_ + "/my.texts");
+    Side().SetSideFolder(JoinPath(root_, "my.texts"));
     Pump(50);
     ClickName("logo.gif");
-    EXPECT_EQ(frame_->DocumentPath(), site_ + "/index.html");
+    EXPECT_EQ(frame_->DocumentPath(), JoinPath(site_, "index.html"));
     EXPECT_TRUE(opened_.empty());
 }
 
@@ -189,8 +189,8 @@ TEST_F(SideViewWindowTest, OpeningAFileShowsItsFolder)
 {
     StoreUser("dir", site_);
     StartMain();
-    WriteFile(other_ + "/b.html", "<b>b</b>");
-    frame_->OpenOrInsertFile(other_ + "/b.html");
+    WriteFile(JoinPath(other_, "b.html"), "<b>b</b>");
+    frame_->OpenOrInsertFile(JoinPath(other_, "b.html"));
     Pump(50);
     EXPECT_EQ(Side().TreeFolder(), other_);
     EXPECT_EQ(Shown(), (Names{"a.txt", "b.html"}));
@@ -201,11 +201,11 @@ TEST_F(SideViewWindowTest, SaveAsShowsTheNewFolderAndClosingStoresIt)
     StoreUser("dir", site_);
     StartWith("<p>new</p>");
     wxTEST_DIALOG(frame_->RunCommand(cmdFileSaveAs), TAnswer<wxFileDialog>([this](wxFileDialog* d) {
-                      SetPathNow(d, other_ + "/saved.html");
+                      SetPathNow(d, JoinPath(other_, "saved.html"));
                       return wxID_OK;
                   }));
     Pump(50);
-    EXPECT_EQ(ReadFile(other_ + "/saved.html"), "<p>new</p>");
+    EXPECT_EQ(ReadFile(JoinPath(other_, "saved.html")), "<p>new</p>");
     EXPECT_EQ(Side().TreeFolder(), other_);
     EXPECT_EQ(Shown(), (Names{"a.txt", "b.html", "saved.html"}));
     // The list follows the tree; closing stores the tree's folder.
@@ -232,7 +232,7 @@ TEST_F(SideViewWindowTest, FileMadeOnDiskAppearsByItself)
 {
     StoreUser("dir", site_);
     StartMain();
-    WriteFile(site_ + "/new page.html", "n");
+    WriteFile(JoinPath(site_, "new page.html"), "n");
     wxStopWatch sw;
     while (sw.Time() < 3000) {
         Pump(20);
@@ -241,7 +241,7 @@ TEST_F(SideViewWindowTest, FileMadeOnDiskAppearsByItself)
     }
     EXPECT_LT(sw.Time(), 1000);
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "new page.html", "notes.txt", "zeta.HTM"}));
-    wxRemoveFile(wxString::FromUTF8(site_ + "/notes.txt"));
+    wxRemoveFile(wxString::FromUTF8(JoinPath(site_, "notes.txt")));
     sw.Start();
     while (sw.Time() < 3000 && Shown().size() != 4) Pump(20);
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "new page.html", "zeta.HTM"}));
@@ -288,14 +288,14 @@ TEST_F(FileDropWindowTest, ThreeFilesGiveAReferenceToTheFirst)
 {
     StartWith("home");
     frame_->Body()->SelectRange(0, 4);
-    EXPECT_TRUE(Target()->DropFiles(Files({site_ + "/index.html", site_ + "/LOGO.GIF", site_ + "/style.css"})));
+    EXPECT_TRUE(Target()->DropFiles(Files({JoinPath(site_, "index.html"), JoinPath(site_, "LOGO.GIF"), JoinPath(site_, "style.css")})));
     Pump(20);
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<a href=\"index.html\">home</a>");
     // The caret stands in front of the closing tag.
     EXPECT_EQ(frame_->Body()->GetCurrentPos(), static_cast<int>(std::string("<a href=\"index.html\">home").size()));
     TFileDrag* d = Side().FileDrag();
     EXPECT_EQ(d->FileCount(), 3);
-    EXPECT_EQ(d->NameWithPath(), (Names{site_ + "/index.html", site_ + "/LOGO.GIF", site_ + "/style.css"}));
+    EXPECT_EQ(d->NameWithPath(), (Names{JoinPath(site_, "index.html"), JoinPath(site_, "LOGO.GIF"), JoinPath(site_, "style.css")}));
     EXPECT_EQ(d->NameOnly(), (Names{"index.html", "LOGO.GIF", "style.css"}));
     EXPECT_EQ(d->Extension(), (Names{"html", "GIF", "css"}));
 }
@@ -304,19 +304,19 @@ TEST_F(FileDropWindowTest, NothingWhenDropsAreOff)
 {
     StartWith("home");
     Side().FileDrag()->SetEnableDrop(false);
-    EXPECT_FALSE(Target()->DropFiles(Files({site_ + "/index.html"})));
+    EXPECT_FALSE(Target()->DropFiles(Files({JoinPath(site_, "index.html")})));
     Pump(20);
     EXPECT_EQ(frame_->Body()->TextUtf8(), "home");
     EXPECT_EQ(Side().FileDrag()->FileCount(), 0);
     Side().FileDrag()->SetEnableDrop(true);
-    EXPECT_TRUE(Target()->DropFiles(Files({site_ + "/style.css"})));
+    EXPECT_TRUE(Target()->DropFiles(Files({JoinPath(site_, "style.css")})));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<link rel=stylesheet href=\"style.css\" type=\"text/css\">home");
 }
 
 TEST_F(FileDropWindowTest, PictureGetsItsRealSizeAndThePrefix)
 {
     StoreUser("preimage", "images/");
-    const std::string gif = site_ + "/Logo.GIF";
+    const std::string gif = JoinPath(site_, "Logo.GIF");
     WriteFile(gif, ReadFile(std::string(QUILLET_TEST_DATA) + "/sideview/fixtures/Logo.GIF"));
     StartWith("");
     EXPECT_TRUE(Target()->DropFiles(Files({gif})));
@@ -331,10 +331,10 @@ TEST_F(FileDropWindowTest, UpperCaseTagsAndTheDocumentsLineBreak)
         TSettingsStore s;
         s.WriteBool("user", "case", false);
     }
-    const std::string gif = site_ + "/Logo.GIF";
+    const std::string gif = JoinPath(site_, "Logo.GIF");
     WriteFile(gif, ReadFile(std::string(QUILLET_TEST_DATA) + "/sideview/fixtures/Logo.GIF"));
-    WriteFile(root_ + "/unix.html", "a\nb\n");
-    StartMain({root_ + "/unix.html"});
+    WriteFile(JoinPath(root_, "unix.html"), "a\nb\n");
+    StartMain({JoinPath(root_, "unix.html")});
     frame_->Body()->SetSelStart(2);
     EXPECT_TRUE(Target()->DropFiles(Files({gif})));
     EXPECT_EQ(frame_->Body()->TextUtf8(),
@@ -374,19 +374,19 @@ TEST_F(SideViewWindowTest, DroppedFilesAreCopiedInAndNeverReplacedUnasked)
 {
     StoreUser("dir", site_);
     StartMain();
-    WriteFile(other_ + "/index.html", "from other");
+    WriteFile(JoinPath(other_, "index.html"), "from other");
     wxArrayString files;
-    files.Add(wxString::FromUTF8(other_ + "/a.txt"));
-    files.Add(wxString::FromUTF8(other_ + "/index.html"));
+    files.Add(wxString::FromUTF8(JoinPath(other_, "a.txt")));
+    files.Add(wxString::FromUTF8(JoinPath(other_, "index.html")));
     int copied = 0;
     wxTEST_DIALOG(copied = Side().CopyIntoFolder(files), wxExpectModal<wxMessageDialog>(wxID_NO));
     EXPECT_EQ(copied, 1);
-    EXPECT_EQ(ReadFile(site_ + "/a.txt"), "y");
-    EXPECT_EQ(ReadFile(site_ + "/index.html"), "x");
+    EXPECT_EQ(ReadFile(JoinPath(site_, "a.txt")), "y");
+    EXPECT_EQ(ReadFile(JoinPath(site_, "index.html")), "x");
     wxTEST_DIALOG(copied = Side().CopyIntoFolder(files), wxExpectModal<wxMessageDialog>(wxID_YES).Describe("a.txt"),
                   wxExpectModal<wxMessageDialog>(wxID_YES).Describe("index.html"));
     EXPECT_EQ(copied, 2);
-    EXPECT_EQ(ReadFile(site_ + "/index.html"), "from other");
+    EXPECT_EQ(ReadFile(JoinPath(site_, "index.html")), "from other");
     EXPECT_EQ(Shown(), (Names{"a.txt", "index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
 }
 
@@ -394,7 +394,7 @@ TEST_F(SideViewWindowTest, MoveToTrashAsksFirst)
 {
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::string saved = old ? old : "";
-    setenv("XDG_DATA_HOME", (root_ + "/data-home").c_str(), 1);
+    wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8((JoinPath(root_, "data-home"))));
     StoreUser("dir", site_);
     StartMain();
     frame_->Show();
@@ -415,13 +415,13 @@ TEST_F(SideViewWindowTest, MoveToTrashAsksFirst)
             return wxID_NO;
         }));
     EXPECT_EQ(question, "Move \"notes.txt\" to the Trash?");
-    EXPECT_TRUE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
+    EXPECT_TRUE(wxFileName::FileExists(wxString::FromUTF8(JoinPath(site_, "notes.txt"))));
     wxTEST_DIALOG(Side().TrashSelected(), wxExpectModal<wxMessageDialog>(wxID_YES));
-    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
-    EXPECT_EQ(ReadFile(root_ + "/data-home/Trash/files/notes.txt"), "x");
+    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(JoinPath(site_, "notes.txt"))));
+    EXPECT_EQ(ReadFile(JoinPath(root_, "data-home/Trash/files/notes.txt")), "x");
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "zeta.HTM"}));
-    if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1);
-    else unsetenv("XDG_DATA_HOME");
+    if (old) wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(saved));
+    else wxUnsetEnv("XDG_DATA_HOME");
 }
 
 TEST_F(SideViewWindowTest, RenameInPlace)
@@ -445,10 +445,10 @@ TEST_F(SideViewWindowTest, RenameInPlace)
         Pump(100);
     };
     rename("notes.txt", "todo.txt");
-    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(site_ + "/notes.txt")));
-    EXPECT_EQ(ReadFile(site_ + "/todo.txt"), "x");
+    EXPECT_FALSE(wxFileName::FileExists(wxString::FromUTF8(JoinPath(site_, "notes.txt"))));
+    EXPECT_EQ(ReadFile(JoinPath(site_, "todo.txt")), "x");
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "todo.txt", "zeta.HTM"}));
-    EXPECT_EQ(list->FirstSelectedPath(), site_ + "/todo.txt");
+    EXPECT_EQ(list->FirstSelectedPath(), JoinPath(site_, "todo.txt"));
     // A name that is taken is refused with a message; nothing changes.
     std::string message;
     wxTEST_DIALOG(rename("todo.txt", "index.html"), TAnswer<wxMessageDialog>([&](wxMessageDialog* d) {
@@ -456,8 +456,8 @@ TEST_F(SideViewWindowTest, RenameInPlace)
                       return wxID_OK;
                   }));
     EXPECT_EQ(message, "A file named \"index.html\" already exists.");
-    EXPECT_EQ(ReadFile(site_ + "/index.html"), "x");
-    EXPECT_EQ(ReadFile(site_ + "/todo.txt"), "x");
+    EXPECT_EQ(ReadFile(JoinPath(site_, "index.html")), "x");
+    EXPECT_EQ(ReadFile(JoinPath(site_, "todo.txt")), "x");
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "todo.txt", "zeta.HTM"}));
 }
 
@@ -471,7 +471,7 @@ TEST_F(SideViewWindowTest, CopyPathPutsTheFullPathOnTheClipboard)
     ASSERT_TRUE(wxTheClipboard->Open());
     EXPECT_TRUE(wxTheClipboard->GetData(text));
     wxTheClipboard->Close();
-    EXPECT_EQ(text.GetText().utf8_string(), site_ + "/LOGO.GIF");
+    EXPECT_EQ(text.GetText().utf8_string(), JoinPath(site_, "LOGO.GIF"));
 }
 
 TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
@@ -489,7 +489,7 @@ TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
     Pump(30);
     sim.MouseDblClick();
     Pump(200);
-    EXPECT_EQ(opened_, (Names{site_ + "/LOGO.GIF"}));
+    EXPECT_EQ(opened_, (Names{JoinPath(site_, "LOGO.GIF")}));
     EXPECT_TRUE(frame_->DocumentPath().empty());
 }
 

@@ -71,7 +71,11 @@ TEST_F(TUserToolsWindow, CaptionsAndStatesFollowTheSettingsWhenTheMenuOpens)
     {
         TSettingsStore s;
         s.WriteString("user", "deftool1", "");
+#ifdef _WIN32
+        s.WriteString("user", "mapedit", "C:\\bin\\gimp -n");
+#else
         s.WriteString("user", "mapedit", "/usr/bin/gimp -n");
+#endif
         s.WriteString("user", "deftool2", "edit");
         s.WriteString("user", "defname2", "Paint");
     }

@@ -17,10 +17,12 @@ int main(int argc, char** argv)
         std::printf("LoadLibrary failed: %lu\n", GetLastError());
         return 2;
     }
-    PreviewInBrowserFn inBrowser =
-        reinterpret_cast<PreviewInBrowserFn>(GetProcAddress(dll, "PreviewInBrowser"));
+    // Through a plain function pointer type: FARPROC's own type has no
+    // arguments, and a direct cast between the two draws a warning.
+    PreviewInBrowserFn inBrowser = reinterpret_cast<PreviewInBrowserFn>(
+        reinterpret_cast<void (*)()>(GetProcAddress(dll, "PreviewInBrowser")));
     PreviewInDefaultBrowserFn inDefault = reinterpret_cast<PreviewInDefaultBrowserFn>(
-        GetProcAddress(dll, "PreviewInDefaultBrowser"));
+        reinterpret_cast<void (*)()>(GetProcAddress(dll, "PreviewInDefaultBrowser")));
     if (!inBrowser || !inDefault) {
         std::printf("GetProcAddress failed\n");
         return 2;
