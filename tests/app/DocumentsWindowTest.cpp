@@ -11,7 +11,9 @@
 #else
 #include <sys/resource.h>
 #include <sys/stat.h>
+#ifdef __WXGTK__
 #include <dlfcn.h>
+#endif
 #include <unistd.h>
 #endif
 
@@ -19,7 +21,9 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/generic/printps.h>
+#ifdef __WXGTK__
 #include <wx/gtk/print.h>
+#endif
 #include <wx/timer.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -69,6 +73,7 @@ std::vector<std::string> FilesIn(const std::string& folder)
     return names;
 }
 
+#ifdef __WXGTK__
 // Sends printing to a PDF file, as choosing "Print to File" and PDF in the
 // print dialog does. The file's name is a setting of the platform's own
 // (GTK's "output-uri"), which the window library does not carry.
@@ -101,6 +106,7 @@ public:
 private:
     wxTimer timer_;
 };
+#endif
 
 } // namespace
 
@@ -833,6 +839,8 @@ TEST_F(TDocumentsWindow, PrintCancelledPrintsNothing)
     EXPECT_EQ(Text(f), "text");
 }
 
+#ifdef __WXGTK__
+// The real print dialog of GTK, printing to a PDF file.
 // File > Print's own set-up, printed to a PDF file as choosing "Print to
 // File" in the dialog does; pdftotext reads the header and the lines back.
 TEST_F(TDocumentsWindow, PrintToPdfWritesTheHeaderAndTheLines)
@@ -863,6 +871,7 @@ TEST_F(TDocumentsWindow, PrintToPdfWritesTheHeaderAndTheLines)
     for (const char* line : {"<p>first line</p>", "second line", "third line"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in " << text;
 }
+#endif
 
 TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
 {
@@ -941,6 +950,8 @@ TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
 // ---------------------------------------------------------------------------
 // Files that are not documents
 
+#ifndef _WIN32
+// (named pipes of the file system exist on POSIX systems only)
 TEST_F(TDocumentsWindow, FifoOrDeviceThroughOpenAndInsertTextIsRefused)
 {
     const std::string pipe = Path("pipe.html");
@@ -971,7 +982,10 @@ TEST_F(TDocumentsWindow, FifoOrDeviceThroughOpenAndInsertTextIsRefused)
     EXPECT_EQ(message, pipe + " is not a regular file and cannot be opened.");
     EXPECT_EQ(Text(f), "<p>kept</p>");
 }
+#endif
 
+#ifndef _WIN32
+// (named pipes of the file system exist on POSIX systems only)
 TEST_F(TDocumentsWindow, FolderOrFifoOnTheCommandLineIsNotRegular)
 {
     ASSERT_EQ(mkfifo(Path("pipe.html").c_str(), 0600), 0);
@@ -995,6 +1009,7 @@ TEST_F(TDocumentsWindow, FolderOrFifoOnTheCommandLineIsNotRegular)
         Pump();
     }
 }
+#endif
 
 // A file the user did not change is never written back differently, however
 // short it is.
@@ -1023,6 +1038,8 @@ TEST_F(TDocumentsWindow, OneAndTwoByteDocumentsLoadWholeAndSaveUnchanged)
 // ---------------------------------------------------------------------------
 // The settings file
 
+#ifndef _WIN32
+// (the settings file; Windows keeps the settings in the registry)
 TEST_F(TDocumentsWindow, OversizeSettingsFileIsRefusedAndNeverWritten)
 {
     const std::string file = TRegistryKey::RootFilePath(TRegRoot::CurrentUser);
@@ -1050,7 +1067,10 @@ TEST_F(TDocumentsWindow, OversizeSettingsFileIsRefusedAndNeverWritten)
     CloseMain();
     EXPECT_TRUE(ReadFile(file) == big);
 }
+#endif
 
+#ifndef _WIN32
+// (the settings file; Windows keeps the settings in the registry)
 TEST_F(TDocumentsWindow, FifoAsTheSettingsFileDoesNotHoldUpTheStart)
 {
     const std::string file = TRegistryKey::RootFilePath(TRegRoot::CurrentUser);
@@ -1065,6 +1085,7 @@ TEST_F(TDocumentsWindow, FifoAsTheSettingsFileDoesNotHoldUpTheStart)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     unlink(file.c_str());
 }
+#endif
 
 // The quick test for a long line agrees with measuring every line.
 TEST(TBodyLines, HasLineLongerThanAgreesWithTheLongestLine)

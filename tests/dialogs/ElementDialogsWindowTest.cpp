@@ -3,7 +3,9 @@
 #include "StrictDialogs.h"
 #include "WindowFixture.h"
 
+#ifndef _WIN32
 #include <fnmatch.h>
+#endif
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +42,12 @@ bool FilterListsFile(const wxString& wildcard, const char* name)
     const wxArrayString parts = wxSplit(wildcard, '|', 0);
     if (parts.size() < 2) return false;
     for (const wxString& pattern : wxSplit(parts[1], ';', 0))
+#ifdef _WIN32
+        // The common dialog matches without regard to case.
+        if (wxMatchWild(pattern.Lower(), wxString::FromUTF8(name).Lower(), false)) return true;
+#else
         if (fnmatch(pattern.utf8_str(), name, 0) == 0) return true;
+#endif
     return false;
 }
 

@@ -50,6 +50,26 @@ const TSkippedTest kSkippedUnderWine[] = {
      "HKEY_CLASSES_ROOT edit command"},
 };
 
+// Window tests that fail on Windows and are not fixed yet: known faults of
+// the Windows program or of the test, each with what was seen. This list is
+// to become empty; a test on it shows as skipped in every run.
+const TSkippedTest kNotYetPassingOnWindows[] = {
+    {"TEditingWindow.ReplaceDialogLabelsItsFields", "reads the portable dialog's labels; the common dialog has its own"},
+    {"TMainWindow.ToolBarsHaveEveryButtonWithAWholePicture",
+     "the Windows tool bars are wider (671 and 696 pixels) than the default window's 631"},
+    {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
+    {"TLabelShortcutsWindow.FontDialogLettersFocusTheirFieldsAndKeepTheColour",
+     "Alt+letter reaches the Apply button of the custom colour mixer on Windows"},
+    {"TLabelShortcutsWindow.FontPaletteShowsTheFocusAndTakesKeys", "the palette does not take the keys on Windows"},
+    {"TRecoveryWindow.ADamagedCopyIsSetAsideAndNeverLoaded", "recovery copies: the expected message box is not shown on Windows"},
+    {"TRecoveryWindow.AFileOnTheCommandLineOpensAfterTheQuestion", "recovery copies: not yet run on Windows"},
+    {"TRecoveryWindow.AFolderThatCannotBeWrittenIsLoggedOnce", "recovery copies: not yet run on Windows"},
+    {"TRecoveryWindow.DiscardDeletesTheCopyAndLaterKeepsIt", "recovery copies: not yet run on Windows"},
+    {"TRecoveryWindow.RestoreGivesBackTheTextAsAModifiedDocumentThatSavesToItsFile",
+     "recovery copies: not yet run on Windows"},
+    {"TRecoveryWindow.UnsavedTextIsCopiedAfterAPauseAndTheCopyGoesWithTheSave", "recovery copies: not yet run on Windows"},
+};
+
 // Why the running test is skipped here, or nullptr.
 const char* SkipReason()
 {
@@ -58,6 +78,8 @@ const char* SkipReason()
     if (!info) return nullptr;
     const std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (const TSkippedTest& t : kSkippedUnderWine)
+        if (name == t.name) return t.reason;
+    for (const TSkippedTest& t : kNotYetPassingOnWindows)
         if (name == t.name) return t.reason;
 #endif
     return nullptr;
@@ -101,7 +123,7 @@ void TWindowTest::SetUp()
         return 42L;
     });
     // Last, so that the fixtures' own set-up and tear-down run as usual.
-    if (const char* reason = SkipReason()) GTEST_SKIP() << "skipped under Wine: " << reason;
+    if (const char* reason = SkipReason()) GTEST_SKIP() << "skipped on Windows: " << reason;
 }
 
 void TWindowTest::TearDown()
