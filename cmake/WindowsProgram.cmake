@@ -36,8 +36,8 @@ add_custom_target(zip
 
 # Tests. Each suite runs as one test under Wine, in a private prefix under
 # this build folder and on a private Xvfb, with a time-out; the Wine runs of
-# one prefix take turns. Their results are also written as XML, which ./test
-# counts.
+# one prefix take turns. Their results are also written as XML (to a path as
+# Wine shows it), which ./test counts.
 set(wine_run ${CMAKE_SOURCE_DIR}/tools/windows/wine-run)
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine)
 set(results ${CMAKE_BINARY_DIR}/results)
@@ -47,11 +47,11 @@ file(MAKE_DIRECTORY ${results})
 # Linux program's preview browsers.
 add_test(NAME windows_text_tests
   COMMAND ${wine_run} --prefix ${wine_prefix} --timeout 300
-    $<TARGET_FILE:text_tests> --gtest_output=xml:${results}/text_tests.xml
+    $<TARGET_FILE:text_tests> --gtest_output=xml:Z:${results}/text_tests.xml
     --gtest_filter=-HelpPage.ToolBarSectionsNameTheButtonsLeftToRight)
 add_test(NAME windows_window_tests
   COMMAND ${wine_run} --prefix ${wine_prefix} --timeout 900
-    $<TARGET_FILE:window_tests> --gtest_output=xml:${results}/window_tests.xml)
+    $<TARGET_FILE:window_tests> --gtest_output=xml:Z:${results}/window_tests.xml)
 set_tests_properties(windows_text_tests PROPERTIES TIMEOUT 420 LABELS windows
   RESOURCE_LOCK wine_prefix)
 set_tests_properties(windows_window_tests PROPERTIES TIMEOUT 1000 LABELS windows
