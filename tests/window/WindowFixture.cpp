@@ -13,6 +13,7 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "platform/Paths.h"
+#include "platform/RecoveryStore.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
 
@@ -61,13 +62,6 @@ const TSkippedTest kNotYetPassingOnWindows[] = {
     {"TLabelShortcutsWindow.FontDialogLettersFocusTheirFieldsAndKeepTheColour",
      "Alt+letter reaches the Apply button of the custom colour mixer on Windows"},
     {"TLabelShortcutsWindow.FontPaletteShowsTheFocusAndTakesKeys", "the palette does not take the keys on Windows"},
-    {"TRecoveryWindow.ADamagedCopyIsSetAsideAndNeverLoaded", "recovery copies: the expected message box is not shown on Windows"},
-    {"TRecoveryWindow.AFileOnTheCommandLineOpensAfterTheQuestion", "recovery copies: not yet run on Windows"},
-    {"TRecoveryWindow.AFolderThatCannotBeWrittenIsLoggedOnce", "recovery copies: not yet run on Windows"},
-    {"TRecoveryWindow.DiscardDeletesTheCopyAndLaterKeepsIt", "recovery copies: not yet run on Windows"},
-    {"TRecoveryWindow.RestoreGivesBackTheTextAsAModifiedDocumentThatSavesToItsFile",
-     "recovery copies: not yet run on Windows"},
-    {"TRecoveryWindow.UnsavedTextIsCopiedAfterAPauseAndTheCopyGoesWithTheSave", "recovery copies: not yet run on Windows"},
 };
 
 // Why the running test is skipped here, or nullptr.
@@ -114,6 +108,7 @@ void TWindowTest::SetUp()
     // Recovery copies of this test stay in its own folder.
     stateDir_ = InRoot("state");
     wxSetEnv("XDG_STATE_HOME", wxString::FromUTF8(stateDir_));
+    SetRecoveryFolder(stateDir_ + "/quillet/recovery");
     // Anything a test leaves in the working folder lands in its own folder.
     savedCwd_ = wxGetCwd().utf8_string();
     wxSetWorkingDirectory(wxString::FromUTF8(root_));
