@@ -7,16 +7,9 @@
 
 #include <windows.h>
 
-namespace {
+#include "platform/WinText.h"
 
-std::wstring Wide(const std::string& s) {
-    if (s.empty())
-        return std::wstring();
-    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring w(static_cast<std::size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &w[0], n);
-    return w;
-}
+namespace {
 
 std::string SystemMessage(DWORD code) {
     wchar_t* buffer = nullptr;
