@@ -2,6 +2,8 @@
 // interface, the reserved ranges' handlers and the last-resort handler.
 #include "WindowFixture.h"
 
+#include "StrictDialogs.h"
+
 #include <regex>
 #include <stdexcept>
 
@@ -14,25 +16,6 @@
 
 using TFrameParts = TWindowTest;
 
-namespace {
-class TErrorSeen : public wxExpectModalBase<wxMessageDialog, TErrorSeen> {
-public:
-    TErrorSeen(wxString* message, wxString* caption) : message_(message), caption_(caption) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        *message_ = dlg->GetMessage();
-        *caption_ = dlg->GetTitle();
-        return wxID_OK;
-    }
-
-private:
-    wxString* message_;
-    wxString* caption_;
-};
-} // namespace
-
 TEST_F(TFrameParts, ACommandThatFailsIsLoggedAndShownAndTheDocumentStays)
 {
     TfrmMain* f = StartWith("<p>kept</p>");
@@ -41,8 +24,8 @@ TEST_F(TFrameParts, ACommandThatFailsIsLoggedAndShownAndTheDocumentStays)
         f->Body()->AppendText("x");
         throw std::runtime_error("no room left");
     });
-    wxString message, caption;
-    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), TErrorSeen(&message, &caption));
+    std::string message, caption;
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Box(wxID_OK, &message, &caption));
     EXPECT_EQ(caption, "Error");
     EXPECT_EQ(message, "The command Options failed: no room left");
     const std::string log = ReadFile(dataDir_ + "/err.txt");
@@ -72,9 +55,9 @@ TEST_F(TFrameParts, AnExceptionInARangeHandlerIsCaughtToo)
 {
     TfrmMain* f = StartMain();
     f->BindCommandRange(kTagListRange, [](int) { throw std::runtime_error("bad entry"); });
-    wxString message, caption;
-    wxTEST_DIALOG(f->RunCommand(cmdTagListFirst + 7), TErrorSeen(&message, &caption));
-    EXPECT_EQ(message, wxString::Format("The command command %d failed: bad entry", cmdTagListFirst + 7));
+    std::string message, caption;
+    wxTEST_DIALOG(f->RunCommand(cmdTagListFirst + 7), Box(wxID_OK, &message, &caption));
+    EXPECT_EQ(message, "The command command " + std::to_string(cmdTagListFirst + 7) + " failed: bad entry");
 }
 
 TEST_F(TFrameParts, PreferencesWrittenAreReadBackTheSame)

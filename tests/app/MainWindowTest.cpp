@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 
+#include "StrictDialogs.h"
+
 #include <wx/aui/auibar.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -21,25 +23,6 @@
 
 using TMainWindow = TWindowTest;
 
-namespace {
-// Answers a message box with OK, noting its text and caption.
-class TMessageSeen : public wxExpectModalBase<wxMessageDialog, TMessageSeen> {
-public:
-    TMessageSeen(wxString* message, wxString* caption) : message_(message), caption_(caption) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        *message_ = dlg->GetMessage();
-        *caption_ = dlg->GetTitle();
-        return wxID_OK;
-    }
-
-private:
-    wxString* message_;
-    wxString* caption_;
-};
-} // namespace
 
 TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
 {
@@ -167,9 +150,9 @@ TEST_F(TMainWindow, ClosingStoresTheLayoutAndDeletesEarlierVersions)
 TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
 {
     std::string missing = InRoot("no such.html");
-    wxString message, caption;
-    wxTEST_DIALOG(StartMain({InRoot("no"), "such.html"}), TMessageSeen(&message, &caption));
-    EXPECT_EQ(message.utf8_string(), "Quillet can't find " + missing);
+    std::string message, caption;
+    wxTEST_DIALOG(StartMain({InRoot("no"), "such.html"}), Box(wxID_OK, &message, &caption));
+    EXPECT_EQ(message, "Quillet can't find " + missing);
     EXPECT_EQ(caption, "Information");
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
     EXPECT_TRUE(frame_->DocumentPath().empty());
