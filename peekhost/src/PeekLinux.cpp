@@ -201,6 +201,8 @@ extern "C" int PreviewInDefaultBrowser(const char* path)
         return peekhost::OpenResultFromOpener(peekhost::OpenerExit::NotStarted, 0);
     Launch launch(program, {"xdg-open", path ? path : ""});
     int status = 0;
-    peekhost::OpenerExit how = RunOpener(launch, 5000, status);
+    // xdg-open reports its own failures at once; one still running after a
+    // moment has started the browser (without a desktop it waits for it).
+    peekhost::OpenerExit how = RunOpener(launch, 1500, status);
     return peekhost::OpenResultFromOpener(how, status);
 }

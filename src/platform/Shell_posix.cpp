@@ -18,8 +18,10 @@ namespace {
 
 // How long the opener may take before it counts as having opened the file:
 // without a desktop environment xdg-open runs the program itself and waits
-// for it to end.
-constexpr int kOpenerWaitMs = 5000;
+// for it to end. Its own failures (no such file, no program for the type)
+// come back within milliseconds, so the window never waits long for a
+// success.
+constexpr int kOpenerWaitMs = 1500;
 
 std::string FindOnPath(const char* program)
 {
