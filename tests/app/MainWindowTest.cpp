@@ -473,6 +473,8 @@ TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
         wxClientDC dc(button);
         dc.SetFont(button->GetFont());
         EXPECT_GT(button->GetMinSize().x, dc.GetTextExtent(button->GetLabel()).x) << Utf8(button->GetLabel());
-        if (id != cmdCustom10) EXPECT_EQ(button->GetMinSize().x, 63) << "the default captions fit 63 pixels";
+        if (id != cmdCustom10) {
+            EXPECT_EQ(button->GetMinSize().x, 63) << "the default captions fit 63 pixels";
+        }
     }
 }
