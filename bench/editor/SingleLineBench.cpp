@@ -1,7 +1,8 @@
 // A document that is one line of many megabytes, through the real main
 // window (run it under Xvfb): the time from creating the window on the file
 // until it has painted, one more redraw, two seconds of waiting (how much of
-// them the window spends redrawing by itself) and File > Exit.
+// them the window spends redrawing by itself), the status bar's column far
+// along the line, and File > Exit.
 //   quillet_single_line_bench [--size MB] [--keep FILE]
 // The line is a generated HTML document with its line breaks taken out, as
 // a minified page; --keep writes it to FILE and leaves it there, so that
@@ -86,6 +87,24 @@ int main(int argc, char** argv)
         wxMilliSleep(20);
     }
     const double waitMs = Ms(tw);
+    // The status bar's column with the caret far along the line: counted
+    // from the line's start the first time, then kept while the caret steps
+    // back one character at a time as a held key would move it. (The
+    // caret is placed without drawing; drawing the line is the editor's cost.)
+    const long end = body->GetLength();
+    auto tc = TBenchClock::now();
+    const std::size_t endColumn = body->ColumnOf(end);
+    const double firstColumnMs = Ms(tc);
+    const int steps = 200;
+    long pos = end;
+    std::size_t column = endColumn;
+    auto ts = TBenchClock::now();
+    for (int i = 0; i < steps; ++i) {
+        pos = body->PositionBefore(pos);
+        column = body->ColumnOf(pos);
+    }
+    const double stepMs = Ms(ts) / steps;
+    if (column != endColumn - steps) std::fprintf(stderr, "column %zu, expected %zu\n", column, endColumn - steps);
     auto te = TBenchClock::now();
     frame->RunCommand(cmdFileExit);
     while (!wxTopLevelWindows.IsEmpty()) BenchPump();
@@ -97,6 +116,8 @@ int main(int argc, char** argv)
     std::printf("%-46s %10.0f\n", "open until painted", openMs);
     std::printf("%-46s %10.0f\n", "one redraw", redrawMs);
     std::printf("%-46s %10.0f  (%d redraws)\n", "2 s of waiting, as spent", waitMs, paints);
+    std::printf("%-46s %10.2f\n", "status column at the line's end", firstColumnMs);
+    std::printf("%-46s %10.4f\n", "status column per caret step back", stepMs);
     std::printf("%-46s %10.0f\n", "File > Exit", exitMs);
     wxEntryCleanup();
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);

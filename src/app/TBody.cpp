@@ -51,6 +51,7 @@ void TBody::CountChange(wxStyledTextEvent& event)
 {
     event.Skip();
     const int type = event.GetModificationType();
+    if (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_MOD_BEFOREDELETE)) ++textGeneration_;
     if (charactersStale_ || !(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_BEFOREDELETE))) return;
     const int at = event.GetPosition();
     const int length = event.GetLength();
@@ -67,6 +68,30 @@ void TBody::CountChange(wxStyledTextEvent& event)
         characters_ += n;
     else
         characters_ = characters_ >= n ? characters_ - n : 0;
+}
+
+std::size_t TBody::ColumnOf(long pos)
+{
+    const long length = GetLength();
+    if (pos < 0) pos = 0;
+    if (pos > length) pos = length;
+    const long start = PositionFromLine(LineFromPosition(static_cast<int>(pos)));
+    auto count = [this](long from, long to) {
+        if (to <= from) return std::size_t(0);
+        const char* bytes = GetRangePointer(static_cast<int>(from), static_cast<int>(to - from));
+        return bytes ? ::CharacterCount(std::string_view(bytes, static_cast<std::size_t>(to - from))) : 0;
+    };
+    TColumnMemo& m = columnMemo_;
+    std::size_t column;
+    if (m.generation == textGeneration_ && m.lineStart == start && m.pos >= start) {
+        // Positions always fall between characters, so the counts of the
+        // two pieces add up to the count of the whole.
+        column = pos >= m.pos ? m.column + count(m.pos, pos) : m.column - count(pos, m.pos);
+    } else {
+        column = count(start, pos) + 1;
+    }
+    m = {textGeneration_, start, pos, column};
+    return column;
 }
 
 std::size_t TBody::CharacterCount()
@@ -272,7 +297,10 @@ TBody::TBulkChange::~TBulkChange()
 {
     body_.SetModEventMask(mask_);
     // The text may have changed without events.
-    if (!stylesOnly_) body_.charactersStale_ = true;
+    if (!stylesOnly_) {
+        body_.charactersStale_ = true;
+        ++body_.textGeneration_;
+    }
     body_.Thaw();
     body_.Refresh();
 }

@@ -106,6 +106,12 @@ public:
     // whose events are held.
     std::size_t CharacterCount();
 
+    // The caret's column as the status bar shows it: the characters between
+    // the start of the position's line and the position, plus one. The last
+    // answer is kept, so moving along one long line counts only the bytes
+    // between the old and the new place, not the whole line again.
+    std::size_t ColumnOf(long pos);
+
     // The caret blinks while the user works and stays lit once nothing has
     // happened for this long, as GTK's own text fields do: a blinking caret
     // would wake the program twice a second for as long as it stands open.
@@ -122,6 +128,15 @@ private:
     wxTimer caretRest_;
     std::size_t characters_ = 0;
     bool charactersStale_ = false;
+    // Counts every change of the text (with events or in bulk), so that a
+    // kept column is trusted only while the text is the same.
+    unsigned long textGeneration_ = 0;
+    struct TColumnMemo {
+        unsigned long generation = ~0UL;
+        long lineStart = -1;
+        long pos = -1;
+        std::size_t column = 1;
+    } columnMemo_;
     int insertionStyle_ = kStylePlain;
     bool markedModified_ = false;
     bool stylesPlain_ = true;

@@ -804,7 +804,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
     const long sel = body->SelStart();
     const int line = body->LineOfPos(sel);
     return {wxString::FromUTF8(DocumentPath()), FormatByteCount(DocumentFileLength()),
-            wxString::Format("Ln:%d Col:%zu", line + 1, CaretColumn(line, sel)),
+            wxString::Format("Ln:%d Col:%zu", line + 1, body->ColumnOf(sel)),
             body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }
 
@@ -879,14 +879,6 @@ std::size_t TfrmMain::DocumentFileLength()
         head = std::string_view(body->GetRangePointer(0, n), static_cast<std::size_t>(n));
     }
     return SavedFileLength(static_cast<std::size_t>(length), body->CharacterCount(), documentFormat, head);
-}
-
-std::size_t TfrmMain::CaretColumn(int line, long caret)
-{
-    const long start = body->LineStart(line);
-    if (caret <= start) return 1;
-    const char* bytes = body->GetRangePointer(static_cast<int>(start), static_cast<int>(caret - start));
-    return CharacterCount(std::string_view(bytes, static_cast<std::size_t>(caret - start))) + 1;
 }
 
 // ---------------------------------------------------------------------------

@@ -53,7 +53,6 @@ public:
     // from counts the editor keeps up to date (nothing is recounted).
     std::size_t DocumentFileLength();
     // The caret's column counted in characters from 1.
-    std::size_t CaretColumn(int line, long caret);
     void ApplyToolbarLayout();
     void ApplySideViewLayout();
     void ApplyPreferences() override;

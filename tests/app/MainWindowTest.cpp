@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <functional>
 #include <regex>
 
 #include <wx/menu.h>
@@ -17,6 +18,7 @@
 #include "app/SettingsStore.h"
 #include "app/WxText.h"
 #include "app/TBody.h"
+#include "app/TextPositions.h"
 #include "app/TfrmAbout.h"
 
 #include <wx/statbmp.h>
@@ -304,6 +306,56 @@ TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
     b->ReplaceWholeText("\xC3\xA9\r\n");
     f->UpdateStatusBar();
     EXPECT_EQ(f->StatusText(1), "3 Bytes");
+}
+
+// The column is kept from one caret place to the next along a line; every
+// change of the text, typed or whole, must make it count afresh.
+TEST_F(TMainWindow, ColumnStaysRightAsTheCaretWalksAndTheTextChanges)
+{
+    const std::string line = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80<b>x</b>\xC3\xA9";
+    WriteFile(root_ + "/c.html", "top\r\n" + line + "\r\n");
+    TfrmMain* f = StartMain({root_ + "/c.html"});
+    TBody* b = f->Body();
+    auto expected = [&] {
+        const long pos = b->SelStart();
+        const int n = b->LineFromPosition(static_cast<int>(pos));
+        const long start = b->PositionFromLine(n);
+        const std::string text = b->TextUtf8();
+        return "Ln:" + std::to_string(n + 1) + " Col:" +
+               std::to_string(CharacterCount(std::string_view(text).substr(start, pos - start)) + 1);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const std::vector<Step> steps = {
+        {"line end", [&] { b->SetSelStart(b->GetLineEndPosition(1)); }},
+        {"three left", [&] { for (int i = 0; i < 3; ++i) b->CharLeft(); }},
+        {"one right", [&] { b->CharRight(); }},
+        {"typed before the caret on its line", [&] {
+             const long at = b->SelStart();
+             b->InsertText(b->PositionFromLine(1), wxString::FromUTF8("\xE2\x82\xAC\xE2\x82\xAC"));
+             b->SetSelStart(at + 6);
+         }},
+        {"undo, caret kept", [&] {
+             const long at = b->SelStart();
+             b->Undo();
+             b->SetSelStart(at - 6);
+         }},
+        {"line start", [&] { b->SetSelStart(b->PositionFromLine(1)); }},
+        {"after the emoji", [&] { for (int i = 0; i < 4; ++i) b->CharRight(); }},
+        {"whole text, same place", [&] {
+             const long at = b->SelStart();
+             b->ReplaceWholeText("top\r\n\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n");
+             b->SetSelStart(at);
+         }},
+        {"first line", [&] { b->SetSelStart(2); }},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        f->UpdateStatusBar();
+        EXPECT_EQ(f->StatusText(2), expected()) << s.what;
+    }
 }
 
 TEST_F(TMainWindow, CaretStopsBlinkingWhenNothingHappensAndBlinksAgainOnAKey)
