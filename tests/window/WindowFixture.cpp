@@ -38,10 +38,6 @@ const TSkippedTest kSkippedUnderWine[] = {
     {"SideViewWindowTest.MoveToTrashAsksFirst",
      "checks the freedesktop.org trash folder of the Linux build; Wine's recycle bin is the Unix "
      "user's own trash, outside the test's folders"},
-    {"TGenerateWindow.QuickPageThatCannotBeWrittenIsReported",
-     "makes the page unwritable through a symbolic link, which Wine cannot create"},
-    {"TOptionsWindow.ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSettingsAreSaved",
-     "makes the script unwritable through a symbolic link, which Wine cannot create"},
     {"TOptionsWindow.DefaultEditorBoxBothWays",
      "checks the desktop's mimeapps.list of the Linux build; on Windows the association is the "
      "HKEY_CLASSES_ROOT edit command"},
