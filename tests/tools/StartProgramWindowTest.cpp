@@ -87,6 +87,9 @@ TEST_F(TStartProgram, WhatCannotRunIsAFailure)
     WriteFile(notRunnable, "text");
     const std::vector<std::string> lines = {
         "", "   ", root_ + "/missing-tool", "quillet-no-such-program-here", notRunnable, root_,
+        // A line is started as typed: no prefix makes it mean something else.
+        "WX_DDE#" + EchoProgram() + "#server#topic#command",
     };
     for (const std::string& line : lines) EXPECT_FALSE(StartCommandLine(line)) << line;
+    EXPECT_FALSE(WaitForEcho(500).arrived);
 }
