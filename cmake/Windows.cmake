@@ -13,7 +13,8 @@ enable_language(RC)
 # the build machine's root as drive Z:. Paths into the source tree that are
 # compiled into the programs (the shipped resources, the test fixtures) are
 # written that way; an installed program finds its resources beside itself.
-set(QUILLET_SOURCE_DIR_FOR_PROGRAMS "Z:${CMAKE_SOURCE_DIR}")
+set(QUILLET_ROOT_FOR_PROGRAMS "Z:")
+set(QUILLET_SOURCE_DIR_FOR_PROGRAMS "${QUILLET_ROOT_FOR_PROGRAMS}${CMAKE_SOURCE_DIR}")
 
 # The benchmarks need Google Benchmark, which is not built for Windows.
 set(QUILLET_BENCH OFF CACHE BOOL "Build the benchmarks in bench/" FORCE)

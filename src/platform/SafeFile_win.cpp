@@ -33,6 +33,112 @@ std::string SystemMessage(DWORD code) {
     return text;
 }
 
+// Writes all of `bytes` to `file`: 0 or the system's error code.
+DWORD WriteAll(HANDLE file, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+        DWORD written = 0;
+        if (!WriteFile(file, p, chunk, &written, nullptr) || written == 0)
+            return GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
+        p += written;
+        left -= written;
+    }
+    return 0;
+}
+
+// Writes `bytes` to a new file `path` (which must not exist yet), flushed to
+// the disk: 0 or the system's error code; ERROR_FILE_EXISTS when the name is
+// taken.
+DWORD WriteNewFile(const std::wstring& path, std::string_view bytes) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : GetLastError();
+    DWORD failure = WriteAll(file, bytes);
+    if (failure == 0 && !FlushFileBuffers(file))
+        failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0)
+        failure = GetLastError();
+    if (failure != 0)
+        DeleteFileW(path.c_str());
+    return failure;
+}
+
+// Puts `bytes` into the existing file `path` itself, flushed to the disk:
+// 0 or the system's error code. The file keeps its identity, its other names,
+// its attributes and its access rights. `opened` tells whether the file was
+// opened for writing (when not, it is unchanged).
+DWORD WriteInPlace(const std::wstring& path, std::string_view bytes, bool& opened) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    opened = file != INVALID_HANDLE_VALUE;
+    if (!opened)
+        return GetLastError();
+    // Written over from the start, then cut after the new end.
+    DWORD failure = WriteAll(file, bytes);
+    if (failure == 0 && !SetEndOfFile(file))
+        failure = GetLastError();
+    if (failure == 0 && !FlushFileBuffers(file))
+        failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0)
+        failure = GetLastError();
+    return failure;
+}
+
+// How many names (hard links) the file has; 1 when that cannot be told.
+DWORD LinkCount(const std::wstring& path) {
+    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return 1;
+    BY_HANDLE_FILE_INFORMATION info;
+    const DWORD links = GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 1;
+    CloseHandle(file);
+    return links;
+}
+
+// A file with more than one name must stay one file: renaming a new file
+// over one name would part it from the others. Its old contents go to a
+// backup beside it, the new ones are written into the file itself, and the
+// backup goes once they are on the disk. A failure on the way puts the old
+// contents back.
+bool WriteLinkedFile(const std::string& path, const std::wstring& target, const std::wstring& stem,
+                     std::string_view bytes, std::string& error) {
+    std::string old;
+    if (!ReadFileBytes(path, old, error))
+        return false;
+    std::wstring backup;
+    DWORD failure = ERROR_FILE_EXISTS;
+    for (unsigned attempt = 0; attempt < 100 && failure == ERROR_FILE_EXISTS; ++attempt) {
+        backup = stem + L"backup-" + std::to_wstring(attempt) + L".tmp";
+        failure = WriteNewFile(backup, old);
+    }
+    if (failure != 0) {
+        // Nothing of the file itself has changed yet.
+        error = SystemMessage(failure);
+        return false;
+    }
+    bool opened = false;
+    failure = WriteInPlace(target, bytes, opened);
+    if (failure == 0 || !opened) {
+        // Written, or not touched at all: the backup is not needed.
+        DeleteFileW(backup.c_str());
+        error = failure == 0 ? std::string() : SystemMessage(failure);
+        return failure == 0;
+    }
+    error = SystemMessage(failure);
+    if (WriteInPlace(target, old, opened) == 0) {
+        DeleteFileW(backup.c_str());
+        error += "; the file keeps its old contents";
+    } else {
+        error += "; the old contents are kept in " + Narrow(backup);
+    }
+    return false;
+}
+
 } // namespace
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
@@ -52,47 +158,28 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
 
-    std::wstring temp;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (unsigned attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-        temp = folder + L"~" + base + L"." + std::to_wstring(GetCurrentProcessId()) + L"." +
-               std::to_wstring(attempt) + L".tmp";
-        file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS &&
-            GetLastError() != ERROR_ALREADY_EXISTS)
-            break;
-    }
-    if (file == INVALID_HANDLE_VALUE) {
-        error = SystemMessage(GetLastError());
-        return false;
-    }
+    // A short stem keeps the temporary names within the system's name limit.
+    const std::wstring stem = folder + L"~" + base.substr(0, 100) + L"." +
+                              std::to_wstring(GetCurrentProcessId()) + L".";
+    if (exists && LinkCount(target) > 1)
+        return WriteLinkedFile(path, target, stem, bytes, error);
 
-    DWORD failure = 0;
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0 && failure == 0) {
-        const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
-        DWORD written = 0;
-        if (!WriteFile(file, p, chunk, &written, nullptr) || written == 0)
-            failure = GetLastError() ? GetLastError() : ERROR_WRITE_FAULT;
-        p += written;
-        left -= written;
-    }
-    if (failure == 0 && !FlushFileBuffers(file))
-        failure = GetLastError();
-    if (!CloseHandle(file) && failure == 0)
-        failure = GetLastError();
-    if (failure == 0) {
-        // ReplaceFile keeps the target's attributes and access rights.
-        const BOOL moved =
-            exists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                   : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-        if (!moved)
-            failure = GetLastError();
+    std::wstring temp;
+    DWORD failure = ERROR_FILE_EXISTS;
+    for (unsigned attempt = 0; attempt < 100 && failure == ERROR_FILE_EXISTS; ++attempt) {
+        temp = stem + std::to_wstring(attempt) + L".tmp";
+        failure = WriteNewFile(temp, bytes);
     }
     if (failure != 0) {
+        error = SystemMessage(failure);
+        return false;
+    }
+    // ReplaceFile keeps the target's attributes and access rights.
+    const BOOL moved = exists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
+                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                              : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!moved) {
+        failure = GetLastError();
         DeleteFileW(temp.c_str());
         error = SystemMessage(failure);
         return false;

@@ -338,9 +338,15 @@ TEST_F(TOptionsWindow, UnreadableScriptIsReportedAndLeftAlone)
 
 TEST_F(TOptionsWindow, ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSettingsAreSaved)
 {
+#ifdef _WIN32
+    // A read-only file: it reads, and a save is refused.
+    WriteFile(Script(4), "<!-Old four\r\n");
+    std::filesystem::permissions(Script(4), std::filesystem::perms::all & ~std::filesystem::perms::owner_write);
+#else
     // A link to a folder that does not exist: the script reads as missing,
     // and writing it fails whoever runs the test.
     std::filesystem::create_symlink(root_ + "/no/such/folder/qh4.htx", Script(4));
+#endif
     TfrmMain* f = StartMain();
     std::string message;
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
@@ -354,6 +360,10 @@ TEST_F(TOptionsWindow, ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSet
                   ErrorBox(&message));
     EXPECT_NE(message.find(Script(4)), std::string::npos) << message;
     EXPECT_EQ(Stored("showtab"), "1");
+#ifdef _WIN32
+    EXPECT_EQ(ReadFile(Script(4)), "<!-Old four\r\n");
+    std::filesystem::permissions(Script(4), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+#endif
 }
 
 TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)

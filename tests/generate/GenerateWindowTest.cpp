@@ -338,9 +338,14 @@ TEST_F(TGenerateWindow, QuickPageWithTheDefaultNameOffersTheUserInfoPage)
 TEST_F(TGenerateWindow, QuickPageThatCannotBeWrittenIsReported)
 {
     Store("user", "name", "Ann");
+#ifdef _WIN32
+    // A folder of that name: no page there, and none can be written.
+    std::filesystem::create_directory(QuickFile());
+#else
     // A link into a folder that does not exist: no page there yet, and none
     // can be written, whoever runs the test.
     std::filesystem::create_symlink(root_ + "/no/such/folder/quick.html", QuickFile());
+#endif
     TfrmMain* f = StartMain();
     std::string text, caption;
     wxTEST_DIALOG(f->RunCommand(cmdToolsQuickPage), Box(wxID_OK, &text, &caption));

@@ -365,4 +365,216 @@ TEST_F(SafeFileTest, ReadRefusesFilesOverTheLimit) {
     EXPECT_EQ(out.size(), 100u);
 }
 
+#else // Windows
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/WinText.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class SafeFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH + 1];
+        ASSERT_GT(GetTempPathW(MAX_PATH + 1, temp), 0u);
+        for (unsigned n = 0; n < 1000 && dir_.empty(); ++n) {
+            const std::wstring candidate = std::wstring(temp) + L"quillet-safefile-" +
+                                           std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                           std::to_wstring(n);
+            if (CreateDirectoryW(candidate.c_str(), nullptr))
+                dir_ = Narrow(candidate);
+        }
+        ASSERT_FALSE(dir_.empty());
+    }
+    void TearDown() override {
+        for (const std::string& name : Names()) {
+            const std::wstring path = Wide(Path(name));
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(path.c_str());
+        }
+        RemoveDirectoryW(Wide(dir_).c_str());
+    }
+
+    std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+
+    // The folder's names, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(Wide(dir_ + "\\*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            const std::string n = Narrow(found.cFileName);
+            if (n != "." && n != "..")
+                names.push_back(n);
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static void Put(const std::string& path, const std::string& bytes) {
+        HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+        EXPECT_EQ(written, bytes.size());
+        CloseHandle(file);
+    }
+
+    static std::string Get(const std::string& path) {
+        std::string bytes, error;
+        EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
+        return bytes;
+    }
+
+    // The file's identity on its volume and its number of names.
+    struct TIdentity {
+        unsigned long long index = 0;
+        DWORD links = 0;
+    };
+    static TIdentity IdentityOf(const std::string& path) {
+        TIdentity id;
+        HANDLE file = CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
+        BY_HANDLE_FILE_INFORMATION info;
+        if (file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info)) {
+            id.index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+            id.links = info.nNumberOfLinks;
+        }
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+        return id;
+    }
+
+    // hard1.html and hard2.html: two names of one file holding kOld.
+    void MakeLinkedPair() {
+        Put(Path("hard1.html"), kOld);
+        ASSERT_TRUE(CreateHardLinkW(Wide(Path("hard2.html")).c_str(), Wide(Path("hard1.html")).c_str(),
+                                    nullptr))
+            << GetLastError();
+        ASSERT_EQ(IdentityOf(Path("hard1.html")).links, 2u);
+    }
+
+    static std::string SystemText(DWORD code) {
+        wchar_t* buffer = nullptr;
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                           FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+        std::string text = buffer ? Narrow(buffer) : std::string();
+        if (buffer)
+            LocalFree(buffer);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+            text.pop_back();
+        return text;
+    }
+
+    static const std::string kOld, kNew;
+    std::string dir_;
+};
+
+const std::string SafeFileTest::kOld = "<p>old \xE9 text</p>\r\n\0tail"s;
+const std::string SafeFileTest::kNew = "<p>new text</p>\n"s;
+
+} // namespace
+
+TEST_F(SafeFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
+    std::string error = "stale";
+    ASSERT_TRUE(WriteFileSafely(Path("page.html"), kOld, error)) << error;
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(Get(Path("page.html")), kOld);
+    ASSERT_TRUE(WriteFileSafely(Path("page.html"), kNew, error)) << error;
+    EXPECT_EQ(Get(Path("page.html")), kNew);
+    EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
+}
+
+TEST_F(SafeFileTest, ReadOnlyFileAndFolderAreRefused) {
+    Put(Path("page.html"), kOld);
+    ASSERT_TRUE(SetFileAttributesW(Wide(Path("page.html")).c_str(), FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(CreateDirectoryW(Wide(Path("sub")).c_str(), nullptr));
+    for (const char* name : {"page.html", "sub"}) {
+        SCOPED_TRACE(name);
+        std::string error;
+        EXPECT_FALSE(WriteFileSafely(Path(name), kNew, error));
+        EXPECT_EQ(error, SystemText(ERROR_ACCESS_DENIED));
+    }
+    EXPECT_EQ(Get(Path("page.html")), kOld);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"page.html", "sub"}));
+    RemoveDirectoryW(Wide(Path("sub")).c_str());
+}
+
+// Two names of one file: a save through either keeps them one file.
+TEST_F(SafeFileTest, HardLinksStayOneFile) {
+    MakeLinkedPair();
+    const TIdentity before = IdentityOf(Path("hard1.html"));
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(Path("hard1.html"), kNew, error)) << error;
+    EXPECT_EQ(Get(Path("hard1.html")), kNew);
+    EXPECT_EQ(Get(Path("hard2.html")), kNew);
+    const TIdentity after = IdentityOf(Path("hard2.html"));
+    EXPECT_EQ(after.index, before.index);
+    EXPECT_EQ(after.links, 2u);
+    // Shorter contents through the other name: nothing of the old is left.
+    ASSERT_TRUE(WriteFileSafely(Path("hard2.html"), "<p>", error)) << error;
+    EXPECT_EQ(Get(Path("hard1.html")), "<p>");
+    EXPECT_EQ(IdentityOf(Path("hard1.html")).links, 2u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"hard1.html", "hard2.html"})) << "no backup left";
+}
+
+// Another program holds the file open and lets nobody write it: the save
+// fails with the system's reason and both names keep the old contents.
+TEST_F(SafeFileTest, LinkedFileThatAnotherProgramLocksKeepsItsContents) {
+    MakeLinkedPair();
+    HANDLE other = CreateFileW(Wide(Path("hard2.html")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    std::string error;
+    const bool saved = WriteFileSafely(Path("hard1.html"), kNew, error);
+    CloseHandle(other);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, SystemText(ERROR_SHARING_VIOLATION));
+    EXPECT_EQ(Get(Path("hard1.html")), kOld);
+    EXPECT_EQ(Get(Path("hard2.html")), kOld);
+    EXPECT_EQ(IdentityOf(Path("hard1.html")).links, 2u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"hard1.html", "hard2.html"})) << "no backup left";
+}
+
+// Another program has the file mapped into its memory, so that it cannot be
+// made shorter: shorter contents are written over the old ones before the
+// cut fails, so the old contents are put back and both names hold them again.
+TEST_F(SafeFileTest, LinkedFileWhoseWriteFailsGetsItsOldContentsBack) {
+    MakeLinkedPair();
+    HANDLE other = CreateFileW(Wide(Path("hard2.html")).c_str(), GENERIC_READ,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    HANDLE mapping = CreateFileMappingW(other, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    ASSERT_NE(mapping, nullptr) << GetLastError();
+    const void* view = MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0);
+    ASSERT_NE(view, nullptr) << GetLastError();
+    std::string error;
+    const bool saved = WriteFileSafely(Path("hard1.html"), "<b>", error);
+    UnmapViewOfFile(view);
+    CloseHandle(mapping);
+    CloseHandle(other);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(error, SystemText(ERROR_USER_MAPPED_FILE) + "; the file keeps its old contents");
+    EXPECT_EQ(Get(Path("hard1.html")), kOld);
+    EXPECT_EQ(Get(Path("hard2.html")), kOld);
+    EXPECT_EQ(IdentityOf(Path("hard1.html")).links, 2u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"hard1.html", "hard2.html"})) << "no backup left";
+}
+
 #endif

@@ -3,21 +3,34 @@
 #include "StrictDialogs.h"
 #include "WindowFixture.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
-#include <wx/stopwatch.h>
 
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 
 namespace {
+
+// Keeps what is logged through wxWidgets while it is the active target.
+class TRecordedLog : public wxLog {
+public:
+    TRecordedLog() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~TRecordedLog() override { wxLog::SetActiveTarget(previous_); }
+    std::vector<std::string> lines;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel, const wxString& text) override { lines.push_back(Utf8(text)); }
+
+private:
+    wxLog* previous_;
+};
 
 class TUserToolsWindow : public TWindowTest {
 protected:
@@ -90,20 +103,19 @@ TEST_F(TUserToolsWindow, CaptionsAndStatesFollowTheSettingsWhenTheMenuOpens)
 
 TEST_F(TUserToolsWindow, AToolStartsWithItsArguments)
 {
-    const std::string script = root_ + "/tool.sh";
-    const std::string out = root_ + "/ran.txt";
-    WriteFile(script, "#!/bin/sh\nprintf '%s|%s\\n' \"$1\" \"$2\" > '" + out + "'\n");
-    chmod(script.c_str(), 0755);
+    const std::string tool = CopyEchoProgram("tool");
     {
         TSettingsStore s;
-        s.WriteString("user", "deftool2", script + " first \"second arg\"");
+        s.WriteString("user", "deftool2", tool + " first \"second arg\"");
     }
     TfrmMain* f = StartWith("text");
     NO_DIALOG(f->RunCommand(cmdToolsUser3));
-    wxStopWatch watch;
-    while (!wxFileName::FileExists(Wx(out)) && watch.Time() < 5000) Pump(20);
-    Pump(100);
-    EXPECT_EQ(ReadFile(out), "first|second arg\n");
+    const TEchoed got = WaitForEcho();
+    ASSERT_TRUE(got.arrived);
+    EXPECT_EQ(got.args, (std::vector<std::string>{"first", "second arg"}));
+#ifdef _WIN32
+    EXPECT_EQ(got.command, tool + " first \"second arg\"");
+#endif
     EXPECT_EQ(Log(), "");
     EXPECT_EQ(f->Body()->TextUtf8(), "text");
 }
@@ -117,7 +129,13 @@ TEST_F(TUserToolsWindow, AMissingProgramWarnsAndLogsOnce)
     }
     TfrmMain* f = StartMain();
     std::string text;
-    wxTEST_DIALOG(f->RunCommand(cmdToolsUser2), Warning(&text));
+    {
+        // The warning is the only message: no second one from the library.
+        TRecordedLog log;
+        wxTEST_DIALOG(f->RunCommand(cmdToolsUser2), Warning(&text));
+        wxLog::FlushActive();
+        EXPECT_EQ(log.lines, std::vector<std::string>{});
+    }
     EXPECT_EQ(text, "Couldn't launch Application!  Check Options to see that the path is correct.");
     const std::string log = Log();
     ASSERT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;

@@ -38,14 +38,6 @@ const TSkippedTest kSkippedUnderWine[] = {
     {"SideViewWindowTest.MoveToTrashAsksFirst",
      "checks the freedesktop.org trash folder of the Linux build; Wine's recycle bin is the Unix "
      "user's own trash, outside the test's folders"},
-    {"TUserToolsWindow.AToolStartsWithItsArguments", "its stand-in tool is a shell script, which Windows does not start"},
-    {"TStartProgram.ArgumentsArriveAsTheQuotesGroupThem", "its stand-in program is a shell script, which Windows does not start"},
-    {"TStartProgram.LongCommandLineIsStartedWhole", "its stand-in program is a shell script, which Windows does not start"},
-    {"TStartProgram.FoundAlongThePath", "its stand-in program is a shell script, which Windows does not start"},
-    {"TGenerateWindow.QuickPageThatCannotBeWrittenIsReported",
-     "makes the page unwritable through a symbolic link, which Wine cannot create"},
-    {"TOptionsWindow.ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSettingsAreSaved",
-     "makes the script unwritable through a symbolic link, which Wine cannot create"},
     {"TOptionsWindow.DefaultEditorBoxBothWays",
      "checks the desktop's mimeapps.list of the Linux build; on Windows the association is the "
      "HKEY_CLASSES_ROOT edit command"},
@@ -109,6 +101,9 @@ void TWindowTest::SetUp()
     stateDir_ = InRoot("state");
     wxSetEnv("XDG_STATE_HOME", wxString::FromUTF8(stateDir_));
     SetRecoveryFolder(stateDir_ + "/quillet/recovery");
+    // Where a started stand-in program reports (it inherits the variable).
+    echoReport_ = InRoot("echo-report.txt");
+    wxSetEnv("QUILLET_ECHO_TO", wxString::FromUTF8(echoReport_));
     // Anything a test leaves in the working folder lands in its own folder.
     savedCwd_ = wxGetCwd().utf8_string();
     wxSetWorkingDirectory(wxString::FromUTF8(root_));
@@ -131,6 +126,7 @@ void TWindowTest::TearDown()
     for (wxWindow* w : wxTopLevelWindows) w->Destroy();
     Pump();
     SetShellOpenHandler(nullptr);
+    wxUnsetEnv("QUILLET_ECHO_TO");
     wxSetWorkingDirectory(wxString::FromUTF8(savedCwd_));
     wxFileName::Rmdir(root_, wxPATH_RMDIR_RECURSIVE);
     ClearWindowsSettings();
@@ -223,6 +219,44 @@ void TWindowTest::WriteFile(const std::string& path, const std::string& bytes) c
 {
     std::ofstream out(path, std::ios::binary);
     out << bytes;
+}
+
+std::string TWindowTest::EchoProgram() { return QUILLET_ARGUMENT_ECHO; }
+
+std::string TWindowTest::CopyEchoProgram(const std::string& name) const
+{
+#ifdef _WIN32
+    const std::string path = InRoot(name + ".exe");
+#else
+    const std::string path = InRoot(name);
+#endif
+    const wxFileName file(wxString::FromUTF8(path));
+    wxFileName::Mkdir(file.GetPath(), 0755, wxPATH_MKDIR_FULL);
+    // wxCopyFile keeps the program's permissions.
+    EXPECT_TRUE(wxCopyFile(wxString::FromUTF8(EchoProgram()), file.GetFullPath())) << path;
+    return path;
+}
+
+TWindowTest::TEchoed TWindowTest::WaitForEcho(int ms)
+{
+    TEchoed echoed;
+    wxStopWatch watch;
+    while (!wxFileName::FileExists(wxString::FromUTF8(echoReport_))) {
+        if (watch.Time() >= ms) return echoed;
+        Pump(20);
+    }
+    std::istringstream in(ReadFile(echoReport_));
+    wxRemoveFile(wxString::FromUTF8(echoReport_));
+    echoed.arrived = true;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("command ", 0) == 0)
+            echoed.command = line.substr(8);
+        else if (line.rfind("arg ", 0) == 0)
+            echoed.args.push_back(line.substr(4));
+        else
+            ADD_FAILURE() << "unexpected line in the report: " << line;
+    }
+    return echoed;
 }
 
 std::string TWindowTest::SettingsFileText() const

@@ -54,11 +54,29 @@ protected:
     void WriteFile(const std::string& path, const std::string& bytes) const;
     std::string SettingsFileText() const;
 
+    // The stand-in program that tests start (tests/window/ArgumentEcho.cpp):
+    // it writes what it was started with to `echoReport_`. EchoProgram() is
+    // the built program; CopyEchoProgram puts a copy under `name` in this
+    // test's folder (`name` may hold '/' between folders; the system's
+    // program suffix is added) and returns its path.
+    static std::string EchoProgram();
+    std::string CopyEchoProgram(const std::string& name) const;
+    struct TEchoed {
+        bool arrived = false;
+        std::string command;           // the raw command line (Windows only)
+        std::vector<std::string> args; // the arguments after the program
+    };
+    // What the stand-in reported, once it has (events run meanwhile);
+    // arrived is false after `ms`. The report is removed, so that the next
+    // start can be waited for.
+    TEchoed WaitForEcho(int ms = 5000);
+
     std::string root_;       // a fresh folder for this test, also the working folder
     std::string savedCwd_;
     std::string configDir_;  // $XDG_CONFIG_HOME
     std::string dataDir_;    // err.txt and the other files beside the program
     std::string stateDir_;   // $XDG_STATE_HOME (the recovery copies)
+    std::string echoReport_; // $QUILLET_ECHO_TO, where the stand-in program reports
     std::vector<std::string> opened_; // what the shell was asked to open
     TfrmMain* frame_ = nullptr;
 };
