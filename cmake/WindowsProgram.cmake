@@ -27,8 +27,9 @@ if(TARGET peekhost)
   list(APPEND zip_depends peekhost)
   set(zip_dll $<TARGET_FILE:peekhost>)
 endif()
+find_program(QUILLET_STRIP NAMES i686-w64-mingw32-strip REQUIRED)
 add_custom_target(zip
-  COMMAND ${CMAKE_SOURCE_DIR}/tools/windows/make-zip
+  COMMAND ${CMAKE_SOURCE_DIR}/tools/windows/make-zip --strip ${QUILLET_STRIP}
     ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR} ${QUILLET_ZIP} ${zip_dll}
   DEPENDS ${zip_depends}
   COMMENT "Packing ${QUILLET_ZIP}"
@@ -70,3 +71,10 @@ endif()
 list(APPEND check_args --exe $<TARGET_FILE:text_tests> --exe $<TARGET_FILE:window_tests>)
 add_test(NAME windows_imports COMMAND ${check_args})
 set_tests_properties(windows_imports PROPERTIES TIMEOUT 60 LABELS windows)
+
+# The zip as users get it: built, unpacked and checked like the programs,
+# with Quillet.exe and peekhost.dll stripped.
+add_test(NAME windows_zip COMMAND ${CMAKE_SOURCE_DIR}/tools/windows/check-zip
+  --cmake ${CMAKE_COMMAND} --build-dir ${CMAKE_BINARY_DIR} --zip ${QUILLET_ZIP}
+  --objdump ${QUILLET_OBJDUMP} --windres ${QUILLET_WINDRES})
+set_tests_properties(windows_zip PROPERTIES TIMEOUT 300 LABELS windows)

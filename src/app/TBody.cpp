@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include <wx/fontenum.h>
+
+#include "app/EditorFace.h"
 #include "app/TextPositions.h"
+#include "app/WxText.h"
 
 TBody::TBody(wxWindow* parent, wxWindowID id)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
@@ -305,13 +309,27 @@ TBody::TBulkChange::~TBulkChange()
     body_.Refresh();
 }
 
+namespace {
+
+std::vector<std::string> SystemFaces(bool fixedPitchOnly)
+{
+    std::vector<std::string> out;
+    for (const wxString& face : wxFontEnumerator::GetFacenames(wxFONTENCODING_SYSTEM, fixedPitchOnly))
+        out.push_back(Utf8(face));
+    return out;
+}
+
+} // namespace
+
 void TBody::ApplyFont(const wxString& face, int points, bool bold, bool italic)
 {
-    wxString use = face;
-    // Where the face is missing, the platform's own fixed-width face stands in.
-    wxFont probe(wxFontInfo(points).FaceName(face));
-    if (!probe.IsOk() || probe.GetFaceName().CmpNoCase(face) != 0)
-        use = wxFont(wxFontInfo(points).Family(wxFONTFAMILY_TELETYPE)).GetFaceName();
+    // A face the system does not have would be drawn in whatever the system
+    // puts in its place, often a proportional face: a fixed-pitch face that
+    // it has stands in. The face list is read each time, so that a face
+    // installed meanwhile is used at the next document.
+    const std::string shown = EditorFaceFor(Utf8(face), SystemFaces(false), SystemFaces(true));
+    const wxString use = shown.empty() ? wxFont(wxFontInfo(points).Family(wxFONTFAMILY_TELETYPE)).GetFaceName()
+                                       : Wx(shown);
     for (int style : {wxSTC_STYLE_DEFAULT, kStylePlain, kStyleSyntax}) {
         StyleSetFaceName(style, use);
         StyleSetSize(style, points);

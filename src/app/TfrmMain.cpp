@@ -256,6 +256,47 @@ wxPanel* TfrmMain::MakeToolPanel()
 
 namespace {
 
+// The caption drawn through a graphics context into a transparent picture;
+// false when nothing of it landed in the picture's alpha (GDI+ under Wine
+// draws text without coverage there).
+bool DrawCaptionSmoothly(wxImage& image, const wxString& caption, const wxFont& font, const wxColour& ink)
+{
+    const wxSize size = image.GetSize();
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
+    if (!gc) return false;
+    gc->SetFont(font, ink);
+    double w = 0, h = 0;
+    gc->GetTextExtent(caption, &w, &h);
+    gc->DrawText(caption, (size.x - w) / 2, (size.y - h) / 2);
+    gc.reset(); // the drawing lands in the image when the context goes
+    const unsigned char* alpha = image.GetAlpha();
+    return std::any_of(alpha, alpha + size.x * size.y, [](unsigned char a) { return a != 0; });
+}
+
+// The caption drawn black on white through a memory DC; its coverage
+// becomes the picture's alpha, the ink its colour.
+void DrawCaptionThroughDC(wxImage& image, const wxString& caption, const wxFont& font, const wxColour& ink)
+{
+    const wxSize size = image.GetSize();
+    wxBitmap canvas(size, 24);
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLACK);
+        const wxSize text = dc.GetTextExtent(caption);
+        dc.DrawText(caption, (size.x - text.x) / 2, (size.y - text.y) / 2);
+    }
+    const wxImage drawn = canvas.ConvertToImage();
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x) {
+            const int light = (drawn.GetRed(x, y) + drawn.GetGreen(x, y) + drawn.GetBlue(x, y)) / 3;
+            image.SetRGB(x, y, ink.Red(), ink.Green(), ink.Blue());
+            image.SetAlpha(x, y, static_cast<unsigned char>(255 - light));
+        }
+}
+
 // A text button's picture: its whole caption, drawn at 1x and 2x so that it
 // stays sharp on a high-resolution screen. The tool bar greys it when the
 // button is disabled, as it does the other pictures.
@@ -280,18 +321,23 @@ wxBitmapBundle CaptionPicture(const wxString& caption, const wxFont& font, const
         wxImage image(size);
         image.InitAlpha();
         std::fill(image.GetAlpha(), image.GetAlpha() + size.x * size.y, 0);
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));
-        if (gc) {
-            gc->SetFont(f, ink);
-            double w = 0, h = 0;
-            gc->GetTextExtent(caption, &w, &h);
-            gc->DrawText(caption, (size.x - w) / 2, (size.y - h) / 2);
-            gc.reset(); // the drawing lands in the image when the context goes
-        }
+        if (!DrawCaptionSmoothly(image, caption, f, ink)) DrawCaptionThroughDC(image, caption, f, ink);
         scales.emplace_back(image);
     }
     return wxBitmapBundle::FromBitmaps(scales[0], scales[1]);
 }
+
+// The system's tool-bar art, with the buttons only as wide as their
+// pictures and the bar's padding: the themed Windows art adds 3 pixels to
+// every button, which makes the bars wider than the default window.
+class TToolBarArt : public wxAuiDefaultToolBarArt {
+public:
+    wxAuiToolBarArt* Clone() override { return new TToolBarArt; }
+    wxSize GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) override
+    {
+        return wxAuiGenericToolBarArt::GetToolSize(dc, wnd, item);
+    }
+};
 
 } // namespace
 
@@ -302,6 +348,7 @@ wxAuiToolBar* TfrmMain::MakeToolBar(const char* name)
     auto* bar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                  wxAUI_TB_HORIZONTAL | wxAUI_TB_PLAIN_BACKGROUND);
     bar->SetName(name);
+    bar->SetArtProvider(new TToolBarArt);
     bar->SetToolBitmapSize(wxSize(16, 16));
     bar->SetToolPacking(1);
     bar->SetToolSeparation(6);

@@ -2,6 +2,7 @@
 // replace dialogs, Go to line, Undo, the clipboard keys, word wrap, the
 // editor font and Refresh.
 #include "WindowFixture.h"
+#include "StrictDialogs.h"
 
 #include <wx/stattext.h>
 
@@ -610,6 +611,44 @@ TEST_F(TEditingWindow, EditorFontDialogAppliesCancelsAndStores)
     EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 11);
     EXPECT_TRUE(body->StyleGetBold(TBody::kStylePlain));
     EXPECT_TRUE(body->StyleGetItalic(TBody::kStylePlain));
+}
+
+// A stored face that the system does not have: the editor shows a
+// fixed-pitch face that it has, at start-up and at every load, and the
+// setting keeps the user's face for when it is installed.
+TEST_F(TEditingWindow, MissingEditorFaceIsShownInAFixedPitchFaceAndStaysStored)
+{
+    const std::string missing = "Quillet Missing Face";
+    ASSERT_FALSE(wxFontEnumerator::IsValidFacename(Wx(missing)));
+    {
+        TSettingsStore s;
+        s.WriteString("Fonts", "name", missing);
+        s.WriteInteger("Fonts", "size", 12);
+    }
+    const std::string first = InRoot("first.html"), second = InRoot("second.html");
+    WriteFile(first, "<p>one</p>\r\n");
+    WriteFile(second, "<p>two</p>\r\n");
+    TfrmMain* f = StartMain({first});
+    TBody* body = f->Body();
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const wxString face = body->StyleGetFaceName(TBody::kStylePlain);
+        EXPECT_NE(Utf8(face), missing);
+        EXPECT_TRUE(wxFontEnumerator::IsValidFacename(face)) << Utf8(face);
+        EXPECT_EQ(body->StyleGetSize(TBody::kStylePlain), 12);
+        // What the editor draws: narrow and wide letters take one width.
+        EXPECT_EQ(body->TextWidth(TBody::kStylePlain, "iiiiiiiiii"), body->TextWidth(TBody::kStylePlain, "WWWWWWWWWW"))
+            << Utf8(face);
+        TSettingsStore s;
+        EXPECT_EQ(s.ReadString(QuilletSettings::kEditorFontName), missing);
+    };
+    check("start-up with a file");
+    NO_DIALOG(f->OpenOrInsertFile(second));
+    EXPECT_EQ(f->DocumentPath(), second);
+    check("another document");
+    CloseMain();
+    TSettingsStore s;
+    EXPECT_EQ(s.ReadString(QuilletSettings::kEditorFontName), missing);
 }
 
 TEST_F(TEditingWindow, PasteMarksTheDocumentModifiedEvenWithNothingToPaste)

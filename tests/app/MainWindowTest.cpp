@@ -509,7 +509,24 @@ TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
                 wxFont font = bar->GetFont();
                 font.SetFractionalPointSize(std::min(font.GetFractionalPointSize(), 8.0));
                 dc.SetFont(font);
-                EXPECT_GE(size.x, dc.GetTextExtent(wxString::FromUTF8(row->buttonCaption)).x);
+                const int extent = dc.GetTextExtent(wxString::FromUTF8(row->buttonCaption)).x;
+                EXPECT_GE(size.x, extent);
+                // The caption is really drawn, at both sizes: its opaque
+                // columns span at least half of the text's width.
+                for (int scale : {1, 2}) {
+                    const wxImage image = picture.GetBitmap(size * scale).ConvertToImage();
+                    ASSERT_TRUE(image.HasAlpha());
+                    int first = -1, last = -1;
+                    for (int x = 0; x < image.GetWidth(); ++x)
+                        for (int y = 0; y < image.GetHeight(); ++y)
+                            if (image.GetAlpha(x, y) >= 128) {
+                                if (first < 0) first = x;
+                                last = x;
+                                break;
+                            }
+                    EXPECT_GE(first, 0) << "no ink at " << scale << "x";
+                    EXPECT_GE(last - first + 1, extent * scale / 2) << scale << "x";
+                }
             } else {
                 EXPECT_EQ(size.x, 16);
             }

@@ -48,8 +48,6 @@ const TSkippedTest kSkippedUnderWine[] = {
 // to become empty; a test on it shows as skipped in every run.
 const TSkippedTest kNotYetPassingOnWindows[] = {
     {"TEditingWindow.ReplaceDialogLabelsItsFields", "reads the portable dialog's labels; the common dialog has its own"},
-    {"TMainWindow.ToolBarsHaveEveryButtonWithAWholePicture",
-     "the Windows tool bars are wider (671 and 696 pixels) than the default window's 631"},
     {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
     {"TLabelShortcutsWindow.FontDialogLettersFocusTheirFieldsAndKeepTheColour",
      "Alt+letter reaches the Apply button of the custom colour mixer on Windows"},
