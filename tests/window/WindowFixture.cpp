@@ -55,7 +55,6 @@ const TSkippedTest kSkippedUnderWine[] = {
 // the Windows program or of the test, each with what was seen. This list is
 // to become empty; a test on it shows as skipped in every run.
 const TSkippedTest kNotYetPassingOnWindows[] = {
-    {"TEditingWindow.ReplaceDialogLabelsItsFields", "reads the portable dialog's labels; the common dialog has its own"},
     {"TMainWindow.ToolBarsHaveEveryButtonWithAWholePicture",
      "the Windows tool bars are wider (671 and 696 pixels) than the default window's 631"},
     {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
