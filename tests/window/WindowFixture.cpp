@@ -58,8 +58,6 @@ const TSkippedTest kNotYetPassingOnWindows[] = {
     {"TMainWindow.ToolBarsHaveEveryButtonWithAWholePicture",
      "the Windows tool bars are wider (671 and 696 pixels) than the default window's 631"},
     {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
-    {"TLabelShortcutsWindow.FontDialogLettersFocusTheirFieldsAndKeepTheColour",
-     "Alt+letter reaches the Apply button of the custom colour mixer on Windows"},
     {"TLabelShortcutsWindow.FontPaletteShowsTheFocusAndTakesKeys", "the palette does not take the keys on Windows"},
 };
 
