@@ -243,8 +243,8 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
 }
 
 // The font dialog's palette is worked with the keys too: it takes the focus,
-// shows the focus mark while it has it, and Right then Space choose the
-// second colour.
+// shows the focus mark while it has it, Right then Space choose the second
+// colour, and Tab moves on.
 TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
 {
     TfrmMain* f = StartMain();
@@ -260,7 +260,7 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
     };
     wxImage focused, unfocused;
     wxString chosen;
-    bool hadFocus = false;
+    bool hadFocus = false, leftWithTab = false;
     d.CallAfter([&] {
         d.CallAfter([&] {
             wxUIActionSimulator sim;
@@ -280,6 +280,10 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
             sim.Char(WXK_SPACE);
             settle();
             chosen = d.pnlPreview->Text();
+            // Tab still leaves it for the next control.
+            sim.Char(WXK_TAB);
+            settle();
+            leftWithTab = wxWindow::FindFocus() != d.FontClr;
             d.txtFontFace->SetFocus();
             settle();
             unfocused = snapshot();
@@ -301,4 +305,5 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
         << "a focus mark while the palette has the focus";
     EXPECT_EQ(chosen, "800000") << "the second palette colour, maroon";
     EXPECT_EQ(d.FontClr->GetSelection(), 1);
+    EXPECT_TRUE(leftWithTab);
 }

@@ -58,7 +58,6 @@ const TSkippedTest kNotYetPassingOnWindows[] = {
     {"TMainWindow.ToolBarsHaveEveryButtonWithAWholePicture",
      "the Windows tool bars are wider (671 and 696 pixels) than the default window's 631"},
     {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
-    {"TLabelShortcutsWindow.FontPaletteShowsTheFocusAndTakesKeys", "the palette does not take the keys on Windows"},
 };
 
 // Why the running test is skipped here, or nullptr.
