@@ -44,12 +44,9 @@ set(wine_prefix ${CMAKE_BINARY_DIR}/wine)
 set(results ${CMAKE_BINARY_DIR}/results)
 file(MAKE_DIRECTORY ${results})
 
-# Not yet passing on Windows (known, to be fixed): the help page names the
-# Linux program's preview browsers.
 add_test(NAME windows_text_tests
   COMMAND ${wine_run} --prefix ${wine_prefix} --timeout 300
-    $<TARGET_FILE:text_tests> --gtest_output=xml:Z:${results}/text_tests.xml
-    --gtest_filter=-HelpPage.ToolBarSectionsNameTheButtonsLeftToRight)
+    $<TARGET_FILE:text_tests> --gtest_output=xml:Z:${results}/text_tests.xml)
 add_test(NAME windows_window_tests
   COMMAND ${wine_run} --prefix ${wine_prefix} --timeout 900
     $<TARGET_FILE:window_tests> --gtest_output=xml:Z:${results}/window_tests.xml)

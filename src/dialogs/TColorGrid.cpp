@@ -8,6 +8,10 @@
 
 #include "app/WxText.h"
 
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
 wxDEFINE_EVENT(EVT_COLORGRID_CLICK, wxCommandEvent);
 
 TColorGrid::TColorGrid(wxWindow* parent, wxWindowID id, int columns, int rows, const wxSize& cellSize,
@@ -142,6 +146,17 @@ void TColorGrid::OnKeyDown(wxKeyEvent& event)
         Refresh();
     }
 }
+
+#ifdef __WXMSW__
+WXLRESULT TColorGrid::MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM lParam)
+{
+    WXLRESULT result = wxControl::MSWWindowProc(message, wParam, lParam);
+    // Without this a dialog takes the arrow keys for moving between its
+    // controls before the grid sees them.
+    if (message == WM_GETDLGCODE && keyboard_) result |= DLGC_WANTARROWS | DLGC_WANTCHARS;
+    return result;
+}
+#endif
 
 void TColorGrid::OnLeftDown(wxMouseEvent& event)
 {

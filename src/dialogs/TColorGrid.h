@@ -53,6 +53,11 @@ public:
 
 protected:
     wxSize DoGetBestClientSize() const override;
+#ifdef __WXMSW__
+    // Tells the dialog manager that a grid worked with the keys takes the
+    // arrow keys itself.
+    WXLRESULT MSWWindowProc(WXUINT message, WXWPARAM wParam, WXLPARAM lParam) override;
+#endif
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -332,6 +332,12 @@ void TfrmFonts::btnCustomClick()
 void TfrmFonts::CloseCustomPanel()
 {
     if (!CustomPanelOpen()) return;
+    // A mixer control with the focus would keep it while hidden (Windows
+    // leaves it there) and go on taking the keys unseen; the focus moves
+    // first to the button that opens the mixer again.
+    wxWindow* focus = FindFocus();
+    if (focus && customGroup_->IsDescendant(focus))
+        (btnCustom->IsShown() ? static_cast<wxWindow*>(btnCustom) : chkColor)->SetFocus();
     wxPoint at = GetPosition();
     customGroup_->Hide();
     SetSize(at.x + kFontWideShift, at.y, kFontNarrowWidth, GetSize().y, wxSIZE_ALLOW_MINUS_ONE);

@@ -6,7 +6,11 @@
 
 #include <wx/stattext.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <wx/checkbox.h>
@@ -24,6 +28,7 @@
 #endif
 
 #include "app/SettingsStore.h"
+#include "app/TDialogBase.h"
 #include "app/TBody.h"
 #include "app/TFindReplaceDlg.h"
 #include "app/TfrmEditorFont.h"
@@ -85,14 +90,126 @@ template <class T> int CountShown(wxWindow* w)
 
 } // namespace
 
-// The replace box's two labels say what goes in each field.
+#ifdef __WXMSW__
+namespace {
+
+// A control of the common dialog, as the dialog manager sees it.
+struct TNativeItem {
+    int id;
+    std::wstring className;
+    std::string text; // as shown, with the "&" before its letter
+    bool visible;
+};
+
+std::string WindowText(HWND hwnd)
+{
+    int n = ::GetWindowTextLengthW(hwnd);
+    std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+    ::GetWindowTextW(hwnd, &text[0], n + 1);
+    text.resize(static_cast<std::size_t>(n));
+    return Utf8(wxString(text));
+}
+
+BOOL CALLBACK AddNativeItem(HWND hwnd, LPARAM out)
+{
+    wchar_t name[64] = {};
+    ::GetClassNameW(hwnd, name, 63);
+    reinterpret_cast<std::vector<TNativeItem>*>(out)->push_back(
+        {::GetDlgCtrlID(hwnd), name, WindowText(hwnd), (::GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0});
+    return TRUE;
+}
+
+// The dialog's controls in the order of its tab order, which is the order
+// in which a label's letter finds its field.
+std::vector<TNativeItem> NativeItems(HWND dialog)
+{
+    std::vector<TNativeItem> items;
+    ::EnumChildWindows(dialog, AddNativeItem, reinterpret_cast<LPARAM>(&items));
+    return items;
+}
+
+// The label of the field `id`: the last label before it in the tab order.
+std::string LabelOf(const std::vector<TNativeItem>& items, int id)
+{
+    std::string label;
+    for (const TNativeItem& item : items) {
+        if (item.id == id) return label;
+        if (_wcsicmp(item.className.c_str(), L"Static") == 0 && item.visible) label = item.text;
+    }
+    return "(no field " + std::to_string(id) + ")";
+}
+
+// A label as read, without the "&" of its letter, in small letters.
+std::string Plain(std::string s)
+{
+    s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+#endif
+
+// The replace box's two labels say what goes in each field, and what is
+// typed in them is what Replace All replaces.
 TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
 {
     TfrmMain* f = StartMain();
+#ifdef __WXMSW__
+    // Here the box is the system's common dialog, with its own labels.
+    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    f->Body()->LoadText("cat Cat cat");
+    f->Body()->SetSelStart(0);
+    f->RunCommand(cmdEditReplace);
+    Pump(50);
+    ASSERT_TRUE(dlg->GetHWND());
+    HWND native = static_cast<HWND>(dlg->GetHWND());
+    const std::vector<TNativeItem> items = NativeItems(native);
+    const std::string findLabel = LabelOf(items, edt1);
+    const std::string replaceLabel = LabelOf(items, edt2);
+    EXPECT_NE(Plain(findLabel).find("find"), std::string::npos) << findLabel;
+    EXPECT_EQ(Plain(findLabel).find("replace"), std::string::npos) << findLabel;
+    EXPECT_NE(Plain(replaceLabel).find("replace"), std::string::npos) << replaceLabel;
+
+    wxUIActionSimulator sim;
+    auto focusOn = [&](int id) {
+        HWND field = ::GetDlgItem(native, id);
+        ::SetForegroundWindow(native);
+        ::SetFocus(field);
+        Pump(20);
+        return ::GetFocus() == field;
+    };
+    // Each label's letter, pressed with Alt from the other field, goes to
+    // its own field.
+    for (const auto& [from, to, label] : {std::make_tuple(edt2, edt1, findLabel),
+                                          std::make_tuple(edt1, edt2, replaceLabel)}) {
+        const wxChar letter = MnemonicLetter(Wx(label));
+        ASSERT_NE(letter, 0) << label;
+        ASSERT_TRUE(focusOn(from));
+        sim.Char(letter, wxMOD_ALT);
+        Pump(50);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(native, to)) << label;
+    }
+
+    // What is typed with the keys into each field reaches Replace All.
+    for (const auto& [id, text] : {std::make_pair(edt1, "cat"), std::make_pair(edt2, "dog")}) {
+        ASSERT_TRUE(focusOn(id)) << id;
+        sim.Text(text);
+        Pump(50);
+    }
+    EXPECT_EQ(Utf8(dlg->FindWhat()), "cat");
+    EXPECT_EQ(Utf8(dlg->ReplaceWith()), "dog");
+    // The dialog's own Replace All button.
+    TMessage msg;
+    wxTEST_DIALOG(::SendMessageW(::GetDlgItem(native, psh2), BM_CLICK, 0, 0), TExpectMessage(&msg));
+    EXPECT_EQ(f->Body()->TextUtf8(), "dog dog dog");
+    EXPECT_EQ(msg.text, "3 replacements made.");
+#else
     std::vector<std::string> labels;
     for (wxWindow* w : f->ReplaceDialog()->GetChildren())
         if (auto* t = wxDynamicCast(w, wxStaticText)) labels.push_back(Utf8(t->GetLabel()));
     EXPECT_EQ(labels, (std::vector<std::string>{"Search for:", "Replace with:"}));
+#endif
 }
 
 TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)

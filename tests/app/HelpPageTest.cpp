@@ -306,6 +306,14 @@ TEST(HelpPage, PopupMenuSectionNamesThePopupsItems)
     EXPECT_EQ(shown, expected);
 }
 
+// Buttons that differ by system (the browser previews) are named for each,
+// marked with the system they belong to; this program's are its own.
+#ifdef _WIN32
+constexpr const char* kThisSystem = "windows";
+#else
+constexpr const char* kThisSystem = "linux";
+#endif
+
 TEST(HelpPage, ToolBarSectionsNameTheButtonsLeftToRight)
 {
     for (const auto& [bar, name] : {std::pair{TToolBar::Standard, "standard"}, std::pair{TToolBar::Extended, "extended"}}) {
@@ -313,8 +321,11 @@ TEST(HelpPage, ToolBarSectionsNameTheButtonsLeftToRight)
         for (const TCommandRow* row : ToolBarRows(bar)) expected.push_back(Lower(row->hint));
         std::vector<std::string> shown;
         for (const TElement& list : Elements(Page(), std::string("<ul class=\"buttons\" data-bar=\"") + name + "\"", "</ul>"))
-            for (const TElement& hint : Elements(list.inner, "<span class=\"hint\"", "</span>"))
-                shown.push_back(Lower(PlainText(hint.inner)));
+            for (const TElement& hint : Elements(list.inner, "<span class=\"hint\"", "</span>")) {
+                const std::string system = Attribute(hint.start, "data-system");
+                EXPECT_TRUE(system.empty() || system == "linux" || system == "windows") << hint.start;
+                if (system.empty() || system == kThisSystem) shown.push_back(Lower(PlainText(hint.inner)));
+            }
         EXPECT_EQ(shown, expected) << name << " tool bar";
     }
 }

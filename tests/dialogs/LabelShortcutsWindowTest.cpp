@@ -56,8 +56,11 @@ std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& pr
             if (prepare) prepare();
             wxUIActionSimulator sim;
             // Without a window manager the keys go to the window under the
-            // pointer once an earlier dialog has gone.
-            sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(4, 4));
+            // pointer once an earlier dialog has gone. The middle of the top
+            // edge stays over a dialog that narrows from either side (the
+            // font dialog when its custom colour panel closes).
+            const wxRect at = d.GetScreenRect();
+            sim.MouseMove(wxPoint(at.x + at.width / 2, at.y + 4));
             for (int i = 0; i < 10; ++i) {
                 wxTheApp->Yield(true);
                 wxMilliSleep(2);
@@ -145,9 +148,10 @@ TEST_F(TLabelShortcutsWindow, FontDialogLettersFocusTheirFieldsAndKeepTheColour)
     EXPECT_FALSE(d.chkColor->GetValue()) << "the check box's own letter unticks it";
 
     // With the custom colour panel open, its buttons' letters too; Apply,
-    // which closes the panel and so takes its button out of view, last.
+    // which closes the panel and so takes its button out of view, last: the
+    // focus then goes to the button that opens the panel again.
     TfrmFonts d2(f, true, "");
-    const std::vector<TPress> custom = {{'d', "btnDarker"}, {'l', "btnLighter"}, {'a', "(none)"}};
+    const std::vector<TPress> custom = {{'d', "btnDarker"}, {'l', "btnLighter"}, {'a', "btnCustom"}};
     std::string offered;
     OfferedLetters(&d2, offered);
     EXPECT_EQ(Sorted(offered), Sorted(Covered(first) + Covered(color) + Covered(custom)));
@@ -239,8 +243,8 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
 }
 
 // The font dialog's palette is worked with the keys too: it takes the focus,
-// shows the focus mark while it has it, and Right then Space choose the
-// second colour.
+// shows the focus mark while it has it, Right then Space choose the second
+// colour, and Tab moves on.
 TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
 {
     TfrmMain* f = StartMain();
@@ -256,7 +260,7 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
     };
     wxImage focused, unfocused;
     wxString chosen;
-    bool hadFocus = false;
+    bool hadFocus = false, leftWithTab = false;
     d.CallAfter([&] {
         d.CallAfter([&] {
             wxUIActionSimulator sim;
@@ -276,6 +280,10 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
             sim.Char(WXK_SPACE);
             settle();
             chosen = d.pnlPreview->Text();
+            // Tab still leaves it for the next control.
+            sim.Char(WXK_TAB);
+            settle();
+            leftWithTab = wxWindow::FindFocus() != d.FontClr;
             d.txtFontFace->SetFocus();
             settle();
             unfocused = snapshot();
@@ -297,4 +305,5 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
         << "a focus mark while the palette has the focus";
     EXPECT_EQ(chosen, "800000") << "the second palette colour, maroon";
     EXPECT_EQ(d.FontClr->GetSelection(), 1);
+    EXPECT_TRUE(leftWithTab);
 }

@@ -47,11 +47,7 @@ const TSkippedTest kSkippedUnderWine[] = {
 // the Windows program or of the test, each with what was seen. This list is
 // to become empty; a test on it shows as skipped in every run.
 const TSkippedTest kNotYetPassingOnWindows[] = {
-    {"TEditingWindow.ReplaceDialogLabelsItsFields", "reads the portable dialog's labels; the common dialog has its own"},
     {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
-    {"TLabelShortcutsWindow.FontDialogLettersFocusTheirFieldsAndKeepTheColour",
-     "Alt+letter reaches the Apply button of the custom colour mixer on Windows"},
-    {"TLabelShortcutsWindow.FontPaletteShowsTheFocusAndTakesKeys", "the palette does not take the keys on Windows"},
 };
 
 // Why the running test is skipped here, or nullptr.
