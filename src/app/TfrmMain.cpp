@@ -435,7 +435,9 @@ void TfrmMain::BuildToolbars()
         b->SetMinSize(wxSize(std::max(63, b->GetBestSize().GetWidth()), 20));
         const int id = row->id;
         b->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) { RunCommand(id); });
-        pnlCustom->GetSizer()->Add(b, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
+        // Side by side without a gap: ten of them fill 630 pixels, inside
+        // the default window on every system.
+        pnlCustom->GetSizer()->Add(b, 0, wxALIGN_CENTER_VERTICAL);
         toolButtons_.emplace(id, b);
         toolNames_[id] = row->control;
     }

@@ -471,6 +471,25 @@ TEST_F(TMainWindow, ClosingWithTheSideViewHiddenKeepsTheStoredSplitterPositions)
 // every button has its hint, its control name and a picture that is 16 px
 // high and has a 2x version; text buttons show their whole caption, and so
 // do the custom buttons; Script and Tags have drop-down arrows.
+// The custom bar, shown in the default window, has all ten buttons whole.
+TEST_F(TMainWindow, CustomBarFitsTheDefaultWindow)
+{
+    TfrmMain* f = StartMain();
+    f->RunCommand(cmdViewCustomToolbar);
+    Pump(50);
+    wxWindow* bar = f->ToolButton(cmdCustom1)->GetParent();
+    ASSERT_TRUE(bar->IsShown());
+    for (int id = cmdCustom1; id <= cmdCustom10; ++id) {
+        wxWindow* button = f->ToolButton(id);
+        const wxRect r = button->GetRect();
+        // Not squeezed by the bar's sizer when room runs out.
+        EXPECT_EQ(r.GetWidth(), button->GetMinSize().x) << id - cmdCustom1 + 1;
+        EXPECT_GE(r.GetLeft(), 0) << id - cmdCustom1 + 1;
+        EXPECT_LE(r.GetRight(), bar->GetClientSize().x - 1) << id - cmdCustom1 + 1;
+    }
+    EXPECT_LE(bar->GetClientSize().x, f->GetClientSize().x);
+}
+
 TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
 {
     {

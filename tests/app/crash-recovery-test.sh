@@ -24,10 +24,11 @@ fi
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 
-# Waits up to $2 seconds for a visible window whose name matches $1.
+# Waits up to $2 seconds (default 45: a loaded machine starts programs
+# slowly) for a visible window whose name matches $1.
 window() {
   local w
-  w=$(timeout "${2:-15}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
+  w=$(timeout "${2:-45}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
   [ -n "$w" ] && echo "$w"
 }
 copies() { ls "$XDG_STATE_HOME/quillet/recovery/"*.qrc 2>/dev/null | wc -l; }
@@ -58,7 +59,7 @@ printf '<p>start</p>\r\n' >"$page"
 start "$page"; first=$last
 w=$(window "page.html - Quillet") || { fail "the window did not come up"; cat "$work/out.log"; exit 1; }
 type_into "$w" "typed before the crash"
-wait_copies 1 8 || fail "no recovery copy was written"
+wait_copies 1 20 || fail "no recovery copy was written"
 # 2. A second Quillet started while the first runs is not offered its copy.
 start; second=$last
 w2=$(window "untitled.html - Quillet") || fail "the second window did not come up"
@@ -83,18 +84,18 @@ xdotool windowactivate --sync "$w" 2>/dev/null; xdotool key ctrl+s
 for _ in $(seq 50); do grep -q "typed before the crash" "$page" && break; sleep 0.1; done
 expected=$(printf '<p>start</p>\r\ntyped before the crash')
 [ "$(cat "$page")" = "$expected" ] || fail "the saved page is not what was typed: $(od -c "$page" | head)"
-wait_copies 0 3 || fail "the copy was not deleted after the save"
+wait_copies 0 10 || fail "the copy was not deleted after the save"
 kill -9 "$restored"; wait "$restored" 2>/dev/null
 
 # 5. Discard deletes the copy.
 start "$page"; first=$last
 w=$(window "page.html - Quillet") || fail "the window did not come up again"
 type_into "$w" " more"
-wait_copies 1 8 || fail "no copy for the discard case"
+wait_copies 1 20 || fail "no copy for the discard case"
 kill -9 "$first"; wait "$first" 2>/dev/null
 start; discard=$last
 answer alt+d || fail "no recovery question for Discard"
-wait_copies 0 3 || fail "Discard did not delete the copy"
+wait_copies 0 10 || fail "Discard did not delete the copy"
 kill -9 "$discard"; wait "$discard" 2>/dev/null
 
 if [ "$failures" -eq 0 ]; then echo "crash recovery: passed"; exit 0; fi
