@@ -3,6 +3,8 @@
 // captions, and the default-editor box against a private desktop database.
 #include "WindowFixture.h"
 
+#include <wx/dcclient.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -128,6 +130,11 @@ TEST_F(TOptionsWindow, ShowsTheDefaultsOfAFreshStart)
                       for (int i = 0; i < 5; ++i) {
                           EXPECT_EQ(d->memoQuick[i]->GetValue(), "") << "a missing script opens empty";
                           EXPECT_EQ(d->pgScripts->GetPageText(i), wxString::Format("%d", i + 1));
+                          // Scripts are markup: shown in a fixed-pitch face, even
+                          // where the system has no Courier New.
+                          wxClientDC dc(d->memoQuick[i]);
+                          dc.SetFont(d->memoQuick[i]->GetFont());
+                          EXPECT_EQ(dc.GetTextExtent("iiiiiiiiii").x, dc.GetTextExtent("WWWWWWWWWW").x);
                       }
                       EXPECT_FALSE(d->chkDefaultEditor->GetValue());
                       EXPECT_TRUE(d->TimerRunning());
