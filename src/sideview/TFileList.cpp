@@ -33,10 +33,19 @@ std::string WithSeparator(std::string folder)
 }  // namespace
 
 TFileList::TFileList(wxWindow* parent)
-    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_LIST | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
+    : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
       refreshTimer_(this)
 {
     SetName("filebox");
+    // The columns are made once, in the detail view, and stay through every
+    // change of view. (A Windows list control made in the names-only view
+    // counts a column of that view as well, which the detail view would then
+    // show as one column too many.)
+    AppendColumn("Name", wxLIST_FORMAT_LEFT, FromDIP(140));
+    AppendColumn("Size", wxLIST_FORMAT_RIGHT, FromDIP(60));
+    AppendColumn("Type", wxLIST_FORMAT_LEFT, FromDIP(100));
+    AppendColumn("Modified", wxLIST_FORMAT_LEFT, FromDIP(140));
+    SetSingleStyle(wxLC_LIST);
     auto* images = new wxImageList(16, 16, true);
     for (const char* picture : kKindPictures) {
         wxBitmapBundle b = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + picture + ".svg",
@@ -117,12 +126,6 @@ void TFileList::SetDetailView(bool detail)
     if (detail == detail_) return;
     detail_ = detail;
     SetSingleStyle(detail ? wxLC_REPORT : wxLC_LIST);
-    if (detail) {
-        AppendColumn("Name", wxLIST_FORMAT_LEFT, FromDIP(140));
-        AppendColumn("Size", wxLIST_FORMAT_RIGHT, FromDIP(60));
-        AppendColumn("Type", wxLIST_FORMAT_LEFT, FromDIP(100));
-        AppendColumn("Modified", wxLIST_FORMAT_LEFT, FromDIP(140));
-    }
     Fill();
 }
 

@@ -219,13 +219,30 @@ TEST_F(SideViewWindowTest, TiledAboveTheEditorTheListShowsColumns)
     StoreUser("dir", site_);
     StartMain();
     EXPECT_FALSE(Side().FileBox()->DetailView());
-    frame_->RunCommand(cmdViewTileHorizontal);
-    EXPECT_TRUE(Side().FileBox()->DetailView());
-    EXPECT_EQ(Side().FileBox()->GetColumnCount(), 4);
-    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
-    frame_->RunCommand(cmdViewTileVertical);
-    EXPECT_FALSE(Side().FileBox()->DetailView());
-    EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+    // Every switch to the detail view shows the same four columns, filled in.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        frame_->RunCommand(cmdViewTileHorizontal);
+        TFileList* list = Side().FileBox();
+        EXPECT_TRUE(list->DetailView());
+        EXPECT_EQ(list->GetColumnCount(), 4);
+        Names headers;
+        for (int col = 0; col < list->GetColumnCount(); ++col) {
+            wxListItem item;
+            item.SetMask(wxLIST_MASK_TEXT);
+            list->GetColumn(col, item);
+            headers.push_back(item.GetText().utf8_string());
+        }
+        EXPECT_EQ(headers, (Names{"Name", "Size", "Type", "Modified"}));
+        EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+        const long logo = list->ItemOfName("LOGO.GIF");
+        EXPECT_EQ(list->GetItemText(logo, 1).utf8_string(), "1 B");
+        EXPECT_EQ(list->GetItemText(logo, 2).utf8_string(), "Image");
+        EXPECT_FALSE(list->GetItemText(logo, 3).empty());
+        frame_->RunCommand(cmdViewTileVertical);
+        EXPECT_FALSE(list->DetailView());
+        EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "notes.txt", "zeta.HTM"}));
+    }
 }
 
 TEST_F(SideViewWindowTest, FileMadeOnDiskAppearsByItself)

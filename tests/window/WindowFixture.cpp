@@ -27,9 +27,6 @@ struct TSkippedTest {
     const char* reason;
 };
 const TSkippedTest kSkippedUnderWine[] = {
-    {"SideViewWindowTest.TiledAboveTheEditorTheListShowsColumns",
-     "the Windows list control counts five columns in the detail view where four were added; "
-     "not yet found why"},
     {"SideViewWindowTest.FileMadeOnDiskAppearsByItself",
      "the list follows the disk through folder watching, which is off under Wine (its "
      "directory-change notifications corrupt the heap)"},
