@@ -68,6 +68,10 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BuildStatusBar();
 
     BindShellCommands();
+    // The editor's popup menu is bound before the parts: a part's own handler
+    // of the same event runs first and may take a click for itself (the
+    // colour finder's right click on a colour value).
+    body->Bind(wxEVT_CONTEXT_MENU, &TfrmMain::bodyContextMenu, this);
     {
         // The document goes before the other parts: the window and the
         // parts ask it for the document's name and format.
@@ -128,7 +132,6 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
         if (e.GetActive() && !shuttingDown_)
             for (auto& part : parts_) part->FrameActivated();
     });
-    body->Bind(wxEVT_CONTEXT_MENU, &TfrmMain::bodyContextMenu, this);
 
     CreationSequence(params, workingDir);
 }

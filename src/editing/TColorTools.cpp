@@ -35,6 +35,7 @@ TColorTools::TColorTools(TMainFrame& frame) : TFramePart(frame)
         });
     }
     frame_.Editor().Bind(wxEVT_RIGHT_DOWN, &TColorTools::bodyMouseDown, this);
+    frame_.Editor().Bind(wxEVT_CONTEXT_MENU, &TColorTools::bodyContextMenu, this);
 }
 
 void TColorTools::ColorGridClick(int index)
@@ -74,10 +75,21 @@ void TColorTools::bodyMouseDown(wxMouseEvent& event)
     const std::size_t end = static_cast<std::size_t>(body.GetSelectionEnd());
     const std::string_view text = body.TextView();
     const std::string selected = body.SelTextUtf8();
-    if (!IsColorCodeSelection(selected, text.substr(std::min(end, text.size()), 1))) {
+    finderClick_ = IsColorCodeSelection(selected, text.substr(std::min(end, text.size()), 1));
+    if (!finderClick_) {
         event.Skip();
         return;
     }
     // The finder takes the place of the popup menu for this click.
     frame_.Window().CallAfter([this, selected] { OpenFinderOn(selected); });
+}
+
+void TColorTools::bodyContextMenu(wxContextMenuEvent& event)
+{
+    // Windows asks for the popup menu when the right button is released, even
+    // after its press opened the finder; that request is dropped. One from
+    // the keyboard (no position) always opens the menu.
+    const bool fromFinderClick = finderClick_ && event.GetPosition() != wxDefaultPosition;
+    finderClick_ = false;
+    if (!fromFinderClick) event.Skip();
 }

@@ -4,6 +4,7 @@
 #include "app/TFramePart.h"
 
 class wxCommandEvent;
+class wxContextMenuEvent;
 class wxMouseEvent;
 
 // The colour tools: the colour bar on the standard tool bar (a click inserts
@@ -28,4 +29,8 @@ private:
     // Inserts `code` with the "#" rule, as the finder's Insert does.
     void InsertCode(const std::string& code);
     void bodyMouseDown(wxMouseEvent& event);
+    // Keeps the popup menu shut for the right click that opened the finder.
+    void bodyContextMenu(wxContextMenuEvent& event);
+
+    bool finderClick_ = false;  // the last right press in the text opened the finder
 };

@@ -7,6 +7,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
@@ -199,6 +200,18 @@ TEST_F(TColorToolsWindow, RealMouseClicksOnTheBarAndTheText)
     auto* grid = dynamic_cast<TColorGrid*>(f->ToolButton(cmdToolColorGrid));
     ASSERT_NE(grid, nullptr);
     wxUIActionSimulator sim;
+    // A popup menu that opens is counted and closed with Escape, so that the
+    // test goes on whatever the program shows.
+    int popups = 0;
+    f->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        event.Skip();
+        if (!event.IsPopup()) return;
+        ++popups;
+        f->CallAfter([&sim] {
+            wxMilliSleep(100);
+            sim.Char(WXK_ESCAPE);
+        });
+    });
     sim.MouseMove(grid->ClientToScreen(grid->CellRect(12).GetPosition() + wxPoint(3, 3)));
     Pump(30);
     sim.MouseClick();
@@ -227,5 +240,19 @@ TEST_F(TColorToolsWindow, RealMouseClicksOnTheBarAndTheText)
             EXPECT_EQ(Utf8(d->txtColor->GetValue()), "0000ff");
             return wxID_CANCEL;
         }));
+    Pump(100);
+    EXPECT_EQ(popups, 0);
+    EXPECT_EQ(Text(), "<p bgcolor=\"#0000ff\">");
+
+    // Elsewhere in the text a right click opens the popup menu as always.
+    b->SelectRange(1, 1);
+    Pump(20);
+    sim.MouseMove(b->ClientToScreen(b->PointFromPosition(1) + wxPoint(2, 4)));
+    Pump(30);
+    NO_DIALOG({
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        Pump(300);
+    });
+    EXPECT_EQ(popups, 1);
     EXPECT_EQ(Text(), "<p bgcolor=\"#0000ff\">");
 }

@@ -30,8 +30,6 @@ const TSkippedTest kSkippedUnderWine[] = {
     {"SideViewWindowTest.FileMadeOnDiskAppearsByItself",
      "the list follows the disk through folder watching, which is off under Wine (its "
      "directory-change notifications corrupt the heap)"},
-    {"TColorToolsWindow.RealMouseClicksOnTheBarAndTheText",
-     "the synthesized right click under Wine never returns (the run hangs until its time-out)"},
     {"SideViewWindowTest.MoveToTrashAsksFirst",
      "checks the freedesktop.org trash folder of the Linux build; Wine's recycle bin is the Unix "
      "user's own trash, outside the test's folders"},
