@@ -1,7 +1,9 @@
 #include "StrictDialogs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
@@ -370,7 +372,31 @@ TEST_F(FileDropWindowTest, DraggedTextStillMovesInsideTheEditor)
     const wxPoint from = body->ClientToScreen(body->PointFromPosition(2)) + wxPoint(0, 5);
     const wxPoint to = body->ClientToScreen(body->PointFromPosition(10)) + wxPoint(3, 5);
     // Once the drag has started, it runs an event loop of its own until the
-    // button is released, so the pointer is moved by a program of its own.
+    // button is released, so the pointer is moved from outside that loop.
+#ifdef __WXMSW__
+    // Windows: through the system's input queue (SendInput), from a thread.
+    // The simulator scales each move by the display's size; it is asked here
+    // first, so that the thread does not set up the display list itself.
+    (void)wxGetDisplaySize();
+    std::atomic<bool> released{false};
+    std::thread driver([&] {
+        wxUIActionSimulator sim;
+        sim.MouseMove(from);
+        wxMilliSleep(50);
+        sim.MouseDown();
+        for (int i = 1; i <= 12; ++i) {
+            wxMilliSleep(50);
+            sim.MouseMove(from + (to - from) * i / 12);
+        }
+        wxMilliSleep(300);
+        sim.MouseUp();
+        released = true;
+    });
+    wxStopWatch sw;
+    while (!released && sw.Time() < 5000) Pump(20);
+    driver.join();
+#else
+    // Elsewhere by a program of its own.
     wxString script = wxString::Format("xdotool mousemove %d %d mousedown 1", from.x, from.y);
     for (int i = 1; i <= 12; ++i) {
         const wxPoint p = from + (to - from) * i / 12;
@@ -381,6 +407,7 @@ TEST_F(FileDropWindowTest, DraggedTextStillMovesInsideTheEditor)
     ASSERT_GT(pid, 0) << "xdotool is needed for this test";
     wxStopWatch sw;
     while (wxProcess::Exists(static_cast<int>(pid)) && sw.Time() < 5000) Pump(20);
+#endif
     Pump(300);
     EXPECT_EQ(body->TextUtf8(), " betaalpha");
 }

@@ -39,11 +39,9 @@ const TSkippedTest kSkippedUnderWine[] = {
 };
 
 // Window tests that fail on Windows and are not fixed yet: known faults of
-// the Windows program or of the test, each with what was seen. This list is
-// to become empty; a test on it shows as skipped in every run.
-const TSkippedTest kNotYetPassingOnWindows[] = {
-    {"FileDropWindowTest.DraggedTextStillMovesInsideTheEditor", "drives the mouse through xdotool, a Linux program"},
-};
+// the Windows program or of the test, each with what was seen; a test on it
+// shows as skipped in every run. Empty now: keep it that way.
+const std::vector<TSkippedTest> kNotYetPassingOnWindows = {};
 
 // Why the running test is skipped here, or nullptr.
 const char* SkipReason()
