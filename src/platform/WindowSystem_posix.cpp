@@ -16,5 +16,3 @@ void PrepareWindowSystem()
     // A setting the user made in the environment is kept in both cases.
     setenv("GDK_GL", "disable", 0);
 }
-
-bool FolderWatchingWorks() { return true; }

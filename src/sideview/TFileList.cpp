@@ -4,15 +4,13 @@
 
 #include <wx/bmpbndl.h>
 #include <wx/dir.h>
-#include <wx/evtloop.h>
 #include <wx/filename.h>
-#include <wx/fswatcher.h>
 #include <wx/imaglist.h>
 #include <wx/log.h>
 
 #include "convert/AsciiCase.h"
+#include "platform/FolderWatch.h"
 #include "platform/Paths.h"
-#include "platform/WindowSystem.h"
 #include "sideview/SideRules.h"
 
 namespace {
@@ -34,6 +32,7 @@ std::string WithSeparator(std::string folder)
 
 TFileList::TFileList(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
+      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })),
       refreshTimer_(this)
 {
     SetName("filebox");
@@ -54,17 +53,12 @@ TFileList::TFileList(wxWindow* parent)
     }
     AssignImageList(images, wxIMAGE_LIST_SMALL);
     Bind(wxEVT_LIST_COL_CLICK, &TFileList::OnColumnClick, this);
-    Bind(wxEVT_FSWATCHER, &TFileList::OnWatcher, this);
     // Changes on disk come in bursts (a save writes, truncates, renames); the
     // list is read once the burst is over.
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Reread(); }, refreshTimer_.GetId());
 }
 
-TFileList::~TFileList()
-{
-    refreshTimer_.Stop();
-    delete watcher_;
-}
+TFileList::~TFileList() { refreshTimer_.Stop(); }
 
 wxWindow* TFileList::MouseWindow()
 {
@@ -193,38 +187,9 @@ void TFileList::Fill()
     Thaw();
 }
 
-void TFileList::Watch()
-{
-    if (folder_ == watched_ && watcher_) return;
-    EnsureWatcher();
-    if (!watcher_) return;
-    wxLogNull quiet;
-    watcher_->RemoveAll();
-    watched_.clear();
-    if (folder_.empty() || !wxFileName::DirExists(Wx(folder_))) return;
-    const int events = wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY |
-                       wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR;
-    if (watcher_->Add(wxFileName::DirName(Wx(folder_)), events)) watched_ = folder_;
-}
+void TFileList::Watch() { watch_->Watch(folder_); }
 
-void TFileList::EnsureWatcher()
-{
-    if (watcher_ || !FolderWatchingWorks()) return;
-    // The watcher hooks itself into the event loop; the window is created
-    // before the main loop runs, so a loop is made active for that moment.
-    // The loop only lends its sources manager, which lives on without it.
-    wxLogNull quiet;
-    if (wxEventLoopBase::GetActive()) {
-        watcher_ = new wxFileSystemWatcher;
-    } else {
-        wxEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        watcher_ = new wxFileSystemWatcher;
-    }
-    watcher_->SetOwner(this);
-}
-
-void TFileList::OnWatcher(wxFileSystemWatcherEvent& event)
+void TFileList::FolderChanged()
 {
     // Reading the list again within a tenth of a second of the last change.
     refreshTimer_.StartOnce(100);

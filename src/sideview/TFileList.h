@@ -1,11 +1,13 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <wx/datetime.h>
-#include <wx/fswatcher.h>
 #include <wx/listctrl.h>
 #include <wx/timer.h>
+
+class TFolderWatch;
 
 
 // The side view's file list (`filebox`): the files of one folder that match
@@ -57,8 +59,7 @@ private:
     void Reload();
     void Fill();
     void Watch();
-    void EnsureWatcher();
-    void OnWatcher(wxFileSystemWatcherEvent& event);
+    void FolderChanged();
     void OnColumnClick(wxListEvent& event);
     int Compare(const TEntry& a, const TEntry& b) const;
 
@@ -68,7 +69,6 @@ private:
     TSortColumn sortColumn_ = TSortColumn::Name;
     bool ascending_ = true;
     bool detail_ = false;
-    wxFileSystemWatcher* watcher_ = nullptr;
-    std::string watched_;
+    std::unique_ptr<TFolderWatch> watch_;
     wxTimer refreshTimer_;
 };

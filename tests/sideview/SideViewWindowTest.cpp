@@ -266,6 +266,25 @@ TEST_F(SideViewWindowTest, FileMadeOnDiskAppearsByItself)
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "new page.html", "zeta.HTM"}));
 }
 
+TEST_F(SideViewWindowTest, ListStillFollowsTheDiskAfterMovingBetweenFolders)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    // Back and forth between two folders while files change in both.
+    for (int i = 0; i < 20; ++i) {
+        Side().SetSideFolder(i % 2 ? site_ : other_);
+        WriteFile(JoinPath(site_, "s.txt"), std::to_string(i));
+        WriteFile(JoinPath(other_, "o.txt"), std::to_string(i));
+        Pump(i % 3);
+    }
+    Pump(300);
+    ASSERT_EQ(Side().ListFolder(), site_);
+    WriteFile(JoinPath(site_, "late.html"), "l");
+    wxStopWatch sw;
+    while (sw.Time() < 3000 && Shown().size() != 6) Pump(20);
+    EXPECT_EQ(Shown(), (Names{"index.html", "late.html", "LOGO.GIF", "notes.txt", "s.txt", "zeta.HTM"}));
+}
+
 TEST_F(SideViewWindowTest, ClickInTheTreeResortsByName)
 {
     StoreUser("dir", site_);

@@ -27,9 +27,6 @@ struct TSkippedTest {
     const char* reason;
 };
 const TSkippedTest kSkippedUnderWine[] = {
-    {"SideViewWindowTest.FileMadeOnDiskAppearsByItself",
-     "the list follows the disk through folder watching, which is off under Wine (its "
-     "directory-change notifications corrupt the heap)"},
     {"SideViewWindowTest.MoveToTrashAsksFirst",
      "checks the freedesktop.org trash folder of the Linux build; Wine's recycle bin is the Unix "
      "user's own trash, outside the test's folders"},
