@@ -1,14 +1,26 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the main window again: a real page with its
+# Takes the README's pictures of the main window again: a real page with its
 # tags coloured and the side view on the page's folder, under a private
-# Xvfb. Needs a build (./run or ./test once) and ImageMagick.
-#   tools/screenshot.sh [out.png]     (default docs/screenshot.png)
+# Xvfb. Needs a build (./run or ./test once) and ImageMagick; --windows
+# takes the Windows program's picture under Wine (needs build/windows, which
+# ./test or tools/windows/zip makes).
+#   tools/screenshot.sh [out.png]             (default docs/screenshot.png)
+#   tools/screenshot.sh --windows [out.png]   (default docs/screenshot-windows.png)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-out="${1:-$here/docs/screenshot.png}"
-quillet="$here/build/Quillet"
-[ -x "$quillet" ] || { echo "screenshot: build Quillet first (./run or ./test)" >&2; exit 1; }
-for tool in Xvfb xdotool import; do
+windows=0
+if [ "${1:-}" = --windows ]; then windows=1; shift; fi
+if [ "$windows" = 1 ]; then
+  out="${1:-$here/docs/screenshot-windows.png}"
+  quillet="$here/build/windows/Quillet.exe"
+  tools="import convert"
+else
+  out="${1:-$here/docs/screenshot.png}"
+  quillet="$here/build/Quillet"
+  tools="Xvfb xdotool import convert"
+fi
+[ -f "$quillet" ] || { echo "screenshot: build $quillet first" >&2; exit 1; }
+for tool in $tools; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool is missing (xvfb, xdotool, imagemagick)" >&2; exit 1; }
 done
 work=$(mktemp -d)
@@ -50,6 +62,35 @@ printf '<html><body><h1>About us</h1></body></html>\n' >"$site/about.html"
 printf '<html><body><h1>Contact</h1></body></html>\n' >"$site/contact.html"
 convert -size 120x80 xc:'#d9a35b' "$site/images/loaf.gif"
 convert -size 64x64 xc:'#7a3b10' "$site/logo.gif"
+
+if [ "$windows" = 1 ]; then
+  # The same settings in the Windows program's registry key, in a Wine
+  # prefix of the picture's own.
+  winpath() { echo "Z:$1" | tr / '\\'; }
+  cat >"$work/settings.reg" <<'REG'
+REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Brightfold\Quillet\user]
+"welcome"="0"
+"colorize"="1"
+
+[HKEY_CURRENT_USER\Software\Brightfold\Quillet\window]
+"left"="0"
+"top"="0"
+"width"="1000"
+"height"="680"
+"sideview"="1"
+"splitterpos"="230"
+REG
+  run="$here/tools/windows/wine-run"
+  "$run" --prefix "$work/prefix" --timeout 120 regedit /S "$(winpath "$work/settings.reg")"
+  mkdir -p "$(dirname "$out")"
+  "$run" --prefix "$work/prefix" --timeout 120 --screenshot "$out" --shot-after 12 \
+    "$quillet" "$(winpath "$site/index.html")"
+  convert "$out" -crop 1000x680+0+0 +repage "$out"
+  echo "$out"
+  exit 0
+fi
 
 export XDG_CONFIG_HOME="$work/home/.config" XDG_STATE_HOME="$work/home/.local/state"
 export XDG_DATA_HOME="$work/home/.local/share"
