@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BenchSupport.h"
+#include "app/TextPositions.h"
 
 namespace {
 
@@ -28,6 +29,16 @@ void BM_MemchrScan(benchmark::State& state)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(doc.size()));
 }
 QUILLET_BENCH_OVER_SIZES(BM_MemchrScan);
+
+// Counting the document's characters, as the status bar's length of a
+// Windows-1252 document needs once after it opens.
+void BM_CharacterCount(benchmark::State& state)
+{
+    const std::string& doc = BenchDocument(state);
+    for (auto _ : state) benchmark::DoNotOptimize(CharacterCount(doc));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(doc.size()));
+}
+QUILLET_BENCH_OVER_SIZES(BM_CharacterCount);
 
 // What fresh memory for a result costs: a new copy of the document. Above
 // the allocator's mmap threshold (32 MiB with glibc) every new buffer comes

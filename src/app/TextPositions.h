@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string_view>
 
 #include "app/DocumentText.h"
@@ -30,6 +31,7 @@ std::size_t EncodedLength(std::string_view text, TDocumentEncoding encoding);
 // changes): its UTF-8 bytes, three more for a byte order mark, or one byte
 // per character in Windows-1252. A format that follows its declaration takes
 // the encoding the text declares; `head` is the start of the text, where a
-// declaration stands (the first 1024 bytes are enough).
-std::size_t SavedFileLength(std::size_t utf8Bytes, std::size_t characters,
+// declaration stands (the first 1024 bytes are enough). `characters` is only
+// asked for a Windows-1252 file, so a UTF-8 document is never counted.
+std::size_t SavedFileLength(std::size_t utf8Bytes, const std::function<std::size_t()>& characters,
                             const TDocumentFormat& format, std::string_view head);

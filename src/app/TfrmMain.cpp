@@ -930,7 +930,8 @@ std::size_t TfrmMain::DocumentFileLength()
         const int n = static_cast<int>(std::min<long>(length, 1024));
         head = std::string_view(body->GetRangePointer(0, n), static_cast<std::size_t>(n));
     }
-    return SavedFileLength(static_cast<std::size_t>(length), body->CharacterCount(), documentFormat, head);
+    return SavedFileLength(static_cast<std::size_t>(length), [this] { return body->CharacterCount(); }, documentFormat,
+                           head);
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,25 @@ TEST(TextPositions, CountsCharactersWithCrLfAsTwo) {
     EXPECT_EQ(CharacterCount("abc\r\n"), 5u);
     EXPECT_EQ(CharacterCount("\xC3\xA9\xC3\xA9\xC3\xA9"), 3u);         // three e acute
     EXPECT_EQ(CharacterCount("\xE2\x82\xAC x \xF0\x9F\x98\x80"), 5u); // euro, emoji
+    // Against a byte-by-byte count: every length round the word size and the
+    // 255-word batches, from every starting byte, on bytes of all kinds.
+    std::string bytes;
+    unsigned seed = 12345;
+    for (int i = 0; i < 8 * 255 * 2 + 40; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        bytes += static_cast<char>(seed >> 16);
+    }
+    bytes += std::string(3000, '\x80'); // a long run of continuation bytes
+    for (std::size_t start : {0u, 1u, 3u, 7u}) {
+        for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 2039u, 2040u, 2041u, 4080u, 4081u, 4500u,
+                                   7100u}) {
+            if (start + length > bytes.size()) continue;
+            const std::string_view piece = std::string_view(bytes).substr(start, length);
+            std::size_t expected = 0;
+            for (char c : piece) expected += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 1;
+            EXPECT_EQ(CharacterCount(piece), expected) << start << "+" << length;
+        }
+    }
 }
 
 TEST(TextPositions, ByteOffsetOfCharacter) {
@@ -76,17 +95,24 @@ TEST(TextPositions, SavedFileLengthInTheDocumentsEncoding) {
         std::string text;
         TDocumentFormat format;
         std::size_t expected;
+        bool counted; // whether the characters had to be counted
     } rows[] = {
-        {"utf-8", "caf\xC3\xA9\r\n", utf8, 7},
-        {"utf-8 with its mark", "caf\xC3\xA9\r\n", bom, 10},
-        {"windows-1252", "caf\xC3\xA9\r\n", western, 6},
-        {"no declaration", "caf\xC3\xA9", declared, 4},
-        {"declares utf-8", "<meta charset=utf-8>\xC3\xA9", declared, 22},
-        {"declares latin-1", "<meta charset=iso-8859-1>\xC3\xA9", declared, 26},
+        {"utf-8", "caf\xC3\xA9\r\n", utf8, 7, false},
+        {"utf-8 with its mark", "caf\xC3\xA9\r\n", bom, 10, false},
+        {"windows-1252", "caf\xC3\xA9\r\n", western, 6, true},
+        {"no declaration", "caf\xC3\xA9", declared, 4, true},
+        {"declares utf-8", "<meta charset=utf-8>\xC3\xA9", declared, 22, false},
+        {"declares latin-1", "<meta charset=iso-8859-1>\xC3\xA9", declared, 26, true},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(SavedFileLength(r.text.size(), CharacterCount(r.text), r.format, r.text), r.expected)
-            << r.what;
+    for (const Row& r : rows) {
+        int counts = 0;
+        const auto characters = [&] {
+            ++counts;
+            return CharacterCount(r.text);
+        };
+        EXPECT_EQ(SavedFileLength(r.text.size(), characters, r.format, r.text), r.expected) << r.what;
+        EXPECT_EQ(counts, r.counted ? 1 : 0) << r.what;
+    }
 }
 
 } // namespace
