@@ -27,9 +27,6 @@ struct TSkippedTest {
     const char* reason;
 };
 const TSkippedTest kSkippedUnderWine[] = {
-    {"SideViewWindowTest.MoveToTrashAsksFirst",
-     "checks the freedesktop.org trash folder of the Linux build; Wine's recycle bin is the Unix "
-     "user's own trash, outside the test's folders"},
     {"TOptionsWindow.DefaultEditorBoxBothWays",
      "checks the desktop's mimeapps.list of the Linux build; on Windows the association is the "
      "HKEY_CLASSES_ROOT edit command"},
