@@ -1,6 +1,7 @@
 // Tools > Options through the real main window: what the dialog shows from
 // the settings, what OK and Cancel store, the script files and their tab
-// captions, and the default-editor box against a private desktop database.
+// captions, and the default-editor box against a private desktop database
+// (on Windows against the test prefix's registry, restored afterwards).
 #include "WindowFixture.h"
 
 #include <wx/dcclient.h>
@@ -31,6 +32,10 @@
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
 #include "platform/DefaultEditor.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -69,6 +74,97 @@ void Store(const std::string& key, const std::string& value)
     TSettingsStore s;
     s.WriteString("user", key, value);
 }
+
+#ifdef _WIN32
+
+const wchar_t* const kEditCommandKey = L"htmlfile\\Shell\\Edit\\Command";
+
+// The unnamed value of a key of HKEY_CLASSES_ROOT, read straight from the
+// registry: "<no key>" or "<no value>" when there is none.
+std::string ClassesValue(const wchar_t* path)
+{
+    HKEY key = nullptr;
+    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, path, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return "<no key>";
+    DWORD type = 0, size = 0;
+    LONG rc = ::RegQueryValueExW(key, nullptr, nullptr, &type, nullptr, &size);
+    std::wstring value(size / sizeof(wchar_t) + 1, L'\0');
+    if (rc == ERROR_SUCCESS)
+        rc = ::RegQueryValueExW(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(&value[0]), &size);
+    ::RegCloseKey(key);
+    if (rc != ERROR_SUCCESS) return "<no value>";
+    if (type != REG_SZ) return "<not a string>";
+    value.resize(size / sizeof(wchar_t));
+    while (!value.empty() && value.back() == L'\0') value.pop_back();
+    return wxString(value).utf8_string();
+}
+
+std::string EditCommandInRegistry() { return ClassesValue(kEditCommandKey); }
+
+bool SetEditCommand(const std::string& command)
+{
+    HKEY key = nullptr;
+    if (::RegCreateKeyExW(HKEY_CLASSES_ROOT, kEditCommandKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                          nullptr) != ERROR_SUCCESS)
+        return false;
+    const std::wstring value = wxString::FromUTF8(command).ToStdWstring();
+    const LONG rc = ::RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                                     static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+    ::RegCloseKey(key);
+    return rc == ERROR_SUCCESS;
+}
+
+void RemoveEditCommand() { ::RegDeleteTreeW(HKEY_CLASSES_ROOT, kEditCommandKey); }
+
+std::string RunningProgram()
+{
+    wchar_t name[MAX_PATH * 4];
+    const DWORD n = ::GetModuleFileNameW(nullptr, name, MAX_PATH * 4);
+    return wxString(name, n).utf8_string();
+}
+
+// Keeps the edit command as it was: on leaving, the first key of its path
+// that was missing is deleted again, or the value is put back.
+class TKeptEditCommand {
+public:
+    TKeptEditCommand()
+    {
+        std::wstring path;
+        for (const wchar_t* part : {L"htmlfile", L"\\Shell", L"\\Edit", L"\\Command"}) {
+            path += part;
+            HKEY key = nullptr;
+            if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
+                missing_ = path;
+                break;
+            }
+            ::RegCloseKey(key);
+        }
+        if (missing_.empty()) value_ = EditCommandInRegistry();
+        saved_ = value_ != "<not a string>";
+    }
+    ~TKeptEditCommand()
+    {
+        if (!saved_) return;
+        if (!missing_.empty()) {
+            ::RegDeleteTreeW(HKEY_CLASSES_ROOT, missing_.c_str());
+        } else if (value_ == "<no value>") {
+            HKEY key = nullptr;
+            if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, kEditCommandKey, 0, KEY_SET_VALUE, &key) == ERROR_SUCCESS) {
+                ::RegDeleteValueW(key, nullptr);
+                ::RegCloseKey(key);
+            }
+        } else {
+            EXPECT_TRUE(SetEditCommand(value_));
+        }
+    }
+    bool Saved() const { return saved_; }
+
+private:
+    std::wstring missing_;
+    std::string value_;
+    bool saved_ = false;
+};
+
+#endif
 
 } // namespace
 
@@ -375,9 +471,33 @@ TEST_F(TOptionsWindow, ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSet
 
 TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
 {
+#ifdef _WIN32
+    // The shell's edit command for HTML files in the (test prefix's) registry;
+    // what it was comes back after the test.
+    TKeptEditCommand kept;
+    ASSERT_TRUE(kept.Saved());
+    const std::string other = "\"C:\\Program Files\\Other Editor\\other.exe\" \"%1\"";
+    // Without a command the box is unchecked, and OK writes none.
+    RemoveEditCommand();
+    ASSERT_EQ(EditCommandInRegistry(), "<no key>");
+    TfrmMain* f = StartMain();
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
+                      EXPECT_FALSE(d->chkDefaultEditor->GetValue());
+                      return PressOk(d);
+                  }));
+    EXPECT_EQ(EditCommandInRegistry(), "<no key>");
+    // Another editor's command: unchecked, and OK leaves it alone.
+    ASSERT_TRUE(SetEditCommand(other));
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
+                      EXPECT_FALSE(d->chkDefaultEditor->GetValue());
+                      return PressOk(d);
+                  }));
+    EXPECT_EQ(EditCommandInRegistry(), other);
+#else
     WriteFile(MimeApps(), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                           "[Added Associations]\ntext/html=firefox.desktop;\n");
     TfrmMain* f = StartMain();
+#endif
     std::string program;
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
                       program = d->ProgramPath();
@@ -387,23 +507,51 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
                   }));
     // The running program stands in while "program/path" is empty.
     EXPECT_FALSE(program.empty());
+#ifdef _WIN32
+    EXPECT_EQ(program, RunningProgram());
+    EXPECT_EQ(EditCommandInRegistry(), "\"" + program + "\" \"%1\"");
+#else
     EXPECT_EQ(ReadFile(MimeApps()), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                                     "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;\n");
     const std::string entry = ReadFile(xdgData_ + "/applications/quillet.desktop");
     EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"" + program + "\" %f\n"), std::string::npos) << entry;
+#endif
 
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
                       EXPECT_TRUE(d->chkDefaultEditor->GetValue());
                       d->chkDefaultEditor->SetValue(false);
                       return PressOk(d);
                   }));
+#ifdef _WIN32
+    EXPECT_EQ(EditCommandInRegistry(), "notepad.exe %1");
+#else
     EXPECT_EQ(ReadFile(MimeApps()), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                                     "[Added Associations]\ntext/html=firefox.desktop;\n");
+#endif
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([](TfrmOptions* d) {
                       EXPECT_FALSE(d->chkDefaultEditor->GetValue());
                       return wxID_CANCEL;
                   }));
+#ifdef _WIN32
+    // The unquoted "path %1" counts as the program's own too.
+    ASSERT_TRUE(SetEditCommand(program + " %1"));
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
+                      EXPECT_TRUE(d->chkDefaultEditor->GetValue());
+                      d->chkDefaultEditor->SetValue(false);
+                      return PressOk(d);
+                  }));
+    EXPECT_EQ(EditCommandInRegistry(), "notepad.exe %1");
+    // Another editor that took over while the dialog was open is left alone.
+    ASSERT_TRUE(SetEditCommand("\"" + program + "\" \"%1\""));
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
+                      EXPECT_TRUE(d->chkDefaultEditor->GetValue());
+                      EXPECT_TRUE(SetEditCommand(other));
+                      d->chkDefaultEditor->SetValue(false);
+                      return PressOk(d);
+                  }));
+    EXPECT_EQ(EditCommandInRegistry(), other);
+#endif
 }
 
 TEST_F(TOptionsWindow, SyntaxSampleUsesTheEditorsFaceAndSize)

@@ -26,11 +26,7 @@ struct TSkippedTest {
     const char* name;
     const char* reason;
 };
-const TSkippedTest kSkippedUnderWine[] = {
-    {"TOptionsWindow.DefaultEditorBoxBothWays",
-     "checks the desktop's mimeapps.list of the Linux build; on Windows the association is the "
-     "HKEY_CLASSES_ROOT edit command"},
-};
+const std::vector<TSkippedTest> kSkippedUnderWine = {};
 
 // Window tests that fail on Windows and are not fixed yet: known faults of
 // the Windows program or of the test, each with what was seen; a test on it
