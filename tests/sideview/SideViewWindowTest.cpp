@@ -33,7 +33,6 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-
 class SideViewWindowTest : public TWindowTest {
 protected:
     void SetUp() override
