@@ -16,12 +16,10 @@ public:
     // Watches `folder` instead of the one before; "" or a folder that cannot
     // be watched ends the watching.
     void Watch(const std::string& folder);
-    // The folder watched now ("" for none).
-    const std::string& Folder() const { return folder_; }
 
 private:
     struct TImpl;
     std::function<void()> changed_;
-    std::string folder_;
+    std::string folder_; // the folder watched now ("" for none)
     std::unique_ptr<TImpl> impl_;
 };

@@ -9,7 +9,6 @@
 
 class TFolderWatch;
 
-
 // The side view's file list (`filebox`): the files of one folder that match
 // the mask, each with a picture for its kind, sorted by name. It watches the
 // folder and follows changes on disk by itself.
