@@ -45,41 +45,30 @@ void OfferedLetters(wxWindow* w, std::string& out)
     }
 }
 
-// Shows `d` for real, lets `prepare` run once it is up, presses Alt with
-// each letter in turn and notes which control has the focus after each.
-std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& presses,
-                                      const std::function<void()>& prepare = {})
+// Lets the events of simulated keys and moves arrive.
+void Settle(int rounds = 20)
 {
-    std::vector<std::string> focused;
+    for (int i = 0; i < rounds; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+// Shows `d` for real with the pointer over it, runs `script` once it is up,
+// then closes it with Cancel; a guard ends it after ten seconds. Without a
+// window manager the keys go to the window under the pointer once an
+// earlier dialog has gone. The middle of the top edge stays over a dialog
+// that narrows from either side (the font dialog when its custom colour
+// panel closes).
+void RunShown(wxDialog& d, const std::function<void(wxUIActionSimulator&)>& script)
+{
     d.CallAfter([&] {
         d.CallAfter([&] {
-            if (prepare) prepare();
             wxUIActionSimulator sim;
-            // Without a window manager the keys go to the window under the
-            // pointer once an earlier dialog has gone. The middle of the top
-            // edge stays over a dialog that narrows from either side (the
-            // font dialog when its custom colour panel closes).
             const wxRect at = d.GetScreenRect();
             sim.MouseMove(wxPoint(at.x + at.width / 2, at.y + 4));
-            for (int i = 0; i < 10; ++i) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(2);
-            }
-            for (const TPress& p : presses) {
-                sim.Char(p.letter, wxMOD_ALT);
-                for (int i = 0; i < 20; ++i) {
-                    wxTheApp->Yield(true);
-                    wxMilliSleep(2);
-                }
-                wxWindow* w = wxWindow::FindFocus();
-                // A combo box's entry is a part of the combo box.
-                while (w && w->GetName().empty() == false && w->GetParent() != &d &&
-                       !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
-                       !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
-                       !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst"))
-                    w = w->GetParent();
-                focused.push_back(w ? w->GetName().utf8_string() : "(none)");
-            }
+            Settle(10);
+            script(sim);
             d.EndModal(wxID_CANCEL);
         });
     });
@@ -90,6 +79,29 @@ std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& pr
     guard.StartOnce(10000);
     TShowDialogsForReal forReal;
     EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
+}
+
+// Shows `d` for real, lets `prepare` run once it is up, presses Alt with
+// each letter in turn and notes which control has the focus after each.
+std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& presses,
+                                      const std::function<void()>& prepare = {})
+{
+    std::vector<std::string> focused;
+    RunShown(d, [&](wxUIActionSimulator& sim) {
+        if (prepare) prepare();
+        for (const TPress& p : presses) {
+            sim.Char(p.letter, wxMOD_ALT);
+            Settle();
+            wxWindow* w = wxWindow::FindFocus();
+            // A combo box's entry is a part of the combo box.
+            while (w && w->GetName().empty() == false && w->GetParent() != &d &&
+                   !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
+                   !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
+                   !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst"))
+                w = w->GetParent();
+            focused.push_back(w ? w->GetName().utf8_string() : "(none)");
+        }
+    });
     return focused;
 }
 
@@ -202,41 +214,22 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
     TfrmMain* f = StartMain();
     TfrmImage d(f, true);
     bool afterTabs = true, afterTyping = false;
-    d.CallAfter([&] {
-        d.CallAfter([&] {
-            wxUIActionSimulator sim;
-            sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(4, 4));
-            auto settle = [] {
-                for (int i = 0; i < 20; ++i) {
-                    wxTheApp->Yield(true);
-                    wxMilliSleep(2);
-                }
-            };
-            settle();
-            d.txtLink->SetFocus();
-            settle();
-            // Round the whole dialog and back into the field and out again.
-            for (int i = 0; i < 16; ++i) {
-                sim.Char(WXK_TAB);
-                settle();
-            }
-            afterTabs = d.chkLink->GetValue();
-            d.txtLink->SetFocus();
-            settle();
-            sim.Char(WXK_END);
-            sim.Char('x');
-            settle();
-            afterTyping = d.chkLink->GetValue();
-            d.EndModal(wxID_CANCEL);
-        });
+    RunShown(d, [&](wxUIActionSimulator& sim) {
+        d.txtLink->SetFocus();
+        Settle();
+        // Round the whole dialog and back into the field and out again.
+        for (int i = 0; i < 16; ++i) {
+            sim.Char(WXK_TAB);
+            Settle();
+        }
+        afterTabs = d.chkLink->GetValue();
+        d.txtLink->SetFocus();
+        Settle();
+        sim.Char(WXK_END);
+        sim.Char('x');
+        Settle();
+        afterTyping = d.chkLink->GetValue();
     });
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (d.IsModal()) d.EndModal(wxID_ABORT);
-    });
-    guard.StartOnce(10000);
-    TShowDialogsForReal forReal;
-    EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
     EXPECT_FALSE(afterTabs);
     EXPECT_TRUE(afterTyping);
     EXPECT_EQ(d.txtLink->GetValue(), "http://x");
@@ -261,42 +254,23 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
     wxImage focused, unfocused;
     wxString chosen;
     bool hadFocus = false, leftWithTab = false;
-    d.CallAfter([&] {
-        d.CallAfter([&] {
-            wxUIActionSimulator sim;
-            sim.MouseMove(d.GetScreenRect().GetTopLeft() + wxPoint(4, 4));
-            auto settle = [] {
-                for (int i = 0; i < 20; ++i) {
-                    wxTheApp->Yield(true);
-                    wxMilliSleep(2);
-                }
-            };
-            settle();
-            d.FontClr->SetFocus();
-            settle();
-            hadFocus = wxWindow::FindFocus() == d.FontClr;
-            focused = snapshot();
-            sim.Char(WXK_RIGHT);
-            sim.Char(WXK_SPACE);
-            settle();
-            chosen = d.pnlPreview->Text();
-            // Tab still leaves it for the next control.
-            sim.Char(WXK_TAB);
-            settle();
-            leftWithTab = wxWindow::FindFocus() != d.FontClr;
-            d.txtFontFace->SetFocus();
-            settle();
-            unfocused = snapshot();
-            d.EndModal(wxID_CANCEL);
-        });
+    RunShown(d, [&](wxUIActionSimulator& sim) {
+        d.FontClr->SetFocus();
+        Settle();
+        hadFocus = wxWindow::FindFocus() == d.FontClr;
+        focused = snapshot();
+        sim.Char(WXK_RIGHT);
+        sim.Char(WXK_SPACE);
+        Settle();
+        chosen = d.pnlPreview->Text();
+        // Tab still leaves it for the next control.
+        sim.Char(WXK_TAB);
+        Settle();
+        leftWithTab = wxWindow::FindFocus() != d.FontClr;
+        d.txtFontFace->SetFocus();
+        Settle();
+        unfocused = snapshot();
     });
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (d.IsModal()) d.EndModal(wxID_ABORT);
-    });
-    guard.StartOnce(10000);
-    TShowDialogsForReal forReal;
-    EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
     EXPECT_TRUE(d.FontClr->AcceptsFocusFromKeyboard());
     EXPECT_TRUE(hadFocus);
     ASSERT_TRUE(focused.IsOk() && unfocused.IsOk());
