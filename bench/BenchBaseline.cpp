@@ -40,6 +40,20 @@ void BM_CharacterCount(benchmark::State& state)
 }
 QUILLET_BENCH_OVER_SIZES(BM_CharacterCount);
 
+// The same count a byte at a time, the way it was done before: what the
+// eight-byte steps of CharacterCount gain, in the same run.
+void BM_CharacterCountByteByByte(benchmark::State& state)
+{
+    const std::string& doc = BenchDocument(state);
+    for (auto _ : state) {
+        std::size_t n = 0;
+        for (const char c : doc) n += (static_cast<unsigned char>(c) & 0xC0) == 0x80 ? 0 : 1;
+        benchmark::DoNotOptimize(n);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(doc.size()));
+}
+QUILLET_BENCH_OVER_SIZES(BM_CharacterCountByteByByte);
+
 // What fresh memory for a result costs: a new copy of the document. Above
 // the allocator's mmap threshold (32 MiB with glibc) every new buffer comes
 // straight from the kernel and each of its pages faults on first touch.
