@@ -113,6 +113,21 @@ std::string InChild(const std::function<std::string()>& body, bool asOtherUser) 
 
 std::string Outcome(bool ok, const std::string& error) { return (ok ? "ok:" : "failed:") + error; }
 
+// Saves `bytes` to `path` in a child whose file size limit (4 KB) makes the
+// write fail as a full disk would; the outcome as Outcome gives it.
+std::string SaveOnAFullDisk(const std::string& path, const std::string& bytes) {
+    return InChild(
+        [&] {
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{4096, 4096};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return std::string("setrlimit failed");
+            std::string error;
+            return Outcome(WriteFileSafely(path, bytes, error), error);
+        },
+        false);
+}
+
 const std::string kOld = "<p>old \xE9 text</p>\r\n\0tail"s;
 const std::string kNew = "<p>new text</p>\n"s;
 
@@ -207,18 +222,7 @@ TEST_F(SafeFileTest, ReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
 
 TEST_F(SafeFileTest, FullDiskKeepsOldFile) {
     Put(Path("page.html"), kOld, 0640);
-    // A file size limit makes the write fail as a full disk would.
-    const std::string big(256 * 1024, 'x');
-    const std::string report = InChild(
-        [&] {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return std::string("setrlimit failed");
-            std::string error;
-            return Outcome(WriteFileSafely(Path("page.html"), big, error), error);
-        },
-        false);
+    const std::string report = SaveOnAFullDisk(Path("page.html"), std::string(256 * 1024, 'x'));
     EXPECT_EQ(report, "failed:"s + std::strerror(EFBIG));
     EXPECT_EQ(Get(Path("page.html")), kOld);
     EXPECT_EQ(ModeOf(Path("page.html")), 0640u);
@@ -248,17 +252,7 @@ TEST_F(SafeFileTest, HardLinksStayOneFile) {
 
     // The new contents do not fit (a file size limit stands for a full
     // disk): the old ones come back from the backup.
-    const std::string big(256 * 1024, 'x');
-    const std::string report = InChild(
-        [&] {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{4096, 4096};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return std::string("setrlimit failed");
-            std::string e;
-            return Outcome(WriteFileSafely(Path("hard2.html"), big, e), e);
-        },
-        false);
+    const std::string report = SaveOnAFullDisk(Path("hard2.html"), std::string(256 * 1024, 'x'));
     EXPECT_EQ(report.rfind("failed:"s + std::strerror(EFBIG), 0), 0u) << report;
     EXPECT_EQ(Get(Path("hard1.html")), kNew);
     EXPECT_EQ(Get(Path("hard2.html")), kNew);
