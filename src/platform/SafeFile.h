@@ -30,6 +30,10 @@ bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::st
 // named ones.
 void UseUnnamedTempFiles(bool on);
 
+// Whether a process of this id may be running (true when that cannot be
+// told): the program's temporary and lock files name their process.
+bool ProcessMayRun(long long pid);
+
 // Why a read failed.
 enum class TReadFailure {
     None,

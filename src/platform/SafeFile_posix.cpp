@@ -95,10 +95,8 @@ void RemoveStaleTemps(const std::string& folder) {
         if (dash == std::string::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
             continue;
         const long long pid = std::strtoll(rest.substr(0, dash).c_str(), nullptr, 10);
-        if (pid <= 0 || pid == getpid() || pid > INT_MAX)
-            continue;
-        if (kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
-            continue; // a process of that id runs (or may): its file may be in use
+        if (pid == getpid() || ProcessMayRun(pid))
+            continue; // its file may be in use
         const std::string path = folder + "/" + name;
         struct stat st;
         if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
@@ -338,6 +336,12 @@ bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::st
 }
 
 void UseUnnamedTempFiles(bool on) { UnnamedTempFiles() = on; }
+
+bool ProcessMayRun(long long pid) {
+    if (pid <= 0 || pid > INT_MAX)
+        return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
+}
 
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,
                    std::size_t maxBytes) {

@@ -80,14 +80,6 @@ bool AllDigits(const std::wstring& s) {
     return !s.empty() && s.size() < 11 && s.find_first_not_of(L"0123456789") == std::wstring::npos;
 }
 
-bool ProcessRuns(DWORD pid) {
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, pid);
-    if (!process)
-        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
-    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
-    CloseHandle(process);
-    return running;
-}
 
 // Removes the temporary files that a save of this program left in `folder`
 // when its process ended in the middle ("~<name>.qsave-<pid>.<n>.tmp", a plain
@@ -114,7 +106,7 @@ void RemoveStaleTemps(const std::wstring& folder) {
         if (mark == std::wstring::npos || mark == 0 || from > last || !AllDigits(name.substr(from, last - from)))
             continue;
         const unsigned long long pid = std::wcstoull(name.substr(from, last - from).c_str(), nullptr, 10);
-        if (pid == 0 || pid > 0xFFFFFFFFull || pid == GetCurrentProcessId() || ProcessRuns(static_cast<DWORD>(pid)))
+        if (pid == GetCurrentProcessId() || ProcessMayRun(static_cast<long long>(pid)))
             continue;
         DeleteFileW((folder + data.cFileName).c_str());
     } while (FindNextFileW(find, &data));
@@ -275,6 +267,17 @@ bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::st
 }
 
 void UseUnnamedTempFiles(bool) {}
+
+bool ProcessMayRun(long long pid) {
+    if (pid <= 0 || pid > 0xFFFFFFFFll)
+        return false;
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
 
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,
                    std::size_t maxBytes) {
