@@ -25,7 +25,7 @@ void TDiskChangeCheck::DocumentRestored(const std::string& path, const TFileStam
 void TDiskChangeCheck::DocumentRenamed(const std::string& from, const std::string& to)
 {
     // A rename keeps the file itself, and so its stamp.
-    if (from == path_) path_ = to;
+    if (!path_.empty()) path_ = to;
 }
 
 bool TDiskChangeCheck::CanWrite(const std::string& path)

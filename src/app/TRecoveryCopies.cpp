@@ -46,9 +46,21 @@ TRecoveryCopies::TRecoveryCopies(TMainFrame& frame) : TFramePart(frame)
         folderReported_ = true;
     } else {
         const std::string name = RecoveryInstanceName();
-        lock_ = TFileLock::TryTake(folder_ + name + ".lock", name + "\n");
-        copyPath_ = folder_ + name + ".qrc";
-        worker_ = std::thread([this] { WorkerLoop(); });
+        const std::string lockPath = folder_ + name + ".lock";
+        lock_ = TFileLock::TryTake(lockPath, name + "\n");
+        if (!lock_) {
+            // The name is this process's own: whatever has it (a link) goes.
+            RemoveFileIfPresent(lockPath);
+            lock_ = TFileLock::TryTake(lockPath, name + "\n");
+        }
+        if (lock_) {
+            copyPath_ = folder_ + name + ".qrc";
+            worker_ = std::thread([this] { WorkerLoop(); });
+        } else {
+            // Unlocked copies would be offered to the next Quillet while this one runs.
+            frame_.LogError("Recovery: " + lockPath + " cannot be locked; unsaved work is not copied in this run");
+            folderReported_ = true;
+        }
     }
     frame_.Editor().Bind(wxEVT_STC_MODIFIED, &TRecoveryCopies::EditorModified, this);
     bound_ = true;
@@ -245,7 +257,7 @@ void TRecoveryCopies::StartingUp()
     RemoveStaleLocks();
     std::vector<std::string> names = ListRecoveryCopies(folder_);
     std::sort(names.begin(), names.end());
-    const std::string own = copyPath_.substr(folder_.size());
+    const std::string own = copyPath_.empty() ? std::string() : copyPath_.substr(folder_.size());
     for (const std::string& name : names) {
         if (name == own) continue;
         if (!OfferCopy(folder_, name)) break;

@@ -526,6 +526,7 @@ TEST_F(TRecoveryWindow, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
     WriteFile(victim, "not Quillet's\r\n");
     wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
     ASSERT_EQ(symlink(victim.c_str(), OwnCopy().c_str()), 0);
+    ASSERT_EQ(symlink(victim.c_str(), OwnLock().c_str()), 0);
     TfrmMain* f = StartMain();
     f->Body()->ReplaceSelUtf8("typed");
     TRecoveryCopy copy;
@@ -536,6 +537,10 @@ TEST_F(TRecoveryWindow, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
     ASSERT_EQ(lstat(OwnCopy().c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 07777, 0600u);
+    // The lock too is a file of its own, and held.
+    ASSERT_EQ(lstat(OwnLock().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(TFileLock::TryTake(OwnLock()), nullptr);
 }
 
 // The id of a process that has ended.
