@@ -19,6 +19,7 @@
 
 #include "StrictDialogs.h"
 
+#include "app/RecentFiles.h"
 #include "app/RecoveryCopy.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
@@ -398,7 +399,7 @@ TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
     f->RunCommand(cmdFileSave); // puts it into the recent files
     {
         TSettingsStore s;
-        ASSERT_EQ(s.ReadString("MRU List", "1", ""), before);
+        ASSERT_EQ(s.ReadString("MRU List", "1", ""), RecentFileKey(before, kCaseSensitiveNames));
     }
     f->Body()->SetSelStart(0);
     f->Body()->ReplaceSelUtf8("edited ");
@@ -424,7 +425,7 @@ TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
     EXPECT_EQ(f->GetTitle().utf8_string(), "home.html - Quillet");
     {
         TSettingsStore s;
-        EXPECT_EQ(s.ReadString("MRU List", "1", ""), after);
+        EXPECT_EQ(s.ReadString("MRU List", "1", ""), RecentFileKey(after, kCaseSensitiveNames));
     }
     ASSERT_TRUE(WaitFor([&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok &&
                                      copy.path == after; }, 4000));
