@@ -14,6 +14,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -32,6 +33,7 @@
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
 #include "platform/DefaultEditor.h"
+#include "tools/UserTools.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -624,6 +626,40 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
                       return wxID_OK;
                   }));
     EXPECT_EQ(Stored("deftool1"), InRoot("tool"));
+}
+
+// A program chosen from a folder with a blank is stored quoted, so that it
+// starts as one program; the dialog starts at the quoted path, unquoted.
+TEST_F(TOptionsWindow, BrowsedProgramWithABlankIsQuoted)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(Wx(InRoot("my tools"))));
+    const std::string tool = InRoot("my tools/tool");
+    WriteFile(tool, "#!/bin/sh\n");
+    TfrmMain* f = StartMain();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        wxTEST_DIALOG(f->RunCommand(cmdToolsOptions),
+                      Options([&](TfrmOptions* d) {
+                          wxCommandEvent click(wxEVT_BUTTON, d->BrowseUser[0]->GetId());
+                          click.SetEventObject(d->BrowseUser[0]);
+                          d->BrowseUser[0]->GetEventHandler()->ProcessEvent(click);
+                          EXPECT_EQ(Utf8(d->txtUserTool[0]->GetValue()), "\"" + tool + "\"");
+                          return PressOk(d);
+                      }),
+                      TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                          if (round == 1) {
+                              for (int i = 0; i < 400 && Utf8(d->GetPath()) != tool; ++i) {
+                                  wxTheApp->Yield(true);
+                                  wxMilliSleep(5);
+                              }
+                              EXPECT_EQ(Utf8(d->GetPath()), tool);
+                          }
+                          SetPathNow(d, tool);
+                          return wxID_OK;
+                      }));
+    }
+    EXPECT_EQ(Stored("mapedit"), "\"" + tool + "\"");
+    EXPECT_EQ(SplitCommandLine(Stored("mapedit")), std::vector<std::string>{tool});
 }
 
 TEST_F(TOptionsWindow, EditScriptsOpensOnTheScriptsPage)
