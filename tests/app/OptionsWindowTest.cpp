@@ -180,17 +180,27 @@ protected:
         savedData_ = {data != nullptr, data ? data : ""};
         xdgData_ = InRoot("xdg-data");
         wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(xdgData_));
+        // A system data folder of the test's own in front of the system's
+        // (GTK finds its icons and file types there), where a test may put
+        // the package's entry.
+        const char* dirs = std::getenv("XDG_DATA_DIRS");
+        savedDirs_ = {dirs != nullptr, dirs ? dirs : ""};
+        const std::string system = dirs && *dirs ? dirs : "/usr/local/share/:/usr/share/";
+        wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(InRoot("xdg-system") + ":" + system));
     }
     void TearDown() override
     {
         if (savedData_.first) wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(savedData_.second));
         else wxUnsetEnv("XDG_DATA_HOME");
+        if (savedDirs_.first) wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(savedDirs_.second));
+        else wxUnsetEnv("XDG_DATA_DIRS");
         TWindowTest::TearDown();
     }
     std::string Script(int n) const { return JoinPath(dataDir_, "qh" + std::to_string(n) + ".htx"); }
     std::string MimeApps() const { return configDir_ + "/mimeapps.list"; }
 
     std::string xdgData_;
+    std::pair<bool, std::string> savedDirs_;
     std::pair<bool, std::string> savedData_;
 };
 
@@ -496,6 +506,7 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
                   }));
     EXPECT_EQ(EditCommandInRegistry(), other);
 #else
+    ASSERT_EQ(SystemDesktopEntryPath(), "") << "the package's desktop entry is installed on this machine";
     WriteFile(MimeApps(), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                           "[Added Associations]\ntext/html=firefox.desktop;\n");
     TfrmMain* f = StartMain();
@@ -516,7 +527,8 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
     EXPECT_EQ(ReadFile(MimeApps()), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                                     "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;\n");
     const std::string entry = ReadFile(xdgData_ + "/applications/quillet.desktop");
-    EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=text/html;application/xhtml+xml;text/plain;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nIcon=quillet\n"), std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"" + program + "\" %f\n"), std::string::npos) << entry;
 #endif
 
@@ -530,6 +542,7 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
 #else
     EXPECT_EQ(ReadFile(MimeApps()), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                                     "[Added Associations]\ntext/html=firefox.desktop;\n");
+    EXPECT_FALSE(wxFileExists(Wx(xdgData_ + "/applications/quillet.desktop"))) << "the entry it wrote goes";
 #endif
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([](TfrmOptions* d) {
                       EXPECT_FALSE(d->chkDefaultEditor->GetValue());
@@ -555,6 +568,28 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
     EXPECT_EQ(EditCommandInRegistry(), other);
 #endif
 }
+
+#ifndef _WIN32
+// With the package's desktop entry installed the box writes only the
+// association, and unticking leaves no trace: no entry, no empty group.
+TEST_F(TOptionsWindow, DefaultEditorBoxWithThePackagesEntry)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(Wx(InRoot("xdg-system/applications")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    WriteFile(InRoot("xdg-system/applications/quillet.desktop"), "[Desktop Entry]\nName=Quillet\nExec=quillet %f\n");
+    TfrmMain* f = StartMain();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
+                          EXPECT_EQ(d->chkDefaultEditor->GetValue(), !on);
+                          d->chkDefaultEditor->SetValue(on);
+                          return PressOk(d);
+                      }));
+        EXPECT_FALSE(wxFileExists(Wx(xdgData_ + "/applications/quillet.desktop")));
+        if (on) EXPECT_EQ(ReadFile(MimeApps()), "[Added Associations]\ntext/html=quillet.desktop;\n");
+        else EXPECT_FALSE(wxFileExists(Wx(MimeApps())));
+    }
+}
+#endif
 
 TEST_F(TOptionsWindow, SyntaxSampleUsesTheEditorsFaceAndSize)
 {
