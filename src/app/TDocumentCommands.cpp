@@ -486,7 +486,7 @@ void TDocumentCommands::InsertTextFromFileClick()
 
 std::string TDocumentCommands::PrintHeader() const
 {
-    return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, LocalNow(), CurrentDateLocale()));
+    return PrintHeaderLine(documentPath_, FormatLocalDate(kPrintDatePattern, LocalNow()));
 }
 
 wxPrintDialogData TDocumentCommands::PrintSetup() const

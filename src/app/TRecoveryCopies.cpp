@@ -23,7 +23,8 @@ std::string Stem(const std::string& name) { return name.substr(0, name.size() - 
 
 std::string LocalTime(std::int64_t savedAt)
 {
-    return Utf8(wxDateTime(static_cast<time_t>(savedAt)).Format("%d.%m.%Y %H:%M"));
+    // The short date and time, as the status bar shows the clock.
+    return FormatLocalDate("ddddd t", LocalTimeOf(wxDateTime(static_cast<time_t>(savedAt))));
 }
 
 } // namespace

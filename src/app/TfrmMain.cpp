@@ -867,7 +867,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 
 wxString TfrmMain::StatusClockText()
 {
-    return wxString::FromUTF8(FormatDatePattern(kStatusClockPattern, LocalNow(), CurrentDateLocale()));
+    return wxString::FromUTF8(FormatLocalDate(kStatusClockPattern, LocalNow()));
 }
 
 void TfrmMain::ShowStatusText(int panel, const wxString& text)
