@@ -383,6 +383,24 @@ TEST_F(TOptionsWindow, OkStoresEveryField)
     EXPECT_TRUE(f->Prefs().stampAsPageText);
 }
 
+TEST_F(TOptionsWindow, EveryControlARowNamesIsThereAndOfTheRowsKind)
+{
+    TfrmMain* f = StartMain();
+    TfrmOptions dlg(f, f->Body()->StyleGetFont(wxSTC_STYLE_DEFAULT));
+    int shown = 0;
+    for (const TSettingKey* key : SettingsTable()) {
+        if (!key->control) continue;
+        ++shown;
+        wxWindow* control = dlg.FindWindow(key->control);
+        ASSERT_NE(control, nullptr) << key->control;
+        if (key->type == TSettingType::Bool)
+            EXPECT_NE(dynamic_cast<wxCheckBox*>(control), nullptr) << key->control;
+        else
+            EXPECT_NE(dynamic_cast<wxTextCtrl*>(control), nullptr) << key->control;
+    }
+    EXPECT_EQ(shown, 23);
+}
+
 TEST_F(TOptionsWindow, ScriptTabCaptionChangesOnlyAfterOk)
 {
     WriteFile(Script(1), "<!-Old title\r\n<p>one</p>\r\n");
