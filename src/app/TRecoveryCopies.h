@@ -10,6 +10,7 @@
 
 #include <wx/timer.h>
 
+#include "app/DocumentRole.h"
 #include "app/TFramePart.h"
 
 class TFileLock;
@@ -24,7 +25,7 @@ class wxStyledTextEvent;
 // waits for the disk. A save, New, Open and a clean close delete the copy.
 class TRecoveryCopies : public TFramePart {
 public:
-    explicit TRecoveryCopies(TMainFrame& frame);
+    TRecoveryCopies(TMainFrame& frame, TDocumentRole& documents);
     ~TRecoveryCopies() override;
 
     void StartingUp() override;
@@ -43,6 +44,8 @@ public:
     static constexpr int kLongestDelayMs = 10000;
 
 private:
+    TDocumentRole& documents_;
+
     using TClock = std::chrono::steady_clock;
 
     class TCopyTimer : public wxTimer {

@@ -67,46 +67,20 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     BuildClientArea();
     BuildStatusBar();
 
-    BindShellCommands();
+    BindLayoutCommands();
     // The editor's popup menu is bound before the parts: a part's own handler
     // of the same event runs first and may take a click for itself (the
     // colour finder's right click on a colour value).
     body->Bind(wxEVT_CONTEXT_MENU, &TfrmMain::bodyContextMenu, this);
-    {
-        // The document goes before the other parts: the window and the
-        // parts ask it for the document's name and format.
-        auto docs = std::make_unique<TDocumentCommands>(
-            *this, TDocumentWindow{parts_, [this](bool enabled) { SetUndoButtonEnabled(enabled); },
-                                   [this](const std::vector<std::string>& captions) { ShowRecentFileItems(captions); }});
-        docs_ = docs.get();
-        parts_.push_back(std::move(docs));
-    }
-    {
-        // Colouring: the window and the parts ask it to colour.
-        auto coloring = std::make_unique<TSyntaxColoring>(*this);
-        coloring_ = coloring.get();
-        parts_.push_back(std::move(coloring));
-        // What the markup commands start from and how their results reach
-        // the editor.
-        auto markup = std::make_unique<TMarkupEditing>(*this, *coloring_);
-        markup_ = markup.get();
-        parts_.push_back(std::move(markup));
-    }
-    {
-        // Search and editing come before the parts with key bindings: those
-        // go after the editor's own shortcuts are freed.
-        auto edit = std::make_unique<TEditCommands>(*this);
-        edit_ = edit.get();
-        parts_.push_back(std::move(edit));
-    }
-    {
-        // The side view: the window shows "dir" in it at start-up and
-        // stores its folder on closing.
-        auto side = std::make_unique<TSideView>(*this);
-        sideView_ = side.get();
-        parts_.push_back(std::move(side));
-    }
-    for (auto& part : MakeFrameParts(*this)) parts_.push_back(std::move(part));
+    // Every part, wired to the roles it needs, in FrameParts.cpp.
+    const TWindowParts own = MakeFrameParts(
+        *this, parts_,
+        TDocumentWindow{parts_, [this](const std::vector<std::string>& captions) { ShowRecentFileItems(captions); }});
+    docs_ = own.documents;
+    coloring_ = own.coloring;
+    markup_ = own.markup;
+    edit_ = own.editing;
+    sideView_ = own.sideView;
     // Each reserved range has one handler, which passes the item's index on
     // to the part that bound the range.
     for (const TCommandRange& range : kCommandRanges) {
@@ -646,13 +620,13 @@ void TfrmMain::RunCommand(int id)
 void TfrmMain::CreationSequence(const std::vector<std::string>& params, const std::string& workingDir)
 {
     wxToolTip::SetDelay(600);
-    SetKeyStates(false, false);
+    markup_->SetKeyStates(false, false);
     LoadWindowSettings();
     spMain->SetSashPosition(sidePosition_);
     spSide->SetSashPosition(treePosition_);
-    ShowRecentFiles();
+    docs_->ShowRecentFiles();
     ApplyToolbarLayout();
-    ApplyWordWrap();
+    edit_->ApplyWordWrap();
     ApplySideViewLayout();
     SetDocumentTitle("untitled.html");
     for (auto& part : parts_) part->StartingUp();
@@ -670,9 +644,9 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
                 !docs_->AskSaveChanges("Save changes to " + DocumentNameFromTitle() + "?", true);
             if (keepRestored) {
                 // The restored text stays in the editor.
-            } else if (exists && LoadDocumentFile(path)) {
+            } else if (exists && docs_->LoadDocumentFile(path)) {
                 docs_->SetRestored(false);
-                SetDocumentPath(path);
+                docs_->SetPath(path);
                 SetDocumentTitle(path);
                 body->ClearModifiedFlag();
                 body->PutCaretAtStart();
@@ -688,7 +662,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
         }
     }
 
-    ClearSearchTexts();
+    edit_->ClearSearchTexts();
     if (!docs_->Restored()) body->ClearModifiedFlag();
     ShowAtNormalBounds();
     // A settings file the store would not read is said once, and logged.
@@ -699,11 +673,11 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
     }
     body->SetFocus();
     body->PutCaretAtStart();
-    ApplyEditorFont();
+    edit_->ApplyEditorFont();
     UpdateStatusBar();
     StartStatusClock();
     if (!docs_->Restored()) body->ClearModifiedFlag();
-    if (Preferences.colorize) ColorizeAll();
+    if (Preferences.colorize) coloring_->ColorizeAll();
     // Wrapped lines need no horizontal scroll bar.
     body->SetUseHorizontalScrollBar(body->GetWrapMode() == wxSTC_WRAP_NONE);
     body->SetUseVerticalScrollBar(true);
@@ -795,8 +769,8 @@ void TfrmMain::ApplyPreferences()
 
 void TfrmMain::NoteTextChanged()
 {
-    SetUndoMenuEnabled(true);
-    SetUndoButtonEnabled(true);
+    edit_->SetUndoMenuEnabled(true);
+    edit_->SetUndoButtonEnabled(true);
     for (auto& part : parts_) part->TextChanged();
 }
 
@@ -855,7 +829,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
     const long sel = body->SelStart();
     const int line = body->LineOfPos(sel);
-    return {wxString::FromUTF8(DocumentPath()), FormatByteCount(DocumentFileLength()),
+    return {wxString::FromUTF8(docs_->Path()), FormatByteCount(DocumentFileLength()),
             wxString::Format("Ln:%d Col:%zu", line + 1, body->ColumnOf(sel)),
             body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }
@@ -923,7 +897,7 @@ void TfrmMain::Timer1Timer(wxTimerEvent&)
 std::size_t TfrmMain::DocumentFileLength()
 {
     const long length = body->GetLength();
-    const TDocumentFormat documentFormat = DocumentFormat();
+    const TDocumentFormat documentFormat = docs_->Format();
     // Only a format that follows its declaration needs the text's start.
     std::string_view head;
     if (documentFormat.byDeclaration && length > 0) {
@@ -1011,7 +985,7 @@ void TfrmMain::FormResize(wxSizeEvent& event)
 // ---------------------------------------------------------------------------
 // Commands of the window itself
 
-void TfrmMain::BindShellCommands()
+void TfrmMain::BindLayoutCommands()
 {
     Command(cmdViewStandardToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(0); });
     Command(cmdViewExtendedToolbar, [this](wxCommandEvent&) { ViewToolbarToggle(1); });
@@ -1114,7 +1088,7 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
     StoreWindowLayout(IsMaximized());
     // A close the system forces (CanVeto false) cannot be refused; the
     // question is still asked so that Yes saves.
-    if (!QuerySaveChanges("Save changes to " + name + "?") && event.CanVeto()) {
+    if (!docs_->QuerySaveChanges("Save changes to " + name + "?") && event.CanVeto()) {
         event.Veto();
         return;
     }
@@ -1160,60 +1134,3 @@ void TfrmMain::EndProgress()
     editorPane->Layout();
     SetTitle(savedCaption_);
 }
-
-// ---------------------------------------------------------------------------
-// The document, kept by its part
-
-const std::string& TfrmMain::DocumentPath() const { return docs_->Path(); }
-void TfrmMain::SetDocumentPath(const std::string& path) { docs_->SetPath(path); }
-TDocumentFormat TfrmMain::DocumentFormat() const { return docs_->Format(); }
-bool TfrmMain::DocumentIsUtf8() const { return docs_->Format().encoding == TDocumentEncoding::Utf8; }
-bool TfrmMain::DocumentHasByteOrderMark() const { return docs_->Format().byteOrderMark; }
-std::string TfrmMain::DocumentLineBreak() { return docs_->DocumentLineBreak(); }
-bool TfrmMain::LoadDocumentFile(const std::string& path) { return docs_->LoadDocumentFile(path); }
-bool TfrmMain::WriteDocumentFile(const std::string& path) { return docs_->WriteDocumentFile(path); }
-void TfrmMain::ClearDocument() { docs_->ClearDocument(); }
-bool TfrmMain::ReloadDocument() { return docs_->ReloadDocument(); }
-void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak)
-{
-    docs_->RestoreDocument(path, doc, lineBreak);
-}
-bool TfrmMain::QuerySaveChanges(const std::string& question) { return docs_->AskSaveChanges(question, true); }
-bool TfrmMain::SaveDocument(bool updateRecent) { return docs_->SaveDocument(updateRecent); }
-void TfrmMain::OpenOrInsertFile(const std::string& path) { docs_->OpenOrInsertFile(path); }
-int TfrmMain::ImageWidth(const std::string& path) { return docs_->ImageWidth(path); }
-int TfrmMain::ImageHeight(const std::string& path) { return docs_->ImageHeight(path); }
-void TfrmMain::ShowRecentFiles() { docs_->ShowRecentFiles(); }
-void TfrmMain::AddRecentFile(const std::string& fileName) { docs_->AddRecentFile(fileName); }
-void TfrmMain::OpenRecentFile(const std::string& caption) { docs_->OpenRecentFile(caption); }
-std::string TfrmMain::PrintHeader() const { return docs_->PrintHeader(); }
-wxPrintDialogData TfrmMain::PrintSetup() const { return docs_->PrintSetup(); }
-bool TfrmMain::PrintDocument(wxPrintDialogData& data, bool prompt) { return docs_->PrintDocument(data, prompt); }
-
-// ---------------------------------------------------------------------------
-// Syntax colouring, kept by its part
-
-void TfrmMain::ColorizeAll() { coloring_->ColorizeAll(); }
-void TfrmMain::RecolorNearCaret() { coloring_->RecolorNearCaret(); }
-void TfrmMain::ResetColors() { coloring_->ResetColors(); }
-
-// ---------------------------------------------------------------------------
-// Markup into the editor, kept by its part
-
-bool TfrmMain::ShiftHeld() const { return markup_->ShiftHeld(); }
-bool TfrmMain::ShiftCtrlHeld() const { return markup_->ShiftCtrlHeld(); }
-void TfrmMain::SetKeyStates(bool shiftHeld, bool shiftCtrlHeld) { markup_->SetKeyStates(shiftHeld, shiftCtrlHeld); }
-TEditContext TfrmMain::EditContext() { return markup_->EditContext(); }
-void TfrmMain::ApplyEditResult(const TEditResult& result) { markup_->ApplyEditResult(result); }
-void TfrmMain::InsertInTagCase(const std::string& text) { markup_->InsertInTagCase(text); }
-
-// ---------------------------------------------------------------------------
-// Search and editing, kept by their part
-
-void TfrmMain::ClearSearchTexts() { edit_->ClearSearchTexts(); }
-TFindReplaceDlg* TfrmMain::FindDialog() const { return edit_->FindDialog(); }
-TFindReplaceDlg* TfrmMain::ReplaceDialog() const { return edit_->ReplaceDialog(); }
-void TfrmMain::SetUndoMenuEnabled(bool enabled) { edit_->SetUndoMenuEnabled(enabled); }
-void TfrmMain::SetUndoButtonEnabled(bool enabled) { edit_->SetUndoButtonEnabled(enabled); }
-void TfrmMain::ApplyWordWrap() { edit_->ApplyWordWrap(); }
-void TfrmMain::ApplyEditorFont() { edit_->ApplyEditorFont(); }

@@ -75,7 +75,8 @@ wxSize PictureSize(const std::string& path)
 
 }  // namespace
 
-TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Prefs().sideMask)
+TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
+    : TFramePart(frame), documents_(documents), coloring_(coloring), sideMask_(frame.Prefs().sideMask)
 {
     wxWindow* dirPane = &frame_.SideTreePane();
     wxWindow* filePane = &frame_.SideListPane();
@@ -193,7 +194,7 @@ void TSideView::DocumentSaved(const std::string& path)
 {
     // Save As (a new name) shows the new file's folder; every save sorts the
     // list by name again.
-    if (path != frame_.DocumentPath()) SetSideFolder(FolderOf(path, true));
+    if (path != documents_.Path()) SetSideFolder(FolderOf(path, true));
     else ResetSideSort();
 }
 
@@ -211,7 +212,7 @@ void TSideView::InsertFileReference(const std::string& path)
         prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
     TFileReferenceTarget target{frame_.Editor(), prefix, frame_.Prefs().lowerCaseTags, PictureSize, {}};
-    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { frame_.RecolorNearCaret(); };
+    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { coloring_.RecolorNearCaret(); };
     ::InsertFileReference(path, target);
 }
 
@@ -262,7 +263,7 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
         dirbox->GetTreeCtrl()->SetFocus();
         if (left) {
             const std::string path = filebox->FirstSelectedPath();
-            if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+            if (!path.empty() && OpensOnClick(path)) documents_.OpenOrInsertFile(path);
         }
         filebox->SetFocus();
     });
@@ -329,7 +330,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
 void TSideView::OpenSelected()
 {
     const std::string path = filebox->FirstSelectedPath();
-    if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+    if (!path.empty() && OpensOnClick(path)) documents_.OpenOrInsertFile(path);
 }
 
 void TSideView::OpenSelectedWithDefault()

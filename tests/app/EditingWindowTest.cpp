@@ -157,7 +157,7 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     TfrmMain* f = StartMain();
 #ifdef __WXMSW__
     // Here the box is the system's common dialog, with its own labels.
-    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
     f->Body()->LoadText("cat Cat cat");
     f->Body()->SetSelStart(0);
     f->RunCommand(cmdEditReplace);
@@ -206,7 +206,7 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     EXPECT_EQ(msg.text, "3 replacements made.");
 #else
     std::vector<std::string> labels;
-    for (wxWindow* w : f->ReplaceDialog()->GetChildren())
+    for (wxWindow* w : f->Editing().ReplaceDialog()->GetChildren())
         if (auto* t = wxDynamicCast(w, wxStaticText)) labels.push_back(Utf8(t->GetLabel()));
     EXPECT_EQ(labels, (std::vector<std::string>{"Search for:", "Replace with:"}));
 #endif
@@ -215,8 +215,8 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
 TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)
 {
     TfrmMain* f = StartMain();
-    TFindReplaceDlg* find = f->FindDialog();
-    TFindReplaceDlg* replace = f->ReplaceDialog();
+    TFindReplaceDlg* find = f->Editing().FindDialog();
+    TFindReplaceDlg* replace = f->Editing().ReplaceDialog();
     ASSERT_NE(find, nullptr);
     ASSERT_NE(replace, nullptr);
     EXPECT_FALSE(find->IsShown());
@@ -254,7 +254,7 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
     EXPECT_FALSE(find->IsShown());
     f->Body()->SetSelStart(0);
     f->RunCommand(cmdEditFind);
-    EXPECT_EQ(f->FindDialog(), find);
+    EXPECT_EQ(f->Editing().FindDialog(), find);
     EXPECT_EQ(Utf8(find->FindWhat()), "two") << "nothing selected keeps the text";
 
     // Replace takes the selection as its own search text.
@@ -264,7 +264,7 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
     EXPECT_EQ(Utf8(replace->FindWhat()), "one");
     EXPECT_EQ(Utf8(find->FindWhat()), "two");
 
-    f->ClearSearchTexts();
+    f->Editing().ClearSearchTexts();
     EXPECT_TRUE(find->FindWhat().empty());
     EXPECT_TRUE(replace->FindWhat().empty());
 }
@@ -274,7 +274,7 @@ TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
     TfrmMain* f = StartMain();
     TBody* body = f->Body();
     body->LoadText("A Table\r\nof table and <TABLE>");
-    TFindReplaceDlg* find = f->FindDialog();
+    TFindReplaceDlg* find = f->Editing().FindDialog();
 
     // The dialog's Find Next button, then F3 with the same text.
     Press(find, wxEVT_FIND, "table");
@@ -309,7 +309,7 @@ TEST_F(TEditingWindow, ReplaceThenReplaceMovesFromOccurrenceToOccurrence)
     TfrmMain* f = StartMain();
     TBody* body = f->Body();
     body->LoadText("cat Cat cat");
-    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
 
     Press(dlg, wxEVT_FIND, "cat", "dog");
     EXPECT_EQ(body->SelStart(), 0);
@@ -354,7 +354,7 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
     };
     TfrmMain* f = StartMain();
     TBody* body = f->Body();
-    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
         body->LoadText(c.text);
@@ -405,9 +405,9 @@ TEST_F(TEditingWindow, ReplaceAllKeepsTheColoursBetweenAndLeavesTheCaretBehindTh
     TBody* body = f->Body();
     f->Prefs().colorize = true;
     body->LoadText(text);
-    f->ColorizeAll();
+    f->Coloring().ColorizeAll();
     TMessage msg;
-    wxTEST_DIALOG(Press(f->ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), TExpectMessage(&msg));
+    wxTEST_DIALOG(Press(f->Editing().ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), TExpectMessage(&msg));
     EXPECT_EQ(msg.text, "600 replacements made.");
     EXPECT_EQ(body->TextUtf8(), result);
     EXPECT_EQ(ColouredMask(), mask);
@@ -526,8 +526,8 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_EQ(body->TextUtf8(), "<p>text</p>x");
 
     // Cut and Paste enable both, whatever disabled them.
-    f->SetUndoMenuEnabled(false);
-    f->SetUndoButtonEnabled(false);
+    f->Editing().SetUndoMenuEnabled(false);
+    f->Editing().SetUndoButtonEnabled(false);
     EXPECT_FALSE(f->ToolEnabled(cmdToolUndo));
     body->SelectRange(0, 3);
     f->RunCommand(cmdEditCut);
@@ -535,11 +535,11 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 
     // Loading a document changes the text, which enables Undo too.
-    f->SetUndoMenuEnabled(false);
-    f->SetUndoButtonEnabled(false);
+    f->Editing().SetUndoMenuEnabled(false);
+    f->Editing().SetUndoButtonEnabled(false);
     body->ClearModifiedFlag();
     WriteFile(InRoot("other.html"), "<b>other</b>");
-    f->OpenOrInsertFile(InRoot("other.html"));
+    f->Documents().OpenOrInsertFile(InRoot("other.html"));
     ASSERT_EQ(body->TextUtf8(), "<b>other</b>");
     EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
@@ -760,8 +760,8 @@ TEST_F(TEditingWindow, MissingEditorFaceIsShownInAFixedPitchFaceAndStaysStored)
         EXPECT_EQ(s.ReadString(QuilletSettings::kEditorFontName), missing);
     };
     check("start-up with a file");
-    NO_DIALOG(f->OpenOrInsertFile(second));
-    EXPECT_EQ(f->DocumentPath(), second);
+    NO_DIALOG(f->Documents().OpenOrInsertFile(second));
+    EXPECT_EQ(f->Documents().Path(), second);
     check("another document");
     CloseMain();
     TSettingsStore s;

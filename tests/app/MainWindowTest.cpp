@@ -157,7 +157,7 @@ TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
     EXPECT_EQ(message, "Quillet can't find " + missing);
     EXPECT_EQ(caption, "Information");
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
-    EXPECT_TRUE(frame_->DocumentPath().empty());
+    EXPECT_TRUE(frame_->Documents().Path().empty());
     std::string log = ReadFile(dataDir_ + "/err.txt");
     std::regex entry(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - formCreate: failed to open (.*) \(passed on command line\)\r\r\n)");
     std::smatch m;
@@ -169,7 +169,7 @@ TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
 {
     WriteFile(InRoot("my web page.html"), "<html>\r\n<p>x</p>\r\n</html>\r\n");
     TfrmMain* f = StartMain({"my", "web", "page.html"}, root_);
-    EXPECT_EQ(f->DocumentPath(), InRoot("my web page.html"));
+    EXPECT_EQ(f->Documents().Path(), InRoot("my web page.html"));
     EXPECT_EQ(f->GetTitle(), "my web page.html - Quillet");
     EXPECT_EQ(f->ApplicationTitle(), "my web page.html");
     EXPECT_EQ(f->Body()->TextUtf8(), "<html>\r\n<p>x</p>\r\n</html>\r\n");

@@ -132,7 +132,7 @@ TEST_F(TConvertWindow, EntityConversionBothWaysKeepsTheCaretPositionAndIsOneUndo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain* f = StartWith(c.before);
-        f->SetUndoMenuEnabled(false);
+        f->Editing().SetUndoMenuEnabled(false);
         f->Body()->SetSelStart(c.caret);
         NO_DIALOG(f->RunCommand(c.command));
         EXPECT_EQ(Text(), c.after);

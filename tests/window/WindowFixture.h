@@ -12,7 +12,11 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/TDocumentCommands.h"
+#include "app/TEditCommands.h"
 #include "app/TfrmMain.h"
+#include "editing/TMarkupEditing.h"
+#include "editing/TSyntaxColoring.h"
 
 // While one of these lives, modal dialogs that no wxTEST_DIALOG answers are
 // shown for real (the test must end them itself); otherwise such a dialog
