@@ -19,6 +19,8 @@
 
 class TBody;
 class TDocumentCommands;
+class TMainStatusBar;
+class TMainToolBars;
 class TEditCommands;
 class TMarkupEditing;
 class TSideView;
@@ -84,9 +86,6 @@ public:
     const TPreferences& Prefs() const { return Preferences; }
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;
-    // The status bar's length: the document's size in its file's encoding,
-    // from counts the editor keeps up to date (nothing is recounted).
-    std::size_t DocumentFileLength();
     bool ToolbarShown(int which) const; // 0 standard, 1 extended, 2 custom
     bool SeparatorShown() const;
     bool SideViewShown() const { return sideviewFlag_; }
@@ -100,13 +99,13 @@ public:
     void ClickTool(int id);
     // Whether the tool bar button of `id` (a tool or a control) is enabled.
     bool ToolEnabled(int id) const;
-    wxAuiToolBar* StandardBar() const { return pnlTools; }
-    wxAuiToolBar* ExtendedBar() const { return pnlFormat; }
+    wxAuiToolBar* StandardBar() const;
+    wxAuiToolBar* ExtendedBar() const;
     wxSplitterWindow* MainSplitter() const { return spMain; }
     wxSplitterWindow* SideSplitter() const { return spSide; }
     wxMenu* EditorPopupMenu() const { return pmenu; }
     const std::string& CurrentSideMask() const { return Preferences.sideMask; }
-    wxTimer& StatusTimer() { return Timer1; }
+    wxTimer& StatusTimer();
     std::vector<std::string> RecentFileItemLabels() const;
     // Stores the window layout as the close query does.
     void StoreWindowLayout(bool maximized);
@@ -123,12 +122,7 @@ private:
 
     // Building the window.
     void BuildMenus();
-    void BuildToolbars();
     void BuildClientArea();
-    void BuildStatusBar();
-    wxPanel* MakeToolPanel();
-    wxAuiToolBar* MakeToolBar(const char* name);
-    void AddTool(wxAuiToolBar* bar, const struct TCommandRow& row);
     // Commands whose handlers exist are enabled; every other item stays
     // present and disabled.
     void Command(int id, std::function<void(wxCommandEvent&)> handler);
@@ -149,15 +143,11 @@ private:
     // Event handlers.
     void FormResize(wxSizeEvent& event);
     void FormCloseQuery(wxCloseEvent& event);
-    void Timer1Timer(wxTimerEvent& event);
-    // The status bar: see UpdateStatusBar.
+    // What the status bar's document panels show. Its length is the
+    // document's size in its file's encoding, from counts the editor keeps up
+    // to date (nothing is recounted).
     std::array<wxString, 4> DocumentStatusTexts();
-    wxString StatusClockText();
-    void ShowStatusText(int panel, const wxString& text);
-    void StatusBarIdle();
-    // Sets the clock timer to the clock's next change.
-    void StartStatusClock();
-    static constexpr const char* kStatusClockPattern = "ddddd t";
+    std::size_t DocumentFileLength();
     void bodyContextMenu(wxContextMenuEvent& event);
     void ViewToolbarToggle(int which);
     void ViewStatusBarClick();
@@ -175,10 +165,7 @@ private:
     TSideView* sideView_ = nullptr;
 
     // Controls.
-    wxPanel* gline = nullptr;
-    wxAuiToolBar* pnlTools = nullptr;
-    wxAuiToolBar* pnlFormat = nullptr;
-    wxPanel* pnlCustom = nullptr;
+    std::unique_ptr<TMainToolBars> toolBars_;
     wxSplitterWindow* spMain = nullptr;
     wxSplitterWindow* spSide = nullptr;
     wxPanel* dirbox = nullptr;
@@ -187,10 +174,7 @@ private:
     TBody* body = nullptr;
     wxPanel* pbarpanel = nullptr;
     wxGauge* pbar = nullptr;
-    wxStatusBar* StatusBar1 = nullptr;
-    wxTimer Timer1;                // the clock panel's next change
-    wxTimer statusDelay_;          // writes changed document panels after a pause
-    long long statusDueSince_ = 0; // ms; when a change first waited for the bar
+    std::unique_ptr<TMainStatusBar> statusBar_;
     wxMenu* pmenu = nullptr;
     wxMenu* fileMenu_ = nullptr;
     wxMenuItem* mruItems_[4] = {};
@@ -215,8 +199,5 @@ private:
     std::vector<std::unique_ptr<TFramePart>> parts_;
     wxString savedCaption_; // while a long pass shows its own
     std::set<int> boundCommands_;
-    std::multimap<int, wxWindow*> toolButtons_;     // controls on the bars
-    std::map<int, wxAuiToolBarItem*> tools_;       // tools of the standard and extended bars
-    std::map<int, std::string> toolNames_;          // control names of both
     bool shuttingDown_ = false;
 };
