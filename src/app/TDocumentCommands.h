@@ -67,9 +67,6 @@ public:
     int ImageHeight(const std::string& path);
     // Fills the File menu's recent-file items from the settings.
     void ShowRecentFiles();
-    void AddRecentFile(const std::string& fileName);
-    // Opens the file a recent-file item's caption names ("&1 name").
-    void OpenRecentFile(const std::string& caption);
 
     // The printed header line: the document's path, "  -  Quillet" and the time.
     std::string PrintHeader() const;
@@ -83,6 +80,9 @@ private:
     TColoringRole& coloring_;
     TEditRole& editing_;
 
+    void AddRecentFile(const std::string& fileName);
+    // Opens the file a recent-file item's caption names ("&1 name").
+    void OpenRecentFile(const std::string& caption);
     TBody& Body() { return frame_.Editor(); }
     wxFrame* Parent() { return &frame_.Window(); }
     void SetUndoEnabled();

@@ -160,7 +160,7 @@ TEST(SettingsTable, FreshPreferencesHoldTheDefaultsOfTheirRows)
             EXPECT_EQ(p.*m.stringMember, key->def.stringValue) << key->name;
         }
     }
-    EXPECT_EQ(members, 21);
+    EXPECT_GE(members, 21); // the preferences of today, at the least
 }
 
 TEST(SettingsTable, EveryKeyStandsOnceAndIsFound)

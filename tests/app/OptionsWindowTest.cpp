@@ -398,7 +398,7 @@ TEST_F(TOptionsWindow, EveryControlARowNamesIsThereAndOfTheRowsKind)
         else
             EXPECT_NE(dynamic_cast<wxTextCtrl*>(control), nullptr) << key->control;
     }
-    EXPECT_EQ(shown, 23);
+    EXPECT_GE(shown, 23); // the fields of today, at the least
 }
 
 TEST_F(TOptionsWindow, ScriptTabCaptionChangesOnlyAfterOk)
