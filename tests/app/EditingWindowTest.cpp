@@ -39,30 +39,6 @@ namespace {
 
 using TEditingWindow = TWindowTest;
 
-// A message box, answered with OK; its text and caption are kept.
-struct TMessage {
-    std::string text;
-    std::string caption;
-    int shown = 0;
-};
-
-class TExpectMessage : public wxExpectModalBase<wxMessageDialog, TExpectMessage> {
-public:
-    explicit TExpectMessage(TMessage* out) : out_(out) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        out_->text = Utf8(dlg->GetMessage());
-        out_->caption = Utf8(dlg->GetCaption());
-        ++out_->shown;
-        return wxID_OK;
-    }
-
-private:
-    TMessage* out_;
-};
-
 // Sends what the dialog itself sends when one of its buttons is pressed.
 void Press(TFindReplaceDlg* dlg, wxEventType type, const std::string& what,
            const std::string& with = std::string())
@@ -200,8 +176,8 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     EXPECT_EQ(Utf8(dlg->FindWhat()), "cat");
     EXPECT_EQ(Utf8(dlg->ReplaceWith()), "dog");
     // The dialog's own Replace All button.
-    TMessage msg;
-    wxTEST_DIALOG(::SendMessageW(::GetDlgItem(native, psh2), BM_CLICK, 0, 0), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(::SendMessageW(::GetDlgItem(native, psh2), BM_CLICK, 0, 0), Box(wxID_OK, msg));
     EXPECT_EQ(f->Body()->TextUtf8(), "dog dog dog");
     EXPECT_EQ(msg.text, "3 replacements made.");
 #else
@@ -288,8 +264,8 @@ TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
     f->RunCommand(cmdEditFindNext);
     EXPECT_EQ(Selected(body), "TABLE");
 
-    TMessage msg;
-    wxTEST_DIALOG(f->RunCommand(cmdEditFindNext), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(f->RunCommand(cmdEditFindNext), Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "\"table\" not found.");
     EXPECT_EQ(msg.caption, "Information");
     Press(find, wxEVT_FIND_NEXT, "table");
@@ -298,9 +274,9 @@ TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
 
     // An empty search text does nothing.
     body->SetSelStart(1);
-    TMessage none;
-    wxTEST_DIALOG(Press(find, wxEVT_FIND_NEXT, ""), TExpectMessage(&none).Optional());
-    EXPECT_EQ(none.shown, 0);
+    TSeenBox none;
+    wxTEST_DIALOG(Press(find, wxEVT_FIND_NEXT, ""), Box(wxID_OK, none).Optional());
+    EXPECT_EQ(none.count, 0);
     EXPECT_EQ(body->SelStart(), 1);
 }
 
@@ -325,8 +301,8 @@ TEST_F(TEditingWindow, ReplaceThenReplaceMovesFromOccurrenceToOccurrence)
     EXPECT_EQ(body->SelStart(), 8);
     EXPECT_EQ(Selected(body), "cat");
 
-    TMessage msg;
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog"), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog"), Box(wxID_OK, msg));
     EXPECT_EQ(body->TextUtf8(), "dog dog dog");
     EXPECT_EQ(msg.text, "\"cat\" not found.");
     EXPECT_TRUE(body->IsModifiedFlag());
@@ -361,8 +337,8 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
         // Replace All starts at the top whatever the caret and the last search.
         body->SetSelStart(body->GetLength());
         f->RunCommand(cmdEditReplace);
-        TMessage msg;
-        wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, c.what, c.with), TExpectMessage(&msg));
+        TSeenBox msg;
+        wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, c.what, c.with), Box(wxID_OK, msg));
         EXPECT_EQ(body->TextUtf8(), c.result);
         EXPECT_EQ(msg.text, c.message);
         EXPECT_FALSE(dlg->IsShown()) << "Replace All closes its dialog";
@@ -370,8 +346,8 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
 
     // One Undo takes the whole Replace All back.
     body->LoadText("a a a");
-    TMessage msg;
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "a", "bb"), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "a", "bb"), Box(wxID_OK, msg));
     EXPECT_EQ(body->TextUtf8(), "bb bb bb");
     f->RunCommand(cmdEditUndo);
     EXPECT_EQ(body->TextUtf8(), "a a a");
@@ -381,13 +357,13 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
     Press(dlg, wxEVT_FIND, "ab");
     Press(dlg, wxEVT_FIND, "ab");
     EXPECT_EQ(body->SelStart(), 3);
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "b", "b"), TExpectMessage(&msg));
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "b", "b"), Box(wxID_OK, msg));
     Press(dlg, wxEVT_FIND_NEXT, "ab");
     EXPECT_EQ(body->SelStart(), 6);
 
-    TMessage none;
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "", "x"), TExpectMessage(&none).Optional());
-    EXPECT_EQ(none.shown, 0);
+    TSeenBox none;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "", "x"), Box(wxID_OK, none).Optional());
+    EXPECT_EQ(none.count, 0);
     EXPECT_EQ(body->TextUtf8(), "ab ab ab");
 }
 
@@ -406,8 +382,8 @@ TEST_F(TEditingWindow, ReplaceAllKeepsTheColoursBetweenAndLeavesTheCaretBehindTh
     f->Prefs().colorize = true;
     body->LoadText(text);
     f->Coloring().ColorizeAll();
-    TMessage msg;
-    wxTEST_DIALOG(Press(f->Editing().ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(Press(f->Editing().ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "600 replacements made.");
     EXPECT_EQ(body->TextUtf8(), result);
     EXPECT_EQ(ColouredMask(), mask);
@@ -478,14 +454,14 @@ TEST_F(TEditingWindow, GoToLineAcceptsOneToNineOfTenLines)
     for (const TRefused& r : refused) {
         SCOPED_TRACE(r.entry);
         body->SetSelStart(3);
-        TMessage msg;
+        TSeenBox msg;
         wxTEST_DIALOG(f->RunCommand(cmdEditGoLine), TGoLineEntry(r.entry),
-                      TExpectMessage(&msg).Optional());
+                      Box(wxID_OK, msg).Optional());
         if (r.message) {
             EXPECT_EQ(msg.text, r.message);
             EXPECT_EQ(msg.caption, r.caption);
         } else {
-            EXPECT_EQ(msg.shown, 0);
+            EXPECT_EQ(msg.count, 0);
         }
         EXPECT_EQ(body->SelStart(), 3) << "the caret stays while the dialog stays open";
     }
@@ -509,8 +485,8 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_FALSE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 
-    TMessage msg;
-    wxTEST_DIALOG(f->RunCommand(cmdToolUndo), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(f->RunCommand(cmdToolUndo), Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "The last action cannot be undone.");
     EXPECT_EQ(msg.caption, "Information");
     EXPECT_EQ(body->TextUtf8(), "<p>text</p>x");
