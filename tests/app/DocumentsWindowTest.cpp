@@ -216,11 +216,7 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
             EXPECT_EQ(f->GetTitle(), "other.html - Quillet");
             EXPECT_FALSE(f->Body()->IsModifiedFlag());
         }
-        if (frame_) {
-            frame_->Destroy();
-            frame_ = nullptr;
-            Pump();
-        }
+        DestroyMain();
     }
 }
 
@@ -356,9 +352,7 @@ TEST_F(TDocumentsWindow, SaveAsAddsHtmlOnlyWhenTheWholeNameHasNoDot)
                           return wxID_CANCEL;
                       }));
         EXPECT_EQ(dir, FolderPart(written, true));
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
     EXPECT_FALSE(wxFileExists(Wx(Path("web.site/page.html"))));
 }
@@ -484,9 +478,7 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         EXPECT_EQ(f->Documents().Path(), doc);
         EXPECT_EQ(RecentEntry(1), "");
         c.repair(folder);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -534,9 +526,7 @@ TEST_F(TDocumentsWindow, DocumentsRoundTripByteForByte)
         f->Body()->Undo();
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(path), c.bytes);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -587,9 +577,7 @@ TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyD
         TypeAtEnd(f, "caf\xC3\xA9");
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(path), c.saved);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
     // A new document follows the same rule: without a declaration it is
     // Windows-1252; one that declares UTF-8 while still plain ASCII is UTF-8.
@@ -611,9 +599,7 @@ TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyD
         TypeAtEnd(f, "caf\xC3\xA9");
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(path), head + (declared ? "caf\xC3\xA9" : "caf\xE9"));
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -729,9 +715,7 @@ TEST_F(TDocumentsWindow, OpenOrInsertFileIgnoresRefusedFiles)
         EXPECT_EQ(Text(f), "work");
         EXPECT_EQ(f->Documents().Path(), "");
         EXPECT_TRUE(f->Body()->IsModifiedFlag());
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -1004,9 +988,7 @@ TEST_F(TDocumentsWindow, FolderOrFifoOnTheCommandLineIsNotRegular)
         const std::string entry = "formCreate: failed to open " + path + " (passed on command line)\r\r\n";
         EXPECT_EQ(log.size(), 20 + entry.size()) << log;
         EXPECT_NE(log.find(entry), std::string::npos) << log;
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 #endif
@@ -1029,9 +1011,7 @@ TEST_F(TDocumentsWindow, OneAndTwoByteDocumentsLoadWholeAndSaveUnchanged)
         wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(Path("other.html")));
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(Path("other.html")), bytes);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 

@@ -283,9 +283,7 @@ TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
         b->Undo();
         f->UpdateStatusBar();
         EXPECT_EQ(f->StatusText(1), c.length);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 
     WriteFile(root_ + "/w.html", western);

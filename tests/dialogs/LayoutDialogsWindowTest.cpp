@@ -41,13 +41,6 @@ protected:
         body_->LoadText(text);
         return f;
     }
-    // Drops the main window without its close query.
-    void DropMain()
-    {
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
-    }
     TBody* body_ = nullptr;
 };
 
@@ -156,7 +149,7 @@ TEST_F(TLayoutDialogsWindow, TableIsAppendedAtTheEndInBothTagCasesAsOneUndoStep)
         EXPECT_EQ(body_->SelLength(), 0);
         body_->Undo();
         EXPECT_EQ(body_->TextUtf8(), c.document);
-        DropMain();
+        DestroyMain();
     }
 }
 
@@ -447,7 +440,7 @@ TEST_F(TLayoutDialogsWindow, FontPreviewsShowOnThePageBackground)
                           EXPECT_EQ(d->pnlCustomPreview->GetBackgroundColour(), c.expected);
                           return wxID_CANCEL;
                       }));
-        DropMain();
+        DestroyMain();
     }
 }
 

@@ -119,9 +119,7 @@ TEST_F(TColouringCallersWindow, OpeningADocumentColoursAllItsTags)
             EXPECT_EQ(ColouredMask(), spoilt);
             EXPECT_EQ(body->SelStart(), 30);
         }
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -225,9 +223,7 @@ TEST_F(TColouringCallersWindow, EditorFontChangeLaysTheColoursOnAfresh)
             EXPECT_TRUE(body->StyleGetBold(TBody::kStyleSyntax));
         }
         EXPECT_EQ(body->StyleGetForeground(TBody::kStyleSyntax), syntax);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -278,9 +274,7 @@ TEST_F(TColouringCallersWindow, RefreshGivesTheColoursOfAFreshLoad)
         EXPECT_EQ(body->SelStart(), caret);
         EXPECT_EQ(body->SelLength(), 0);
         EXPECT_EQ(body->IsModifiedFlag(), c.modified);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 

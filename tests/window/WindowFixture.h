@@ -44,6 +44,9 @@ protected:
     std::string ColouredMask() const;
     // Closes it through its close query (as the close box does).
     void CloseMain();
+    // Throws it away without its close query (nothing is stored or asked),
+    // so that the next case of a table starts a fresh one.
+    void DestroyMain();
     // Lets pending events run.
     static void Pump(int ms = 0);
 
