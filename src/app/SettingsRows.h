@@ -4,6 +4,8 @@
 // SettingsTable.h makes each row a constant QuilletSettings::kName and
 // SettingsTable.cpp lists them all, so that no row is left out of the list.
 // No include guard: this file is read once for each of the two.
+// One row a line.
+// clang-format off
 
 // The main window's layout.
 QUILLET_SETTING(kWindowTop, "window", "top", T::Integer, 1)
@@ -163,3 +165,4 @@ QUILLET_SETTING(kUserRecovery, "user", "recovery", T::Bool, true)
 // not empty. Nothing writes it.
 QUILLET_SETTING(kUserBrowser, "user", "browser", T::String,
                 "C:\\Program Files\\Netscape\\Navigator\\Program\\netscape.exe")
+// clang-format on
