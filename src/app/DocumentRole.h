@@ -3,6 +3,8 @@
 
 #include "app/DocumentText.h"
 
+struct TFileStamp;
+
 // The document as the parts see it (app/TDocumentCommands keeps it): its
 // name and file format, reading and writing it, and the save-changes
 // question. A part that needs it takes it in its constructor
@@ -37,7 +39,11 @@ public:
     // (after an error box) when it cannot be read.
     virtual bool ReloadDocument() = 0;
     // Puts text kept from an earlier run into the editor as a modified
-    // document of that name (empty: untitled) and format.
+    // document of that name (empty: untitled) and format; `stamp` is what
+    // its file was when that run last loaded or saved it.
     virtual void RestoreDocument(const std::string& path, const TDecodedDocument& doc,
-                                 const std::string& lineBreak) = 0;
+                                 const std::string& lineBreak, const TFileStamp& stamp) = 0;
+    // A file was renamed through Quillet (the side view): the recent files
+    // follow, and so does the document when it is that file.
+    virtual void FileRenamed(const std::string& from, const std::string& to) = 0;
 };

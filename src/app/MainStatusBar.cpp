@@ -44,7 +44,7 @@ void TMainStatusBar::FitWidth(int clientWidth)
 
 wxString TMainStatusBar::ClockText()
 {
-    return wxString::FromUTF8(FormatDatePattern(kClockPattern, LocalNow(), CurrentDateLocale()));
+    return wxString::FromUTF8(FormatLocalDate(kClockPattern, LocalNow()));
 }
 
 void TMainStatusBar::ShowText(int panel, const wxString& text)

@@ -48,7 +48,9 @@ public:
     void ClearDocument() override;
     std::string DocumentLineBreak() override;
     bool ReloadDocument() override;
-    void RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak) override;
+    void RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak,
+                         const TFileStamp& stamp) override;
+    void FileRenamed(const std::string& from, const std::string& to) override;
     // Writes the document to its path, or asks for a name first when it is
     // untitled; with `updateRecent` the name goes into the recent-files
     // list. False when nothing was written (dialog cancelled, replacing

@@ -7,6 +7,7 @@
 #include "app/Commands.h"
 
 class TBody;
+struct TFileStamp;
 class wxFrame;
 class wxMenu;
 class wxMenuItem;
@@ -123,6 +124,14 @@ public:
     virtual bool CanWrite(const std::string& path) { return true; }
     // The window is shown and about to open the file named on the command line.
     virtual void StartingUp() {}
+    // Text kept from an earlier run is now the document, modified, named
+    // `path`; `stamp` is its file as that run last loaded or saved it.
+    virtual void DocumentRestored(const std::string& path, const TFileStamp& stamp) {}
+    // The document's file was renamed through Quillet from `from` to `to`.
+    virtual void DocumentRenamed(const std::string& from, const std::string& to) {}
+    // The program ends now without asking (the session ends, or the system
+    // told it to stop): keep what must outlive it.
+    virtual void SessionEnding() {}
 
 protected:
     TMainFrame& frame_;

@@ -78,6 +78,9 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
 
     Bind(wxEVT_SIZE, &TfrmMain::FormResize, this);
     Bind(wxEVT_CLOSE_WINDOW, &TfrmMain::FormCloseQuery, this);
+    // The system sends the session's end to the application object.
+    wxTheApp->Bind(wxEVT_QUERY_END_SESSION, &TfrmMain::QueryEndSession, this);
+    wxTheApp->Bind(wxEVT_END_SESSION, &TfrmMain::SessionEnds, this);
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
         e.Skip();
         for (auto& part : parts_) part->Idle();
@@ -94,6 +97,8 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
 
 TfrmMain::~TfrmMain()
 {
+    wxTheApp->Unbind(wxEVT_QUERY_END_SESSION, &TfrmMain::QueryEndSession, this);
+    wxTheApp->Unbind(wxEVT_END_SESSION, &TfrmMain::SessionEnds, this);
     statusBar_->Stop();
     delete pmenu;
 }
@@ -761,6 +766,34 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
     }
     statusBar_->Stop();
     shuttingDown_ = true;
+    Destroy();
+}
+
+void TfrmMain::EndSession()
+{
+    if (shuttingDown_) return;
+    StoreWindowLayout(IsMaximized());
+    for (auto& part : parts_) part->SessionEnding();
+    statusBar_->Stop();
+    shuttingDown_ = true;
+}
+
+void TfrmMain::QueryEndSession(wxCloseEvent& event)
+{
+    if (shuttingDown_) return;
+    if (event.CanVeto()) {
+        // Yes saves, No gives the changes up, Cancel keeps the session.
+        if (!Close(false)) event.Veto();
+        return;
+    }
+    EndSession();
+    Destroy();
+}
+
+void TfrmMain::SessionEnds(wxCloseEvent&)
+{
+    if (shuttingDown_) return;
+    EndSession();
     Destroy();
 }
 

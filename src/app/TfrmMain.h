@@ -109,6 +109,11 @@ public:
     std::vector<std::string> RecentFileItemLabels() const;
     // Stores the window layout as the close query does.
     void StoreWindowLayout(bool maximized);
+    // The program ends now without asking (the session ends, or the system
+    // told it to stop): the layout is stored and every part keeps what must
+    // outlive the run (the recovery copy, written at once). The caller ends
+    // the program.
+    void EndSession();
 
 private:
     // Shows the recent-file items mru1..mru4 with these captions ("&1 name";
@@ -143,6 +148,10 @@ private:
     // Event handlers.
     void FormResize(wxSizeEvent& event);
     void FormCloseQuery(wxCloseEvent& event);
+    // The session's end: when it may be refused, the close query asks as
+    // Exit does; when not, EndSession and the window closes.
+    void QueryEndSession(wxCloseEvent& event);
+    void SessionEnds(wxCloseEvent& event);
     // What the status bar's document panels show. Its length is the
     // document's size in its file's encoding, from counts the editor keeps up
     // to date (nothing is recounted).
