@@ -806,9 +806,13 @@ void TfrmMain::ShowWelcomePage()
     {
         TSettingsStore s;
         first = s.ReadBool(QuilletSettings::kUserWelcome);
-        if (first) s.Write(QuilletSettings::kUserWelcome, false);
     }
-    if (first) OpenInShell(ResourceFolder() + "welcome.html");
+    // The flag is cleared only once the page really opened, so that a first
+    // start without a browser shows it on the next one.
+    if (first && OpenInShell(ResourceFolder() + "welcome.html") > 32) {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserWelcome, false);
+    }
 }
 
 // ---------------------------------------------------------------------------
