@@ -262,7 +262,14 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
         dirbox->GetTreeCtrl()->SetFocus();
         if (left) {
             const std::string path = filebox->FirstSelectedPath();
-            if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+            if (!path.empty() && OpensOnClick(path)) {
+                // The opened file is for typing into: the editor keeps the
+                // focus that opening gave it (the list's type-ahead would
+                // take the keys otherwise).
+                frame_.OpenOrInsertFile(path);
+                frame_.Editor().SetFocus();
+                return;
+            }
         }
         filebox->SetFocus();
     });
