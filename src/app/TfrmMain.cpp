@@ -30,6 +30,7 @@
 #include "app/CommandTable.h"
 #include "app/AppIcon.h"
 #include "app/DatePattern.h"
+#include "platform/FileNames.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
 #include "app/MainRules.h"
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     : wxFrame(nullptr, wxID_ANY, "Quillet", wxDefaultPosition, wxSize(725, 579)), Timer1(this)
 {
     SetName("TfrmMain");
+    UseFileSystemNames();
     SetIcons(ApplicationIcons());
     BuildMenus();
     BuildToolbars();
@@ -225,7 +227,7 @@ void TfrmMain::ShowRecentFileItems(const std::vector<std::string>& captions)
             fileMenu_->Insert(pos++, mruLine_);
             mruLineVisible_ = true;
         }
-        mruItems_[i]->SetItemLabel(wxString::FromUTF8(caption));
+        mruItems_[i]->SetItemLabel(Wx(caption));
         fileMenu_->Insert(pos++, mruItems_[i]);
         mruItems_[i]->Enable(boundCommands_.count(cmdMru1 + i) != 0);
     }
@@ -588,7 +590,7 @@ void TfrmMain::RunGuarded(int id, const std::function<void()>& run)
     }
     const std::string name = CommandName(id);
     LogError(name + ": " + what);
-    wxMessageBox(wxString::FromUTF8("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR,
+    wxMessageBox(Wx("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR,
                  this);
 }
 
@@ -662,7 +664,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
         if (!path.empty()) {
             // A folder or FIFO of that name exists too: the reader refuses it
             // with its own message.
-            const bool exists = wxFileName::Exists(wxString::FromUTF8(path), wxFILE_EXISTS_ANY);
+            const bool exists = wxFileName::Exists(WxPath(path), wxFILE_EXISTS_ANY);
             // Text restored from an earlier run is only given up when asked;
             // Cancel keeps it and leaves the file unopened.
             const bool keepRestored =
@@ -681,7 +683,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             } else {
                 ShowAtNormalBounds();
-                wxMessageBox(wxString::FromUTF8("Quillet can't find " + path), "Information",
+                wxMessageBox(Wx("Quillet can't find " + path), "Information",
                              wxOK | wxICON_INFORMATION, this);
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             }
@@ -820,9 +822,9 @@ void TfrmMain::ShowWelcomePage()
 
 void TfrmMain::SetDocumentTitle(const std::string& nameOrPath)
 {
-    SetTitle(wxString::FromUTF8(DocumentCaption(nameOrPath)));
+    SetTitle(Wx(DocumentCaption(nameOrPath)));
     applicationTitle_ = FileNamePart(nameOrPath);
-    wxTheApp->SetAppDisplayName(wxString::FromUTF8(applicationTitle_));
+    wxTheApp->SetAppDisplayName(Wx(applicationTitle_));
 }
 
 std::string TfrmMain::DocumentNameFromTitle() const
@@ -859,7 +861,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
     const long sel = body->SelStart();
     const int line = body->LineOfPos(sel);
-    return {wxString::FromUTF8(DocumentPath()), FormatByteCount(DocumentFileLength()),
+    return {Wx(DocumentPath()), FormatByteCount(DocumentFileLength()),
             wxString::Format("Ln:%d Col:%zu", line + 1, body->ColumnOf(sel)),
             body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }
