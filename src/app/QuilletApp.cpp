@@ -50,6 +50,11 @@ bool TQuilletApp::OnInit()
         for (int i = 1; i < argc; ++i) params.push_back(argv[i].utf8_string());
     auto* frame = new TfrmMain(params, wxGetCwd().utf8_string());
     SetTopWindow(frame);
+    // Told to stop (a logout, kill): the unsaved text is copied at once
+    // instead of being lost with the last two seconds of typing.
+    WhenToldToStop([] {
+        if (auto* main = dynamic_cast<TfrmMain*>(wxTheApp->GetTopWindow())) main->EndSession();
+    });
     return true;
 }
 
