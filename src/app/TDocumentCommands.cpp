@@ -19,6 +19,7 @@
 #include <wx/utils.h>
 
 #include "app/DatePattern.h"
+#include "platform/FileNames.h"
 #include "app/PictureFile.h"
 #include "app/Preferences.h"
 #include "app/DocumentRules.h"
@@ -240,14 +241,14 @@ bool TDocumentCommands::SaveDocument(bool updateRecent)
         return true;
     }
 
-    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, Wx(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
+    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, WxPath(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
     if (SaveDlg.ShowModal() != wxID_OK) return false;
-    const std::string chosen = Utf8(SaveDlg.GetPath());
+    const std::string chosen = PathBytes(SaveDlg.GetPath());
     // A dialog that gives back no file name has chosen nothing: never save
     // under a name of our own making in whatever folder is current.
     if (chosen.empty() || !wxFileName(SaveDlg.GetPath()).IsAbsolute()) return false;
     const std::string name = SaveAsFileName(chosen);
-    if (wxFileExists(Wx(name)) &&
+    if (wxFileExists(WxPath(name)) &&
         wxMessageBox(Wx(ReplaceExistingQuestion(name)), "Warning", wxYES_NO | wxICON_WARNING, Parent()) != wxYES)
         return false;
     if (!WriteDocumentFile(name)) return false;
@@ -316,10 +317,10 @@ bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
         TSettingsStore s;
         lastdir = s.ReadString(QuilletSettings::kUserLastDir);
     }
-    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
+    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, WxPath(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (OpenDlg.ShowModal() != wxID_OK) return false;
-    const std::string name = Utf8(OpenDlg.GetPath());
+    const std::string name = PathBytes(OpenDlg.GetPath());
     if (!LoadDocumentFile(name)) return false;
     editing_.ApplyEditorFont();
     if (updateRecent) {
@@ -370,7 +371,11 @@ void TDocumentCommands::ShowRecentFiles()
 
 void TDocumentCommands::mruClick(int index)
 {
-    if (wxMenuItem* item = frame_.MenuItem(cmdMru1 + index)) OpenRecentFile(Utf8(item->GetItemLabel()));
+    // The caption as the list holds it: the menu shows a name that is not
+    // UTF-8 with replacement characters, the list keeps its bytes.
+    const TRecentMenu menu = ::ShowRecentFiles(ReadRecentList(), kCaseSensitiveNames);
+    const auto k = static_cast<std::size_t>(index);
+    if (frame_.MenuItem(cmdMru1 + index) && k < kRecentFileCount && menu.shown[k]) OpenRecentFile(menu.caption[k]);
 }
 
 void TDocumentCommands::OpenRecentFile(const std::string& caption)
@@ -378,7 +383,7 @@ void TDocumentCommands::OpenRecentFile(const std::string& caption)
     const std::string name = RecentFileFromCaption(caption);
     // Anything of that name goes to the reader, which refuses what is not a
     // regular file with its own message.
-    if (!name.empty() && wxFileName::Exists(Wx(name), wxFILE_EXISTS_ANY)) {
+    if (!name.empty() && wxFileName::Exists(WxPath(name), wxFILE_EXISTS_ANY)) {
         OpenOrInsertFile(name);
         return;
     }
@@ -436,7 +441,7 @@ void TDocumentCommands::InsertTextFromFileClick()
     wxFileDialog txtDlg(Parent(), kInsertTextDialogTitle, wxString(), kInsertTextDialogPreset,
                         Wx(DialogWildcard(kInsertTextDialogFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (txtDlg.ShowModal() != wxID_OK) return;
-    const std::string path = Utf8(txtDlg.GetPath());
+    const std::string path = PathBytes(txtDlg.GetPath());
     std::string bytes, error;
     TReadFailure why = TReadFailure::None;
     if (!ReadFileBytes(path, bytes, error, &why)) {

@@ -16,6 +16,7 @@
 
 #include "app/CommandTable.h"
 #include "app/AppIcon.h"
+#include "platform/FileNames.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
 #include "app/MainStatusBar.h"
@@ -45,6 +46,7 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     : wxFrame(nullptr, wxID_ANY, "Quillet", wxDefaultPosition, wxSize(725, 579))
 {
     SetName("TfrmMain");
+    UseFileSystemNames();
     SetIcons(ApplicationIcons());
     BuildMenus();
     toolBars_ = std::make_unique<TMainToolBars>(this, [this](int id) { RunCommand(id); });
@@ -185,7 +187,7 @@ void TfrmMain::ShowRecentFileItems(const std::vector<std::string>& captions)
             fileMenu_->Insert(pos++, mruLine_);
             mruLineVisible_ = true;
         }
-        mruItems_[i]->SetItemLabel(wxString::FromUTF8(caption));
+        mruItems_[i]->SetItemLabel(Wx(caption));
         fileMenu_->Insert(pos++, mruItems_[i]);
         mruItems_[i]->Enable(boundCommands_.count(cmdMru1 + i) != 0);
     }
@@ -287,7 +289,7 @@ void TfrmMain::RunGuarded(int id, const std::function<void()>& run)
     }
     const std::string name = CommandName(id);
     LogError(name + ": " + what);
-    wxMessageBox(wxString::FromUTF8("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR,
+    wxMessageBox(Wx("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR,
                  this);
 }
 
@@ -371,7 +373,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
         if (!path.empty()) {
             // A folder or FIFO of that name exists too: the reader refuses it
             // with its own message.
-            const bool exists = wxFileName::Exists(wxString::FromUTF8(path), wxFILE_EXISTS_ANY);
+            const bool exists = wxFileName::Exists(WxPath(path), wxFILE_EXISTS_ANY);
             // Text restored from an earlier run is only given up when asked;
             // Cancel keeps it and leaves the file unopened.
             const bool keepRestored =
@@ -390,7 +392,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             } else {
                 ShowAtNormalBounds();
-                wxMessageBox(wxString::FromUTF8("Quillet can't find " + path), "Information",
+                wxMessageBox(Wx("Quillet can't find " + path), "Information",
                              wxOK | wxICON_INFORMATION, this);
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             }
@@ -515,9 +517,13 @@ void TfrmMain::ShowWelcomePage()
     {
         TSettingsStore s;
         first = s.ReadBool(QuilletSettings::kUserWelcome);
-        if (first) s.Write(QuilletSettings::kUserWelcome, false);
     }
-    if (first) OpenInShell(ResourceFolder() + "welcome.html");
+    // The flag is cleared only once the page really opened, so that a first
+    // start without a browser shows it on the next one.
+    if (first && OpenInShell(ResourceFolder() + "welcome.html") > 32) {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserWelcome, false);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -525,9 +531,9 @@ void TfrmMain::ShowWelcomePage()
 
 void TfrmMain::SetDocumentTitle(const std::string& nameOrPath)
 {
-    SetTitle(wxString::FromUTF8(DocumentCaption(nameOrPath)));
+    SetTitle(Wx(DocumentCaption(nameOrPath)));
     applicationTitle_ = FileNamePart(nameOrPath);
-    wxTheApp->SetAppDisplayName(wxString::FromUTF8(applicationTitle_));
+    wxTheApp->SetAppDisplayName(Wx(applicationTitle_));
 }
 
 std::string TfrmMain::DocumentNameFromTitle() const
@@ -560,7 +566,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
     const long sel = body->SelStart();
     const int line = body->LineOfPos(sel);
-    return {wxString::FromUTF8(docs_->Path()), FormatByteCount(DocumentFileLength()),
+    return {Wx(docs_->Path()), FormatByteCount(DocumentFileLength()),
             wxString::Format("Ln:%d Col:%zu", line + 1, body->ColumnOf(sel)),
             body->IsModifiedFlag() ? "Modified" : "Unmodified"};
 }

@@ -20,6 +20,7 @@
 #include "app/TBody.h"
 #include "app/TextPositions.h"
 #include "app/TfrmAbout.h"
+#include "platform/Shell.h"
 
 #include <wx/statbmp.h>
 
@@ -60,6 +61,24 @@ TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
     opened_.clear();
     StartMain();
     EXPECT_TRUE(opened_.empty()) << "welcome page opened again";
+}
+
+TEST_F(TMainWindow, WelcomeFlagStaysWhenThePageCouldNotOpen)
+{
+    int tries = 0;
+    SetShellOpenHandler([&](const std::string&) {
+        ++tries;
+        return 31L; // no program for the type
+    });
+    StartMain();
+    EXPECT_EQ(tries, 1);
+    {
+        TSettingsStore s;
+        EXPECT_TRUE(s.ReadBool("user", "welcome", true)) << "the flag was cleared";
+    }
+    CloseMain();
+    StartMain();
+    EXPECT_EQ(tries, 2) << "the next start tries again";
 }
 
 TEST_F(TMainWindow, ToolbarTogglesAreWrittenAtOnceAndRestored)

@@ -178,6 +178,17 @@ TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
     ClickName("index.html");
     EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
+    // The editor has the keys: Ctrl+End and typing land in the document.
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(frame_->Body()));
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_END, wxMOD_CONTROL);
+        sim.Text("ok");
+        Pump(150);
+    }
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\nok");
+    frame_->Body()->SetText("<p>index</p>\r\n");
+    frame_->Body()->ClearModifiedFlag();
 
     ClickName("LOGO.GIF");
     EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
