@@ -264,6 +264,7 @@ std::vector<TCommandRow> BuildTable()
     b.Item(tools, cmdToolsRemoveEmptySpaces, "&Remove Empty Spaces", "Ctrl+J");
     b.Item(tools, cmdToolsRemoveAllTags, "R&emove All Tags", "");
     b.Item(tools, cmdToolsQuickPage, "&Quick Page Wizard", "", N, "FileQPageClick");
+    b.Item(tools, cmdToolsCheckLinks, "Check Lin&ks", "Ctrl+Shift+K");
     b.Sep(tools);
     b.Item(tools, cmdToolsOptions, "&Options...", "");
 

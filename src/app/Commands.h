@@ -46,6 +46,7 @@ enum QuilletCommand : int {
     // Tools
     cmdToolsUpdateBrowser, cmdToolsColorFinder, cmdToolsUser1, cmdToolsUser2, cmdToolsUser3,
     cmdToolsRemoveEmptySpaces, cmdToolsRemoveAllTags, cmdToolsQuickPage, cmdToolsOptions,
+    cmdToolsCheckLinks,
     // Help
     cmdHelpContents, cmdHelpAbout,
     // Commands that only a tool button or a hidden shortcut reaches

@@ -18,6 +18,7 @@
 #include "tools/TTagListCommands.h"
 #include "tools/TUserTools.h"
 #include "tools/TPreviewCommands.h"
+#include "tools/TLinkCheckCommands.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     Add<TRecoveryCopies>(parts, frame, documents);
     Add<TDiskChangeCheck>(parts, frame, documents);
     Add<TPreviewCommands>(parts, frame, documents);
+    // Check Links over the side view's folder.
+    Add<TLinkCheckCommands>(parts, frame, documents, *w.sideView);
     // View > Refresh and the Help menu.
     Add<TViewCommands>(parts, frame, coloring);
     return w;

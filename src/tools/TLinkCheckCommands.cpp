@@ -1,0 +1,82 @@
+#include "tools/TLinkCheckCommands.h"
+
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+
+#include "app/TBody.h"
+#include "app/WxText.h"
+#include "sideview/TSideView.h"
+#include "tools/LinkCheck.h"
+#include "tools/TSiteResults.h"
+
+namespace {
+
+std::string FolderOfPath(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : path.substr(0, cut);
+}
+
+} // namespace
+
+TLinkCheckCommands::TLinkCheckCommands(TMainFrame& frame, TDocumentRole& documents, TSideView& side)
+    : TFramePart(frame), documents_(documents), side_(side)
+{
+    frame_.BindCommand(cmdToolsCheckLinks, [this] { ToolsCheckLinksClick(); });
+}
+
+void TLinkCheckCommands::ToolsCheckLinksClick()
+{
+    // The site is the side view's folder; with none shown, the document's.
+    std::string folder = side_.ListFolder();
+    if (folder.empty()) folder = FolderOfPath(documents_.Path());
+    if (folder.empty()) return;
+    CheckFolder(folder);
+}
+
+void TLinkCheckCommands::CheckFolder(const std::string& folder)
+{
+    std::vector<TSiteResult> rows;
+    std::size_t pages = 0;
+    {
+        TLongPass pass(frame_, "Checking links", false);
+        const std::unique_ptr<TSiteFiles> site = DiskSite(folder);
+        TLinkChecker checker(*site);
+        pages = checker.SitePages().size();
+        for (const TLinkFault& f : checker.CheckSite())
+            rows.push_back({folder + "/" + f.page, f.line, f.message, f.link});
+    }
+    if (!results_) {
+        results_ = new TSiteResults(&frame_.Window(), "Check Links",
+                                    [this](const TSiteResult& r) { OpenResult(r); });
+    }
+    const wxString summary = wxString::Format("%zu pages checked, %zu broken links", pages, rows.size());
+    results_->SetResults(folder, std::move(rows), summary);
+    results_->Show();
+    results_->Raise();
+    results_->List().SetFocus();
+}
+
+void TLinkCheckCommands::OpenResult(const TSiteResult& r)
+{
+    if (documents_.Path() != r.path) {
+        documents_.OpenOrInsertFile(r.path);
+        if (documents_.Path() != r.path) return;  // the user kept the document, or it failed
+    }
+    TBody& body = frame_.Editor();
+    const int line = r.line - 1;
+    long start = body.LineStart(line);
+    long length = 0;
+    if (!r.select.empty()) {
+        const std::size_t at = body.LineTextUtf8(line).find(r.select);
+        if (at != std::string::npos) {
+            start += static_cast<long>(at);
+            length = static_cast<long>(r.select.size());
+        }
+    }
+    body.SelectRange(start, length);
+    body.EnsureCaretVisible();
+    body.SetFocus();
+}
