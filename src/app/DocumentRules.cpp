@@ -63,8 +63,22 @@ std::string ImageSourceName(const std::string& path, std::string_view imagePrefi
     return std::string(imagePrefix) + name;
 }
 
+std::string AttributeValueText(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (const char c : value) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '"': out += "&quot;"; break;
+        case '<': out += "&lt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
 std::string ImageTag(std::string_view source, int width, int height, bool upperCaseTags) {
-    const std::string s(source), w = std::to_string(width), h = std::to_string(height);
+    const std::string s = AttributeValueText(source), w = std::to_string(width), h = std::to_string(height);
     if (upperCaseTags)
         return "<IMG SRC=\"" + s + "\" ALIGN=\"\" WIDTH=\"" + w + "\" HEIGHT=\"" + h +
                "\" BORDER=\"0\" ALT=\"\">";

@@ -68,7 +68,13 @@ bool HasRefusedExtension(std::string_view lowerCasePath);
 std::string ImageSourceName(const std::string& path, std::string_view imagePrefix,
                             bool caseSensitiveNames, const char* separators = kPathSeparators);
 
-// <img src="S" align="" width="W" height="H" border="0" alt=""> in the tag case.
+// `value` as the text of a quoted attribute: "&", '"' and "<" become
+// character references, so that a file name holding them keeps the markup
+// well formed.
+std::string AttributeValueText(std::string_view value);
+
+// <img src="S" align="" width="W" height="H" border="0" alt=""> in the tag
+// case, with S written as AttributeValueText.
 std::string ImageTag(std::string_view source, int width, int height, bool upperCaseTags);
 
 // The text that replaces the selection when an image is inserted: the selected

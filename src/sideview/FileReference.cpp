@@ -1,25 +1,17 @@
 #include "sideview/FileReference.h"
 
-#include "convert/AsciiCase.h"
+#include "app/DocumentRules.h"
 
 TFileReference FileReferenceMarkup(const TFileReferenceInput& in, const char* separators)
 {
     TFileReference r;
     r.kind = DropKindOf(in.path, separators);
-    const std::string name = FileNamePart(in.path, separators);
+    const std::string name = AttributeValueText(FileNamePart(in.path, separators));
     const bool lower = in.lowerCase;
     switch (r.kind) {
     case TDropKind::Image: {
-        std::string source = name;
-        for (char& c : source) c = static_cast<char>(AsciiLowerByte(static_cast<unsigned char>(c)));
-        source = in.imagePrefix + source;
-        const std::string w = std::to_string(in.width), h = std::to_string(in.height);
-        r.text = in.selectedText +
-                 (lower ? "<img src=\"" + source + "\" align=\"\" width=\"" + w + "\" height=\"" + h +
-                              "\" border=\"0\" alt=\"\">"
-                        : "<IMG SRC=\"" + source + "\" ALIGN=\"\" WIDTH=\"" + w + "\" HEIGHT=\"" + h +
-                              "\" BORDER=\"0\" ALT=\"\">") +
-                 in.lineBreak;
+        const std::string source = ImageSourceName(in.path, in.imagePrefix, in.caseSensitiveNames, separators);
+        r.text = in.selectedText + ImageTag(source, in.width, in.height, !lower) + in.lineBreak;
         break;
     }
     case TDropKind::StyleSheet:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/MainRules.h"
+#include "app/RecentFiles.h"
 #include "sideview/SideRules.h"
 
 // The text a file dropped into the editor becomes: an image tag, a
@@ -16,6 +17,9 @@ struct TFileReferenceInput {
     std::string lineBreak = "\r\n";  // the document's line break, after an image tag
     int width = 0;              // the image's size in pixels (images only)
     int height = 0;
+    // Whether file names are case-sensitive here: an image's name then
+    // keeps its case, as a server of such a system needs it.
+    bool caseSensitiveNames = kCaseSensitiveNames;
 };
 
 struct TFileReference {
@@ -25,5 +29,7 @@ struct TFileReference {
 };
 
 // The reference for `in.path`. An image's source is the prefix followed by
-// the file's name in lower case; links and anchors carry the name as it is.
+// the file's name, lower-cased where names are not case-sensitive; links and
+// anchors carry the name as it is. Every name is written as attribute text
+// ("&", '"' and "<" as character references).
 TFileReference FileReferenceMarkup(const TFileReferenceInput& in, const char* separators = kPathSeparators);

@@ -85,6 +85,8 @@ TEST(DocumentRules, ImageInsertText) {
         "<IMG SRC=\"images/logo.gif\" ALIGN=\"\" WIDTH=\"88\" HEIGHT=\"31\" BORDER=\"0\" ALT=\"\">";
     EXPECT_EQ(ImageTag("images/logo.gif", 88, 31, false), lowerTag);
     EXPECT_EQ(ImageTag("images/logo.gif", 88, 31, true), upperTag);
+    EXPECT_EQ(ImageTag("R&D \"<1>\".gif", 1, 2, false),
+              "<img src=\"R&amp;D &quot;&lt;1>&quot;.gif\" align=\"\" width=\"1\" height=\"2\" border=\"0\" alt=\"\">");
 
     struct TCase {
         const char* name;

@@ -13,6 +13,7 @@ struct RefCase {
     std::string lineBreak;
     std::string text;
     std::size_t caretBack;
+    bool caseSensitiveNames = false;  // false: the Windows rule
 };
 
 TEST(FileReferenceTest, ThreeReferencesInBothCases)
@@ -42,6 +43,22 @@ TEST(FileReferenceTest, ThreeReferencesInBothCases)
          "<img src=\"a.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0},
         {"a path without folder", "Logo.gif", "", "", true, "\r\n",
          "<img src=\"logo.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0},
+        // Where names are case-sensitive, the picture keeps its name's case.
+        {"image, case-sensitive names", "/site/pics/Logo.GIF", "", "images/", true, "\r\n",
+         "<img src=\"images/Logo.GIF\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0,
+         true},
+        {"image, case-sensitive names, upper tags", "/site/Photo.jpg", "", "", false, "\r\n",
+         "<IMG SRC=\"Photo.jpg\" ALIGN=\"\" WIDTH=\"32\" HEIGHT=\"16\" BORDER=\"0\" ALT=\"\">\r\n", 0, true},
+        // Quotes, ampersands and "<" in a name are character references.
+        {"image named with markup characters", "/site/a\"b&c<d.gif", "", "", true, "\r\n",
+         "<img src=\"a&quot;b&amp;c&lt;d.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n",
+         0, true},
+        {"image named with markup characters, lower-cased", "/site/A&B.GIF", "", "", true, "\r\n",
+         "<img src=\"a&amp;b.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0},
+        {"style sheet named with markup characters", "/site/x\"&<.css", "", "", true, "\r\n",
+         "<link rel=stylesheet href=\"x&quot;&amp;&lt;.css\" type=\"text/css\">", 0, true},
+        {"anchor named with markup characters", "/site/Tom & \"Jerry\".htm", "home", "", true, "\r\n",
+         "<a href=\"Tom &amp; &quot;Jerry&quot;.htm\">home</a>", 4, true},
     };
     for (const RefCase& c : cases) {
         TFileReferenceInput in;
@@ -52,6 +69,7 @@ TEST(FileReferenceTest, ThreeReferencesInBothCases)
         in.lineBreak = c.lineBreak;
         in.width = 32;
         in.height = 16;
+        in.caseSensitiveNames = c.caseSensitiveNames;
         const TFileReference r = FileReferenceMarkup(in, "/");
         EXPECT_EQ(r.text, c.text) << c.what;
         EXPECT_EQ(r.caretBack, c.caretBack) << c.what;
@@ -74,6 +92,7 @@ TEST(FileReferenceTest, WindowsPath)
     in.imagePrefix = "images/";
     in.width = 1;
     in.height = 2;
+    in.caseSensitiveNames = false;
     EXPECT_EQ(FileReferenceMarkup(in, "\\:").text,
               "<img src=\"images/logo.gif\" align=\"\" width=\"1\" height=\"2\" border=\"0\" alt=\"\">\r\n");
 }

@@ -19,6 +19,7 @@
 #include <wx/uiaction.h>
 
 #include "WindowFixture.h"
+#include "app/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "sideview/TFileDrag.h"
@@ -374,8 +375,10 @@ TEST_F(FileDropWindowTest, PictureGetsItsRealSizeAndThePrefix)
     StartWith("");
     EXPECT_TRUE(Target()->DropFiles(Files({gif})));
     Pump(20);
+    // The name keeps its case where names are case-sensitive.
+    const std::string source = kCaseSensitiveNames ? "images/Logo.GIF" : "images/logo.gif";
     EXPECT_EQ(frame_->Body()->TextUtf8(),
-              "<img src=\"images/logo.gif\" align=\"\" width=\"37\" height=\"23\" border=\"0\" alt=\"\">\r\n");
+              "<img src=\"" + source + "\" align=\"\" width=\"37\" height=\"23\" border=\"0\" alt=\"\">\r\n");
 }
 
 TEST_F(FileDropWindowTest, UpperCaseTagsAndTheDocumentsLineBreak)
@@ -390,8 +393,9 @@ TEST_F(FileDropWindowTest, UpperCaseTagsAndTheDocumentsLineBreak)
     StartMain({JoinPath(root_, "unix.html")});
     frame_->Body()->SetSelStart(2);
     EXPECT_TRUE(Target()->DropFiles(Files({gif})));
+    const std::string source = kCaseSensitiveNames ? "Logo.GIF" : "logo.gif";
     EXPECT_EQ(frame_->Body()->TextUtf8(),
-              "a\n<IMG SRC=\"logo.gif\" ALIGN=\"\" WIDTH=\"37\" HEIGHT=\"23\" BORDER=\"0\" ALT=\"\">\nb\n");
+              "a\n<IMG SRC=\"" + source + "\" ALIGN=\"\" WIDTH=\"37\" HEIGHT=\"23\" BORDER=\"0\" ALT=\"\">\nb\n");
 }
 
 TEST_F(FileDropWindowTest, DraggedTextStillMovesInsideTheEditor)
