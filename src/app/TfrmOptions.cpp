@@ -78,7 +78,7 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     : TDialogBase(parent, kOptionsCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), Timer1(this)
 {
     SetName("TfrmOptions");
-    pgPrefs = new wxNotebook(this, wxID_ANY);
+    pgPrefs = new TLetteredNotebook(this, wxID_ANY);
     pgPrefs->SetName("pgPrefs");
     BuildGeneralPage();
     BuildUserInfoPage();
@@ -102,7 +102,7 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     SetClientSize(wxSize(std::max(fitted.x, 498), std::max(fitted.y, 288)));
     // Pages that are not in front get their size only when first shown; laid
     // out at once, their controls are never squeezed to nothing meanwhile.
-    for (wxNotebook* book : {pgScripts, pgPrefs})
+    for (wxNotebook* book : {pgScripts, static_cast<wxNotebook*>(pgPrefs)})
         for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
             wxWindow* page = book->GetPage(i);
             page->SetSize(page->GetBestSize());
@@ -145,6 +145,7 @@ void TfrmOptions::BuildGeneralPage()
     SyntaxClrBar->SetName("SyntaxClrBar");
     SyntaxClrBar->SetToolTip("Color to use for Syntax Highlighting");
     SyntaxClrBar->ShowSelection(true);
+    SyntaxClrBar->SetKeyboardUse(true);
     SyntaxClrBar->Bind(EVT_COLORGRID_CLICK, [this](wxCommandEvent& e) { SyntaxClrBarClick(e.GetInt()); });
     colour->Add(SyntaxClrBar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     auto* sample = new TSamplePanel(p);
