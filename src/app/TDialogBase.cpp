@@ -95,21 +95,27 @@ wxWindow* FirstFocusable(wxSizer* sizer)
     return nullptr;
 }
 
-// A label's field: what follows it in its row of the layout, else the next
-// control after it among its siblings.
+// A label's field: what follows it in its row of the layout, else the
+// control just before it there (a label after its field: "[5] seconds"),
+// else the next control after it among its siblings.
 wxWindow* FieldOfLabel(wxStaticText* label)
 {
     if (wxSizer* row = label->GetContainingSizer()) {
         bool after = false;
+        wxWindow* before = nullptr;
         for (wxSizerItem* item : row->GetChildren()) {
             if (!after) {
                 after = item->IsWindow() && item->GetWindow() == label;
+                if (!after && item->IsWindow() && TakesFocus(item->GetWindow())) before = item->GetWindow();
+                if (!after && item->IsSizer())
+                    if (wxWindow* w = FirstFocusable(item->GetSizer())) before = w;
                 continue;
             }
             if (item->IsWindow() && TakesFocus(item->GetWindow())) return item->GetWindow();
             if (item->IsSizer())
                 if (wxWindow* w = FirstFocusable(item->GetSizer())) return w;
         }
+        if (before) return before;
     }
     const wxWindowList& siblings = label->GetParent()->GetChildren();
     bool after = false;

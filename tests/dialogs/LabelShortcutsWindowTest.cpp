@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -29,6 +30,8 @@
 #include "dialogs/TfrmMeta.h"
 #include "dialogs/TfrmStyle.h"
 #include "dialogs/TfrmTable.h"
+#include "editing/TfrmHex.h"
+#include "generate/TfrmNew.h"
 
 namespace {
 
@@ -64,7 +67,8 @@ std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& pr
             while (w && w->GetName().empty() == false && w->GetParent() != &d &&
                    !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
                    !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
-                   !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst"))
+                   !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst") &&
+                   !w->GetName().StartsWith("scr") && !w->GetName().EndsWith("Bar"))
                 w = w->GetParent();
             focused.push_back(w ? w->GetName().utf8_string() : "(none)");
         }
@@ -160,18 +164,62 @@ TEST_F(TLabelShortcutsWindow, OtherDialogsLettersFocusTheirOwnControls)
         EXPECT_EQ(Sorted(offered), Sorted(Covered(presses) + "a"));
         EXPECT_EQ(PressLetters(d, presses), Expected(presses));
     }
-    // Dialogs with no letters in their captions.
+    // The element dialogs whose labels had no letters: one on each label,
+    // no two alike in a dialog.
     TfrmLink link(f, "", true, false);
     TfrmEMail mail(f, "", true);
     TfrmLine line(f, true);
     TfrmTable table(f, true);
     TfrmStyle style(f, true);
     TfrmMeta meta(f, true);
-    for (wxWindow* d : std::vector<wxWindow*>{&link, &mail, &line, &table, &style, &meta}) {
+    const std::vector<std::pair<wxDialog*, std::vector<TPress>>> dialogs = {
+        {&link, {{'a', "txtAddr"}, {'d', "txtDesc"}, {'t', "txtTarget"}}},
+        {&mail, {{'a', "txtAddress"}, {'d', "txtDesc"}}},
+        {&line, {{'s', "txtlSize"}, {'w', "txtlWidth"}, {'a', "cmbAlign"}, {'c', "cmbColor"}, {'h', "chkShade"}}},
+        {&table,
+         {{'w', "txtWidth"}, {'b', "txtBorder"}, {'s', "txtSpacing"}, {'p', "txtPadding"}, {'r', "txtRows"},
+          {'o', "txtCols"}, {'a', "cmbAlign"}}},
+        {&style, {{'s', "txtStyle"}}},
+        {&meta, {{'u', "txtUrl"}, {'s', "txtSecs"}}},
+    };
+    for (const auto& [d, presses] : dialogs) {
+        SCOPED_TRACE(d->GetName().utf8_string());
         std::string offered;
         OfferedLetters(d, offered);
-        EXPECT_EQ(offered, "") << d->GetName();
+        EXPECT_EQ(Sorted(offered), Sorted(Covered(presses)));
+        EXPECT_EQ(offered.size(), Covered(presses).size()) << "no letter twice";
+        EXPECT_EQ(PressLetters(*d, presses), Expected(presses));
     }
+}
+
+// The New dialog's and the Color Finder's letters, the palette and the bars
+// among them.
+TEST_F(TLabelShortcutsWindow, ColourDialogsLettersFocusTheirControls)
+{
+    TfrmMain* f = StartMain();
+    {
+        TfrmNew d(f);
+        // The radio buttons' own letters choose them; Blank last, so that
+        // the dialog's template ends as it began for the next test.
+        const std::vector<TPress> presses = {
+            {'p', "ColorBar"},   {'r', "scrRed"},   {'g', "scrGreen"}, {'u', "scrBlue"},
+            {'i', "txtBgImage"}, {'d', "txtDocType"}, {'c', "optCustom"}, {'f', "optFrames"},
+            {'n', "optNormal"},  {'b', "optBlank"},
+        };
+        std::string offered;
+        OfferedLetters(&d, offered);
+        EXPECT_EQ(Sorted(offered), Sorted(Covered(presses)));
+        EXPECT_EQ(PressLetters(d, presses), Expected(presses));
+        EXPECT_TRUE(d.optBlank->GetValue());
+    }
+    TfrmHex d(f, TTagCase::Upper, wxPoint(40, 40), [](const std::string&) {});
+    const std::vector<TPress> presses = {{'r', "scrRed"}, {'g', "scrGreen"}, {'b', "scrBlue"}};
+    std::string offered;
+    OfferedLetters(&d, offered);
+    // The buttons' letters press them (Insert, Copy, Darker, Lighter, Close),
+    // which the test leaves out.
+    EXPECT_EQ(Sorted(offered), Sorted(Covered(presses) + "icdlo"));
+    EXPECT_EQ(PressLetters(d, presses), Expected(presses));
 }
 
 // Passing through the image dialog's link field with Tab leaves "Link to:"
