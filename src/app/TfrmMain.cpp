@@ -30,6 +30,7 @@
 #include "app/CommandTable.h"
 #include "app/AppIcon.h"
 #include "app/DatePattern.h"
+#include "app/Desktop.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
 #include "app/MainRules.h"
@@ -416,13 +417,16 @@ void TfrmMain::BuildToolbars()
         AddTool(pnlTools, *row);
     }
     pnlTools->Realize();
+    ExposeToolBar(*pnlTools, "Standard Toolbar", [this](int id) { ClickTool(id); });
 
     // The extended bar: the format buttons, then Script and Tags.
     pnlFormat = MakeToolBar("pnlFormat");
     for (const TCommandRow* row : ToolBarRows(TToolBar::Extended)) AddTool(pnlFormat, *row);
     pnlFormat->Realize();
+    ExposeToolBar(*pnlFormat, "Extended Toolbar", [this](int id) { ClickTool(id); });
 
     pnlCustom = MakeToolPanel();
+    SetAccessibleRole(*pnlCustom, TAccessibleRole::ToolBar, "Custom Toolbar");
     for (const TCommandRow* row : ToolBarRows(TToolBar::Custom)) {
         // 63 x 20 at the least, wider where the caption needs it.
         auto* b = new wxButton(pnlCustom, row->id, wxString::FromUTF8(row->buttonCaption), wxDefaultPosition,
@@ -547,6 +551,7 @@ void TfrmMain::BuildStatusBar()
 {
     StatusBar1 = CreateStatusBar(5);
     StatusBar1->SetName("StatusBar1");
+    SetAccessibleRole(*StatusBar1, TAccessibleRole::StatusBar, "Status Bar");
     StatusBar1->SetMinHeight(18);
     wxFont f(wxFontInfo(8).FaceName("Arial"));
     if (f.IsOk()) StatusBar1->SetFont(f);
@@ -867,7 +872,13 @@ wxString TfrmMain::StatusClockText()
 
 void TfrmMain::ShowStatusText(int panel, const wxString& text)
 {
-    if (StatusBar1->GetStatusText(panel) != text) StatusBar1->SetStatusText(text, panel);
+    if (StatusBar1->GetStatusText(panel) == text) return;
+    StatusBar1->SetStatusText(text, panel);
+    // A screen reader reads the panels' texts as the bar's description.
+    wxString all;
+    for (int i = 0; i < StatusBar1->GetFieldsCount(); ++i)
+        if (!StatusBar1->GetStatusText(i).empty()) all += (all.empty() ? "" : ", ") + StatusBar1->GetStatusText(i);
+    SetAccessibleDescription(*StatusBar1, all);
 }
 
 void TfrmMain::UpdateStatusBar()

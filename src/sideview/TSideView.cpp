@@ -15,6 +15,7 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include "app/Desktop.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "app/PictureFile.h"
@@ -91,6 +92,8 @@ TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Pre
     filebox = new TFileList(filePane);
     FillPane(filePane, filebox);
     filebox->SetDropTarget(new TListDropTarget(*this));
+    SetAccessibleRole(*dirbox->GetTreeCtrl(), TAccessibleRole::Tree, "Folders");
+    SetAccessibleRole(*filebox, TAccessibleRole::List, "Files");
 
     dirbox->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, &TSideView::OnTreeSelection, this);
     wxTreeCtrl* tree = dirbox->GetTreeCtrl();
