@@ -87,6 +87,8 @@ public:
     wxSplitterWindow* MainSplitter() const { return spMain; }
     wxSplitterWindow* SideSplitter() const { return spSide; }
     wxMenu* EditorPopupMenu() const { return pmenu; }
+    // Where the editor's popup menu last opened, in the editor's coordinates.
+    wxPoint EditorPopupPoint() const { return bodyPopupAt_; }
     const std::string& CurrentSideMask() const { return Preferences.sideMask; }
     wxTimer& StatusTimer() { return Timer1; }
 
@@ -305,4 +307,5 @@ private:
     std::map<int, wxAuiToolBarItem*> tools_;       // tools of the standard and extended bars
     std::map<int, std::string> toolNames_;          // control names of both
     bool shuttingDown_ = false;
+    wxPoint bodyPopupAt_ = wxDefaultPosition;
 };
