@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Rules of the main window that decide from text alone.
@@ -41,3 +42,9 @@ struct TStatusWidths {
     int panel[5];
 };
 TStatusWidths StatusPanelWidths(int clientWidth);
+
+// A menu item's label cut to a readable length: at most kMenuLabelLength
+// characters (UTF-8 code points), a longer text its first ones and "...".
+// The entry behind the item stays whole.
+inline constexpr std::size_t kMenuLabelLength = 60;
+std::string ShortMenuLabel(std::string_view text);
