@@ -293,6 +293,7 @@ TEST(MainRules, ShortMenuLabelCutsLongTextsAtACharacter)
         SCOPED_TRACE(c.text.substr(0, 20));
         EXPECT_EQ(ShortMenuLabel(c.text), c.label);
     }
+}
 
 // The C library's time formats of three locales (as glibc gives them) in the
 // program's patterns: C keeps the program's own defaults.
