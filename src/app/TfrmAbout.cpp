@@ -11,6 +11,7 @@
 
 #include "app/AppIcon.h"
 #include "app/Preferences.h"
+#include "app/ThemeColours.h"
 
 namespace {
 
@@ -25,9 +26,10 @@ public:
             wxPaintDC dc(this);
             wxFont big(wxFontInfo(14).FaceName("Arial").Bold());
             dc.SetFont(big);
+            // Navy where it reads on the theme's background, lighter on a dark one.
             dc.SetTextForeground(wxColour(128, 128, 128));
             dc.DrawText("Quillet", 5, 4);
-            dc.SetTextForeground(wxColour(0, 0, 128));
+            dc.SetTextForeground(ReadableText(wxColour(0, 0, 128), *this));
             dc.DrawText("Quillet", 4, 2);
             wxSize s = dc.GetTextExtent("Quillet");
             dc.SetFont(wxFont(wxFontInfo(6).FaceName("Arial")));

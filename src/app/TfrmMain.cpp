@@ -36,6 +36,7 @@
 #include "app/MainRules.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "app/ThemeColours.h"
 #include "app/TDocumentCommands.h"
 #include "app/TEditCommands.h"
 #include "sideview/TSideView.h"
@@ -381,12 +382,12 @@ void TfrmMain::AddTool(wxAuiToolBar* bar, const TCommandRow& row)
         for (const std::string& file : {row.control, row.icon}) {
             if (file.empty() || picture.IsOk()) continue;
             const wxString path = icons + wxString::FromUTF8(file) + ".svg";
-            if (wxFileExists(path)) picture = wxBitmapBundle::FromSVGFile(path, wxSize(16, 16));
+            if (wxFileExists(path)) picture = ToolBarPicture(Utf8(path), wxSize(16, 16));
             if (!picture.IsOk() && file == row.control && !row.art.empty())
                 picture = wxArtProvider::GetBitmapBundle(wxString::FromUTF8(row.art), wxART_TOOLBAR, wxSize(16, 16));
         }
     }
-    if (!picture.IsOk()) picture = CaptionPicture(hint.Left(2), bar->GetFont(), *wxBLACK);
+    if (!picture.IsOk()) picture = CaptionPicture(hint.Left(2), bar->GetFont(), PictureColour(ToWxColour(kPictureInk)));
     // The Script and Tags buttons carry a drop-down arrow for their menus.
     const bool dropDown = row.id == cmdToolQuick || row.id == cmdToolTagList;
     wxAuiToolBarItem* tool = bar->AddTool(row.id, wxString(), picture, hint, wxITEM_NORMAL);

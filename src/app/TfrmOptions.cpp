@@ -21,6 +21,7 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TFramePart.h"
+#include "app/ThemeColours.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
@@ -234,7 +235,7 @@ void TfrmOptions::BuildScriptsPage()
     auto* note = Label(p, "  The first line must be a comment.  It is used to display a title on the "
                           "\"Script\" menu button.");
     note->SetName("lblScriptNote");
-    note->SetForegroundColour(wxColour(0, 0, 128));
+    note->SetForegroundColour(ReadableText(wxColour(0, 0, 128), *p));
     s->Add(note, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
     pgScripts = new wxNotebook(p, wxID_ANY);
     pgScripts->SetName("pgScripts");

@@ -17,6 +17,7 @@
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "app/TDialogBase.h"
+#include "app/ThemeColours.h"
 #include "app/WxText.h"
 #include "dialogs/KeyedScrollBar.h"
 #include "editing/ColorTools.h"
@@ -39,7 +40,8 @@ wxStaticText* MakeValueLabel(wxWindow* parent, const char* name, const char* hin
     auto* label = new wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(30, -1));
     label->SetName(name);
     label->SetToolTip(hint);
-    label->SetForegroundColour(colour);
+    // Red, green and blue figures that read on the theme's background.
+    label->SetForegroundColour(ReadableText(colour, *parent));
     return label;
 }
 
