@@ -26,10 +26,13 @@ public:
             wxPaintDC dc(this);
             wxFont big(wxFontInfo(14).FaceName("Arial").Bold());
             dc.SetFont(big);
-            // Navy where it reads on the theme's background, lighter on a dark one.
-            dc.SetTextForeground(wxColour(128, 128, 128));
+            // Navy where it reads on the theme's background; on a dark one
+            // lighter, over a shadow darker than the background.
+            const wxColour navy(0, 0, 128);
+            const wxColour title = ReadableText(navy, *this);
+            dc.SetTextForeground(title == navy ? wxColour(128, 128, 128) : GetBackgroundColour().ChangeLightness(50));
             dc.DrawText("Quillet", 5, 4);
-            dc.SetTextForeground(ReadableText(wxColour(0, 0, 128), *this));
+            dc.SetTextForeground(title);
             dc.DrawText("Quillet", 4, 2);
             wxSize s = dc.GetTextExtent("Quillet");
             dc.SetFont(wxFont(wxFontInfo(6).FaceName("Arial")));
