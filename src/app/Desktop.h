@@ -8,12 +8,17 @@
 
 class wxAuiToolBar;
 class wxKeyEvent;
+class wxNotebook;
 class wxWindow;
 
 // The digit 0..9 printed on the key of `event`, whatever Shift makes of it
 // (Shift+9 gives "(" on a US keyboard and ")" on a German one); -1 for any
 // other key.
 int DigitKeyOf(const wxKeyEvent& event);
+
+// Shows the letter of a page's caption ("Too&ls") underlined on its tab,
+// where the window library shows the caption without it.
+void ShowPageLetter(wxNotebook& book, size_t index, const wxString& caption);
 
 enum class TAccessibleRole { Panel, StatusBar, Tree, List, ToolBar };
 

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/notebook.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
@@ -29,6 +30,50 @@ int DigitKeyOf(const wxKeyEvent& event)
     }
     if (key >= '0' && key <= '9') return key - '0';
     return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Page letters
+
+namespace {
+
+GtkLabel* LabelIn(GtkWidget* w)
+{
+    if (!w) return nullptr;
+    if (GTK_IS_LABEL(w)) return GTK_LABEL(w);
+    if (!GTK_IS_CONTAINER(w)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(w));
+    GtkLabel* found = nullptr;
+    for (GList* c = children; c && !found; c = c->next) found = LabelIn(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+}
+
+} // namespace
+
+void ShowPageLetter(wxNotebook& book, size_t index, const wxString& caption)
+{
+    wxWindow* page = book.GetPage(index);
+    if (!page || !book.m_widget || !page->m_widget) return;
+    GtkLabel* label = LabelIn(gtk_notebook_get_tab_label(GTK_NOTEBOOK(book.m_widget), page->m_widget));
+    if (!label) return;
+    // GTK marks the letter with "_"; the program's own letters are what
+    // RouteLabelShortcuts answers, so the label gets no widget of its own.
+    wxString marked;
+    for (size_t i = 0; i < caption.length(); ++i) {
+        const wxUniChar c = caption[i];
+        if (c == '&' && i + 1 < caption.length() && caption[i + 1] == '&') {
+            marked += '&';
+            ++i;
+        } else if (c == '&') {
+            marked += '_';
+        } else if (c == '_') {
+            marked += "__";
+        } else {
+            marked += c;
+        }
+    }
+    gtk_label_set_text_with_mnemonic(label, marked.utf8_str());
 }
 
 // ---------------------------------------------------------------------------

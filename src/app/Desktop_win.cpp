@@ -11,6 +11,9 @@ int DigitKeyOf(const wxKeyEvent& event)
     return -1;
 }
 
+// Windows draws the letter of a tab's caption itself.
+void ShowPageLetter(wxNotebook&, size_t, const wxString&) {}
+
 // The Windows program's screen-reader view is that of the native controls;
 // the drawn ones stay as they are there.
 void SetAccessibleRole(wxWindow&, TAccessibleRole, const wxString&) {}

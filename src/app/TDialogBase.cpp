@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/Desktop.h"
 #include "app/WxText.h"
 
 namespace {
@@ -225,6 +226,7 @@ bool TLetteredNotebook::AddPage(wxWindow* page, const wxString& caption, bool se
 {
     if (!wxNotebook::AddPage(page, caption, select, imageId)) return false;
     captions_.push_back(caption);
+    ShowPageLetter(*this, GetPageCount() - 1, caption);
     return true;
 }
 
