@@ -594,12 +594,12 @@ TEST_F(TMainWindow, ToolPicturesFollowTheBarsColours)
         return n ? wxColour(r / n, g / n, b / n) : wxColour();
     };
     // Within the rounding of the drawing's edges.
-    auto near = [](const wxColour& a, const wxColour& b) {
+    auto similar = [](const wxColour& a, const wxColour& b) {
         return std::abs(a.Red() - b.Red()) <= 4 && std::abs(a.Green() - b.Green()) <= 4 &&
                std::abs(a.Blue() - b.Blue()) <= 4;
     };
     const wxColour onLight = inkOf({wxColour(0xf6, 0xf5, 0xf4), wxColour(0x2e, 0x34, 0x36)});
-    EXPECT_TRUE(near(onLight, wxColour(0x2e, 0x3a, 0x46))) << onLight.GetAsString().utf8_string();
+    EXPECT_TRUE(similar(onLight, wxColour(0x2e, 0x3a, 0x46))) << onLight.GetAsString().utf8_string();
     const wxColour onDark = inkOf({wxColour(0x35, 0x35, 0x35), wxColour(0xee, 0xee, 0xec)});
-    EXPECT_TRUE(near(onDark, wxColour(0xee, 0xee, 0xec))) << onDark.GetAsString().utf8_string();
+    EXPECT_TRUE(similar(onDark, wxColour(0xee, 0xee, 0xec))) << onDark.GetAsString().utf8_string();
 }
