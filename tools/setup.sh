@@ -28,6 +28,10 @@ packages+=(xdotool openbox x11-utils)
 # they are through GTK's accessibility interface (ATK); the test reads them
 # back over AT-SPI on a private session bus.
 packages+=(libgtk-3-dev at-spi2-core python3-pyatspi dbus)
+# The print test reads the PDF it printed back as text (pdftotext).
+packages+=(poppler-utils)
+# The layout of the code (.clang-format).
+packages+=(clang-format)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)

@@ -4,6 +4,7 @@
 
 #include <wx/event.h>
 
+#include "editing/MarkupRole.h"
 #include "app/TFramePart.h"
 #include "tools/CustomButtons.h"
 
@@ -16,7 +17,7 @@ class wxMouseEvent;
 // click on a button edits the pair in TfrmCustom.
 class TCustomButtons : public TFramePart {
 public:
-    explicit TCustomButtons(TMainFrame& frame);
+    TCustomButtons(TMainFrame& frame, TMarkupRole& markup);
 
     // Reads the ten pairs and captions from the settings into the buttons.
     void LoadCustomButtons();
@@ -30,6 +31,8 @@ public:
     const std::string& Caption(int n) const { return caption_[static_cast<std::size_t>(n - 1)]; }
 
 private:
+    TMarkupRole& markup_;
+
     void btnCustomMouseDown(wxMouseEvent& event, int n);
     void Custom1Click(wxMenuEvent& event);
     // Shift+Alt+1 .. Shift+Alt+0 by the key: the closing tags of 1 .. 10.
