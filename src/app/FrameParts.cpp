@@ -10,6 +10,7 @@
 #include "editing/TColorTools.h"
 #include "editing/TTagCommands.h"
 #include "generate/TGenerateCommands.h"
+#include "livepreview/TLivePreview.h"
 #include "tools/TCustomButtons.h"
 #include "tools/TTagListCommands.h"
 #include "tools/TUserTools.h"
@@ -32,6 +33,8 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TRecoveryCopies>(frame));
     parts.push_back(std::make_unique<TDiskChangeCheck>(frame));
     parts.push_back(std::make_unique<TPreviewCommands>(frame));
+    // The live preview beside the editor.
+    parts.push_back(std::make_unique<TLivePreview>(frame));
     // View > Refresh and the Help menu.
     parts.push_back(std::make_unique<TViewCommands>(frame));
     return parts;

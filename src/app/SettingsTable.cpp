@@ -96,6 +96,9 @@ const std::vector<const TSettingKey*>& SettingsTable()
         &kHexWinBlue,
         &kUserRecovery,
         &kUserBrowser,
+        &kUserLivePreview,
+        &kUserLivePreviewPos,
+        &kUserLivePreviewLimit,
     };
     return table;
 }

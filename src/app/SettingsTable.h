@@ -189,6 +189,13 @@ inline constexpr TSettingKey kUserRecovery{"user", "recovery", T::Bool, true};
 // not empty. Nothing writes it.
 inline constexpr TSettingKey kUserBrowser{"user", "browser", T::String,
                                           "C:\\Program Files\\Netscape\\Navigator\\Program\\netscape.exe"};
+
+// The live preview beside the editor: shown or not, where its splitter's sash
+// stands (0: in the middle), and the document size in bytes above which its
+// updates wait for a key.
+inline constexpr TSettingKey kUserLivePreview{"user", "livepreview", T::Bool, false};
+inline constexpr TSettingKey kUserLivePreviewPos{"user", "livepreviewpos", T::Integer, 0, true};
+inline constexpr TSettingKey kUserLivePreviewLimit{"user", "livepreviewlimit", T::Integer, 4194304};
 } // namespace QuilletSettings
 
 // Every row above, in the order they stand.
