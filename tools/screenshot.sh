@@ -6,16 +6,25 @@
 # ./test or tools/windows/zip makes).
 #   tools/screenshot.sh [out.png]             (default docs/screenshot.png)
 #   tools/screenshot.sh --windows [out.png]   (default docs/screenshot-windows.png)
+#   tools/screenshot.sh --live-preview [out.png]
+#                      the page beside its live preview, without the side view
+#                      (default docs/screenshot-livepreview.png)
+# SCREENSHOT_DISPLAY picks the Xvfb display number (default 97).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 windows=0
+live=0
 if [ "${1:-}" = --windows ]; then windows=1; shift; fi
+if [ "${1:-}" = --live-preview ]; then live=1; shift; fi
+width=1000 height=680 sideview=1
+if [ "$live" = 1 ]; then width=1280 height=720 sideview=0; fi
 if [ "$windows" = 1 ]; then
   out="${1:-$here/docs/screenshot-windows.png}"
   quillet="$here/build/windows/Quillet.exe"
   tools="import convert"
 else
   out="${1:-$here/docs/screenshot.png}"
+  [ "$live" = 1 ] && out="${1:-$here/docs/screenshot-livepreview.png}"
   quillet="$here/build/Quillet"
   tools="Xvfb xdotool import convert"
 fi
@@ -99,24 +108,28 @@ cat >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg" <<REG
 [Software\\\\Brightfold\\\\Quillet\\\\user]
 welcome=0
 colorize=1
+livepreview=$live
 [Software\\\\Brightfold\\\\Quillet\\\\window]
 left=0
 top=0
-width=1000
-height=680
-sideview=1
+width=$width
+height=$height
+sideview=$sideview
 splitterpos=230
 REG
 
-Xvfb :97 -screen 0 1000x680x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=:97
+display=":${SCREENSHOT_DISPLAY:-97}"
+Xvfb "$display" -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
+export DISPLAY=$display
 sleep 1
 "$quillet" "$site/index.html" >/dev/null 2>&1 &
 w=$(timeout 20 xdotool search --sync --onlyvisible --name 'index\.html' | head -n1)
-xdotool windowmove "$w" 0 0 windowsize "$w" 1000 680
+xdotool windowmove "$w" 0 0 windowsize "$w" $width $height
 # The caret into the page's text, so the status bar shows a real position.
 xdotool mousemove --window "$w" 600 300 click 1
 sleep 1.5
+# The live preview follows the caret and draws the page in its own process.
+[ "$live" = 1 ] && sleep 2
 mkdir -p "$(dirname "$out")"
 import -window root "$out"
 echo "$out"
