@@ -139,7 +139,14 @@ TLatency LastKeyToPane(const std::string& doc, const std::string& root, int roun
         BenchTypeKey(body, token.back());
         if (!WaitForLoads(w, before + 1, 60000)) break;
         times.push_back(Ms(t));
-        if (Js(w.web, "String(document.body.textContent.indexOf('" + token + "') >= 0)") == "true") ++r.checked;
+        // The page holds the token (asked again while the engine is still busy drawing).
+        for (int tries = 0; tries < 20; ++tries) {
+            if (Js(w.web, "String(document.body.textContent.indexOf('" + token + "') >= 0)") == "true") {
+                ++r.checked;
+                break;
+            }
+            PumpFor(100);
+        }
         PumpFor(300);
     }
     Close(w);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include <wx/log.h>
 #include <wx/webview.h>
 
 #include "livepreview/LivePreviewText.h"
@@ -187,8 +188,21 @@ private:
 std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow* parent, TPreviewEvents events)
 {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) return nullptr;
-    wxWebView* web = wxWebView::New(parent, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, wxDefaultSize,
-                                    wxWebViewBackendDefault, 0, "webLivePreview");
+    // Made in two steps, so that an engine the system cannot start (the
+    // Windows control without its HTML library, as under Wine) is noticed
+    // here, without the library's own error box.
+    wxWebView* web = wxWebView::New(wxWebViewBackendDefault);
     if (!web) return nullptr;
+    bool created;
+    {
+        wxLogNull quiet;
+        created = web->Create(parent, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, wxDefaultSize, 0,
+                              "webLivePreview");
+    }
+    if (!created) {
+        if (web->GetHandle()) web->Destroy();
+        else delete web;
+        return nullptr;
+    }
     return std::make_unique<TWebPreviewEngine>(web, std::move(events));
 }
