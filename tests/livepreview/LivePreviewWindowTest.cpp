@@ -49,14 +49,19 @@ TEST_F(TLivePreviewPane, HiddenMakesNoEngineAndTheToggleIsStored)
     EXPECT_TRUE(f->MenuItem(cmdViewLivePreview)->IsChecked());
     auto* label = wxDynamicCast(wxWindow::FindWindowByName("lblLivePreview", f), wxStaticText);
     ASSERT_NE(label, nullptr);
-#if QUILLET_PREVIEW_ENGINE
-    EXPECT_EQ(CountWebViews(f), 1);
-    EXPECT_FALSE(label->IsShown());
-#else
-    EXPECT_EQ(CountWebViews(f), 0);
-    EXPECT_TRUE(label->IsShown());
-    EXPECT_EQ(label->GetLabel().utf8_string().rfind("Live preview needs ", 0), 0u) << label->GetLabel();
+    // On Linux the build has WebKitGTK and must start it; the Windows
+    // program may find the system's control missing (as under Wine).
+    const bool engine = CountWebViews(f) == 1;
+#if QUILLET_PREVIEW_ENGINE && !defined(_WIN32)
+    EXPECT_TRUE(engine);
 #endif
+    if (engine) {
+        EXPECT_FALSE(label->IsShown());
+    } else {
+        EXPECT_EQ(CountWebViews(f), 0);
+        EXPECT_TRUE(label->IsShown());
+        EXPECT_EQ(label->GetLabel().utf8_string().rfind("Live preview needs ", 0), 0u) << label->GetLabel();
+    }
     {
         TSettingsStore s;
         EXPECT_TRUE(s.ReadBool(QuilletSettings::kUserLivePreview));
