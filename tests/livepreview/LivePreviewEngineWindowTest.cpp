@@ -209,6 +209,30 @@ TEST_F(TLivePreviewEngine, LinksGoToTheShellAndThePageKeepsThePane)
     f->Body()->ClearModifiedFlag();
 }
 
+// The page's scripts cannot read files, in its folder or outside it, as a
+// browser's page opened from a file cannot; its pictures still show.
+TEST_F(TLivePreviewEngine, ThePageReadsNoFiles)
+{
+    WriteFile(InRoot("secret.txt"), "beside");
+    const std::string outside = root_ + "-outside.txt";
+    WriteFile(outside, "outside");
+    const std::string page = "<html><body><p id=\"ready\">r</p><script>"
+                             "function read(u){try{var x=new XMLHttpRequest();x.open('GET',u,false);x.send();"
+                             "return 'read:'+x.responseText;}catch(e){return 'refused';}}"
+                             "</script></body></html>";
+    TfrmMain* f = StartOnFile("doc.html", page);
+    ASSERT_NE(web_, nullptr);
+    EXPECT_EQ(Js("read('secret.txt')"), "refused");
+    EXPECT_EQ(Js("read('" + FileAddress(outside) + "')"), "refused");
+    Js("fetch('" + FileAddress(outside) +
+       "').then(function(x){return x.text();}).then(function(t){window.got='read:'+t;},"
+       "function(){window.got='refused';}); 0");
+    EXPECT_TRUE(WaitFor([&] { return Js("String(window.got)") != "undefined"; }, 3000));
+    EXPECT_EQ(Js("String(window.got)"), "refused");
+    wxRemoveFile(wxString::FromUTF8(outside));
+    f->Body()->ClearModifiedFlag();
+}
+
 TEST_F(TLivePreviewEngine, LargeDocumentsPauseUntilTheUpdateKey)
 {
     {
