@@ -180,9 +180,17 @@ void TLivePreview::UpdateNow(bool evenIfLarge)
 
 void TLivePreview::Loaded()
 {
-    if (!updateAfterLoad_) return;
-    updateAfterLoad_ = false;
-    UpdateNow(false);
+    if (updateAfterLoad_) {
+        updateAfterLoad_ = false;
+        UpdateNow(false);
+        return;
+    }
+    // The caret may have moved on while the page loaded.
+    const long mark = MarkAtPosition(starts_, static_cast<std::size_t>(frame_.Editor().GetCurrentPos()));
+    if (mark != revealed_) {
+        revealed_ = mark;
+        engine_->Reveal(mark);
+    }
 }
 
 void TLivePreview::PaneClicked(long mark)
