@@ -250,12 +250,15 @@ int main(int argc, char** argv)
         };
         const TRun runs[] = {{"hidden", false, 4194304}, {"shown (default limit)", true, 4194304},
                              {"shown, no limit", true, 0}};
-        for (const TRun& run : runs) {
-            if (kb * 1024 <= 4194304 && run.limit == 0) continue; // the same as the default limit
-            const TBursts r = TypeBursts(doc, root, run.shown, run.limit, seconds);
-            std::printf("%-10s %-22s %6d %9.3f %9.3f %9.2f %7d %11.1f\n",
-                        (std::to_string(static_cast<long>(kb)) + " KB").c_str(), run.name, r.keys, r.meanMs,
-                        r.p99Ms, r.maxMs, r.loads, r.stallMs);
+        // Each way twice, taking turns, so that the spread between rounds shows.
+        for (int round = 0; round < 2; ++round) {
+            for (const TRun& run : runs) {
+                if (kb * 1024 <= 4194304 && run.limit == 0) continue; // the same as the default limit
+                const TBursts r = TypeBursts(doc, root, run.shown, run.limit, seconds);
+                std::printf("%-10s %-22s %6d %9.3f %9.3f %9.2f %7d %11.1f\n",
+                            (std::to_string(static_cast<long>(kb)) + " KB").c_str(), run.name, r.keys, r.meanMs,
+                            r.p99Ms, r.maxMs, r.loads, r.stallMs);
+            }
         }
     }
     wxEntryCleanup();
