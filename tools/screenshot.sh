@@ -20,6 +20,7 @@ width=1000 height=680 sideview=1
 if [ "$live" = 1 ]; then width=1280 height=720 sideview=0; fi
 if [ "$windows" = 1 ]; then
   out="${1:-$here/docs/screenshot-windows.png}"
+  [ "$live" = 1 ] && out="${1:-$here/docs/screenshot-livepreview-windows.png}"
   quillet="$here/build/windows/Quillet.exe"
   tools="import convert"
 else
@@ -76,19 +77,20 @@ if [ "$windows" = 1 ]; then
   # The same settings in the Windows program's registry key, in a Wine
   # prefix of the picture's own.
   winpath() { echo "Z:$1" | tr / '\\'; }
-  cat >"$work/settings.reg" <<'REG'
+  cat >"$work/settings.reg" <<REG
 REGEDIT4
 
-[HKEY_CURRENT_USER\Software\Brightfold\Quillet\user]
+[HKEY_CURRENT_USER\\Software\\Brightfold\\Quillet\\user]
 "welcome"="0"
 "colorize"="1"
+"livepreview"="$live"
 
-[HKEY_CURRENT_USER\Software\Brightfold\Quillet\window]
+[HKEY_CURRENT_USER\\Software\\Brightfold\\Quillet\\window]
 "left"="0"
 "top"="0"
-"width"="1000"
-"height"="680"
-"sideview"="1"
+"width"="$width"
+"height"="$height"
+"sideview"="$sideview"
 "splitterpos"="230"
 REG
   run="$here/tools/windows/wine-run"
@@ -96,7 +98,7 @@ REG
   mkdir -p "$(dirname "$out")"
   "$run" --prefix "$work/prefix" --timeout 120 --screenshot "$out" --shot-after 12 \
     "$quillet" "$(winpath "$site/index.html")"
-  convert "$out" -crop 1000x680+0+0 +repage "$out"
+  convert "$out" -crop ${width}x${height}+0+0 +repage "$out"
   echo "$out"
   exit 0
 fi

@@ -31,6 +31,11 @@ public:
     virtual void Reveal(long mark) = 0;
     // Between Show() and its loaded event.
     virtual bool Loading() const = 0;
+    // Whether any page has loaded since the engine was made (its first
+    // blank page counts). An engine that never loads one cannot show pages:
+    // the Windows control without its HTML library, as under Wine, is made
+    // but shows nothing and reports nothing.
+    virtual bool EverLoaded() const = 0;
 };
 
 // The system's web engine in a window under `parent`; nullptr when this

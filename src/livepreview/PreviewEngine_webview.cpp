@@ -130,6 +130,7 @@ public:
     }
 
     bool Loading() const override { return loading_; }
+    bool EverLoaded() const override { return everLoaded_; }
 
 private:
     // The address the engine reports for the page that Show() handed over.
@@ -153,6 +154,7 @@ private:
 
     void Loaded(wxWebViewEvent& e)
     {
+        everLoaded_ = true;
         if (!loading_ || !Ours(e.GetURL())) return;
         loading_ = false;
         navigationAllowed_ = false;
@@ -180,6 +182,7 @@ private:
     std::string base_;
     bool loading_ = false;
     bool navigationAllowed_ = false;
+    bool everLoaded_ = false;
     long scrollX_ = 0, scrollY_ = 0;
 };
 

@@ -53,11 +53,13 @@ TLivePreview::TLivePreview(TMainFrame& frame) : TFramePart(frame)
     body.Bind(wxEVT_STC_MODIFIED, &TLivePreview::EditorModified, this);
     body.Bind(wxEVT_STC_UPDATEUI, &TLivePreview::EditorUpdated, this);
     timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { UpdateNow(false); });
+    engineCheck_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { CheckEngineStarted(); });
 }
 
 TLivePreview::~TLivePreview()
 {
     timer_.Stop();
+    engineCheck_.Stop();
     frame_.Editor().Unbind(wxEVT_STC_MODIFIED, &TLivePreview::EditorModified, this);
     frame_.Editor().Unbind(wxEVT_STC_UPDATEUI, &TLivePreview::EditorUpdated, this);
     engine_.reset();
@@ -88,6 +90,7 @@ void TLivePreview::ShowPane(bool shown)
     if (wxMenuItem* item = frame_.MenuItem(cmdViewLivePreview)) item->Check(shown);
     if (!shown) {
         timer_.Stop();
+        engineCheck_.Stop();
         if (spLivePreview_->IsSplit()) spLivePreview_->Unsplit(pnlLivePreview_);
         // Hidden costs nothing: the engine and its page go.
         engine_.reset();
@@ -96,7 +99,9 @@ void TLivePreview::ShowPane(bool shown)
         updateAfterLoad_ = false;
         return;
     }
-    if (!engine_) {
+    if (noEngine_) {
+        SetNotice(kNoEngine);
+    } else if (!engine_) {
         TPreviewEvents events;
         events.loaded = [this] { Loaded(); };
         events.clicked = [this](long mark) { PaneClicked(mark); };
@@ -104,10 +109,9 @@ void TLivePreview::ShowPane(bool shown)
         engine_ = MakePreviewEngine(pnlLivePreview_, std::move(events));
         if (engine_) {
             pnlLivePreview_->GetSizer()->Add(engine_->Window(), 1, wxEXPAND);
+            engineCheck_.StartOnce(kEngineStartMs);
         } else {
-            SetNotice(kNoEngine);
-            if (!noEngineLogged_) frame_.LogError("LivePreview: no web engine could be created");
-            noEngineLogged_ = true;
+            NoEngine();
         }
     }
     if (!spLivePreview_->IsSplit()) {
@@ -119,6 +123,26 @@ void TLivePreview::ShowPane(bool shown)
     }
     pnlLivePreview_->Layout();
     UpdateNow(false);
+}
+
+// Said once a run: the pane keeps the notice, err.txt gets one line, and the
+// pane tries no other engine until the next start.
+void TLivePreview::NoEngine()
+{
+    engineCheck_.Stop();
+    timer_.Stop();
+    engine_.reset();
+    starts_.clear();
+    revealed_ = -1;
+    updateAfterLoad_ = false;
+    noEngine_ = true;
+    SetNotice(kNoEngine);
+    frame_.LogError("LivePreview: no web engine could be created");
+}
+
+void TLivePreview::CheckEngineStarted()
+{
+    if (engine_ && !engine_->EverLoaded()) NoEngine();
 }
 
 void TLivePreview::SetNotice(const std::string& text)

@@ -32,6 +32,9 @@ public:
 
     // How long typing must pause before the pane follows.
     static constexpr int kPauseMs = 150;
+    // How long a new engine has to load its first page before the pane
+    // takes it for one that cannot show pages.
+    static constexpr int kEngineStartMs = 8000;
 
 private:
     void LivePreviewClick();
@@ -48,14 +51,17 @@ private:
     void EditorUpdated(wxStyledTextEvent& event);
     void SashMoved(wxSplitterEvent& event);
     void SetNotice(const std::string& text);
+    void NoEngine();
+    void CheckEngineStarted();
 
     wxSplitterWindow* spLivePreview_ = nullptr;
     wxPanel* pnlLivePreview_ = nullptr;
     wxStaticText* lblLivePreview_ = nullptr;
     std::unique_ptr<TPreviewEngine> engine_;
     wxTimer timer_;
+    wxTimer engineCheck_;
     bool shown_ = false;
-    bool noEngineLogged_ = false;
+    bool noEngine_ = false; // none could be made or started in this run
     bool updateAfterLoad_ = false;
     std::string shownPath_;           // the document whose folder is the base
     std::vector<std::size_t> starts_; // of the marks of the page last handed over

@@ -27,10 +27,13 @@ TEST_F(TLivePreviewWine, WithoutAnEngineThePaneSaysSoOnceAndF9StillWorks)
     const std::string doc = InRoot("page.html");
     WriteFile(doc, "<p>old</p>");
     TfrmMain* f = StartMain({doc});
-    Pump(200);
     auto* label = wxDynamicCast(wxWindow::FindWindowByName("lblLivePreview", f), wxStaticText);
     ASSERT_NE(label, nullptr);
-    if (wxWindow::FindWindowByName("webLivePreview", f)) GTEST_SKIP() << "this system has the HTML control";
+    // Wine makes the control, which then loads nothing: the pane gives it
+    // a few seconds.
+    wxStopWatch watch;
+    while (!label->IsShown() && watch.Time() < 20000) Pump(50);
+    EXPECT_EQ(wxWindow::FindWindowByName("webLivePreview", f), nullptr);
     EXPECT_TRUE(label->IsShown());
     EXPECT_EQ(label->GetLabel().utf8_string().rfind("Live preview needs ", 0), 0u) << label->GetLabel();
     // Hidden and shown again: the same words, and one line in err.txt.
