@@ -77,16 +77,16 @@ void Open(TWindow& w, const std::string& doc, const std::string& root, bool show
     BenchPump();
     w.web = wxDynamicCast(wxWindow::FindWindowByName("webLivePreview", w.frame), wxWebView);
     if (w.web) {
+        // The document's pages (not the engine's first blank page, nor the
+        // empty one the pane shows before the file is read).
         w.web->Bind(wxEVT_WEBVIEW_LOADED, [&w](wxWebViewEvent& e) {
-            ++w.loads;
+            if (e.GetURL().StartsWith("file:")) ++w.loads;
             e.Skip();
         });
-        // The document's first page (the window's start-up shows it before
-        // this handler is bound, so one more load is asked for).
-        PumpFor(300);
+        // The document's first page, even above the size limit.
         w.frame->RunCommand(cmdViewLivePreviewUpdate);
         WaitForLoads(w, 1, 60000);
-        PumpFor(200);
+        PumpFor(1000);
     }
 }
 
@@ -216,10 +216,14 @@ int main(int argc, char** argv)
     double seconds = 6;
     int rounds = 7;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--latency-sizes") && i + 1 < argc) latencySizes = ParseSizes(argv[++i]);
-        else if (!std::strcmp(argv[i], "--burst-sizes") && i + 1 < argc) burstSizes = ParseSizes(argv[++i]);
-        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::atoi(argv[++i]);
+        if (!std::strcmp(argv[i], "--latency-sizes") && i + 1 < argc)
+            latencySizes = ParseSizes(argv[++i]);
+        else if (!std::strcmp(argv[i], "--burst-sizes") && i + 1 < argc)
+            burstSizes = ParseSizes(argv[++i]);
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
     }
     const std::string root = BenchStartWindows("quillet_live_preview_bench", "lpbench", argv[0]);
     if (root.empty()) return 1;
@@ -248,8 +252,8 @@ int main(int argc, char** argv)
             bool shown;
             long limit;
         };
-        const TRun runs[] = {{"hidden", false, 4194304}, {"shown (default limit)", true, 4194304},
-                             {"shown, no limit", true, 0}};
+        const TRun runs[] = {
+            {"hidden", false, 4194304}, {"shown (default limit)", true, 4194304}, {"shown, no limit", true, 0}};
         // Each way twice, taking turns, so that the spread between rounds shows.
         for (int round = 0; round < 2; ++round) {
             for (const TRun& run : runs) {

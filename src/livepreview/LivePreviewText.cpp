@@ -161,13 +161,10 @@ bool IsOpenableLink(const std::string& address)
     return false;
 }
 
-bool LiveUpdatesPaused(std::size_t length, long limit)
-{
-    return limit > 0 && length > static_cast<std::size_t>(limit);
-}
+bool LiveUpdatesPaused(std::size_t length, long limit) { return limit > 0 && length > static_cast<std::size_t>(limit); }
 
 std::string PausedNotice(long limit, const std::string& refreshKey)
 {
-    return "Live updates are paused: this document is larger than " + std::to_string(limit / 1024) +
-           " KB. Press " + refreshKey + " to update the preview.";
+    return "Live updates are paused: this document is larger than " + std::to_string(limit / 1024) + " KB. Press " +
+           refreshKey + " to update the preview.";
 }

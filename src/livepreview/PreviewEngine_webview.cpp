@@ -203,8 +203,10 @@ std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow* parent, TPreviewEven
                               "webLivePreview");
     }
     if (!created) {
-        if (web->GetHandle()) web->Destroy();
-        else delete web;
+        if (web->GetHandle())
+            web->Destroy();
+        else
+            delete web;
         return nullptr;
     }
     return std::make_unique<TWebPreviewEngine>(web, std::move(events));

@@ -7,6 +7,7 @@
 #include <wx/splitter.h>
 #include <wx/stattext.h>
 
+#include "app/DocumentRole.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "app/TBody.h"
@@ -14,13 +15,12 @@
 #include "livepreview/PreviewEngine.h"
 
 namespace {
-const char* const kNoEngine =
-    "Live preview needs a web engine, and none could be started here. "
-    "Tools > Update Web Browser (F9) shows the saved page in your browser.";
+const char* const kNoEngine = "Live preview needs a web engine, and none could be started here. "
+                              "Tools > Update Web Browser (F9) shows the saved page in your browser.";
 const char* const kUpdateKey = "Ctrl+F5";
 } // namespace
 
-TLivePreview::TLivePreview(TMainFrame& frame) : TFramePart(frame)
+TLivePreview::TLivePreview(TMainFrame& frame, TDocumentRole& documents) : TFramePart(frame), documents_(documents)
 {
     frame_.BindCommand(cmdViewLivePreview, [this] { LivePreviewClick(); });
     frame_.BindCommand(cmdViewLivePreviewUpdate, [this] { LivePreviewUpdateClick(); });
@@ -197,7 +197,7 @@ void TLivePreview::UpdateNow(bool evenIfLarge)
     SetNotice("");
     TSourceMarks marks = MarkSourceElements(text);
     starts_ = std::move(marks.starts);
-    shownPath_ = frame_.DocumentPath();
+    shownPath_ = documents_.Path();
     revealed_ = MarkAtPosition(starts_, static_cast<std::size_t>(body.GetCurrentPos()));
     engine_->Show(marks.html, FileAddress(shownPath_), revealed_);
 }

@@ -7,6 +7,7 @@
 
 #include "app/TFramePart.h"
 
+class TDocumentRole;
 class TPreviewEngine;
 class wxPanel;
 class wxSplitterEvent;
@@ -21,7 +22,8 @@ class wxStyledTextEvent;
 // user's browser.
 class TLivePreview : public TFramePart {
 public:
-    explicit TLivePreview(TMainFrame& frame);
+    // `documents` gives the document's file, whose folder is the page's base.
+    TLivePreview(TMainFrame& frame, TDocumentRole& documents);
     ~TLivePreview() override;
 
     void StartingUp() override;
@@ -54,6 +56,7 @@ private:
     void NoEngine();
     void CheckEngineStarted();
 
+    TDocumentRole& documents_;
     wxSplitterWindow* spLivePreview_ = nullptr;
     wxPanel* pnlLivePreview_ = nullptr;
     wxStaticText* lblLivePreview_ = nullptr;

@@ -39,9 +39,8 @@ protected:
         if (!web_) return f;
         // Loaded, and laid out at the pane's final width.
         const std::string width = std::to_string(web_->GetClientSize().GetWidth());
-        EXPECT_TRUE(WaitFor([&] {
-            return Js("!!document.getElementById('ready') && String(innerWidth)") == width;
-        })) << width << " " << Js("String(innerWidth)");
+        EXPECT_TRUE(WaitFor([&] { return Js("!!document.getElementById('ready') && String(innerWidth)") == width; }))
+            << width << " " << Js("String(innerWidth)");
         return f;
     }
 
@@ -135,7 +134,8 @@ TEST_F(TLivePreviewEngine, RelativePictureResolvesAndAnUntitledPageHasNoBase)
 
 TEST_F(TLivePreviewEngine, ScrollSurvivesAnUpdateAndTheCaretsElementComesIntoView)
 {
-    TfrmMain* f = StartOnFile("doc.html", "<html><body><p id=\"ready\">top</p>\r\n" + Paragraphs(300) + "</body></html>");
+    TfrmMain* f =
+        StartOnFile("doc.html", "<html><body><p id=\"ready\">top</p>\r\n" + Paragraphs(300) + "</body></html>");
     ASSERT_NE(web_, nullptr);
     TBody* body = f->Body();
     // The reader scrolls to paragraph 150; the caret is in it.

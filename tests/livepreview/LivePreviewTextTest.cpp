@@ -23,21 +23,24 @@ TEST_P(LivePreviewMarks, MarksEachStartTagWithItsPosition)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LivePreviewMarks,
     ::testing::Values(
-        TMarkCase{"", "", {}},
-        TMarkCase{"plain text", "plain text", {}},
+        TMarkCase{"", "", {}}, TMarkCase{"plain text", "plain text", {}},
         TMarkCase{"<p>a</p>\r\n<P class=x>b", "<p data-qsrc=\"0\">a</p>\r\n<P data-qsrc=\"1\" class=x>b", {0, 10}},
         // Self-closing, end tags, comments and declarations.
         TMarkCase{"<!DOCTYPE html><br/><!-- <b> --></i><?x <y>?>",
-                  "<!DOCTYPE html><br data-qsrc=\"0\"/><!-- <b> --></i><?x <y>?>", {15}},
+                  "<!DOCTYPE html><br data-qsrc=\"0\"/><!-- <b> --></i><?x <y>?>",
+                  {15}},
         // A ">" inside a quoted value does not end the tag; an apostrophe in
         // an unquoted value does not open a quote.
         TMarkCase{"<a title=\"1 > 0\" href='x>y'>t</a><i t=it's>u",
-                  "<a data-qsrc=\"0\" title=\"1 > 0\" href='x>y'>t</a><i data-qsrc=\"1\" t=it's>u", {0, 33}},
+                  "<a data-qsrc=\"0\" title=\"1 > 0\" href='x>y'>t</a><i data-qsrc=\"1\" t=it's>u",
+                  {0, 33}},
         // Raw text: tags in a script, a style or a title are not tags.
         TMarkCase{"<script>if (a<b) x='<p>';</SCRIPT><b>",
-                  "<script data-qsrc=\"0\">if (a<b) x='<p>';</SCRIPT><b data-qsrc=\"1\">", {0, 34}},
+                  "<script data-qsrc=\"0\">if (a<b) x='<p>';</SCRIPT><b data-qsrc=\"1\">",
+                  {0, 34}},
         TMarkCase{"<title>a <b> c</title ><style>p<q{}</style>",
-                  "<title data-qsrc=\"0\">a <b> c</title ><style data-qsrc=\"1\">p<q{}</style>", {0, 23}},
+                  "<title data-qsrc=\"0\">a <b> c</title ><style data-qsrc=\"1\">p<q{}</style>",
+                  {0, 23}},
         // A "<" that opens no tag, and a tag the text ends inside.
         TMarkCase{"a < b <3 <p", "a < b <3 <p", {}},
         TMarkCase{"<b>x<i class=\"open", "<b data-qsrc=\"0\">x<i class=\"open", {0}},
@@ -63,8 +66,7 @@ TEST(LivePreviewMapping, CaretToMarkAndBack)
     const TSourceMarks m = MarkSourceElements(text);
     ASSERT_EQ(m.starts.size(), 5u);
     const std::size_t two = text.find("two");
-    EXPECT_EQ(text.substr(static_cast<std::size_t>(PositionOfMark(m.starts, MarkAtPosition(m.starts, two))), 3),
-              "<b>");
+    EXPECT_EQ(text.substr(static_cast<std::size_t>(PositionOfMark(m.starts, MarkAtPosition(m.starts, two))), 3), "<b>");
 }
 
 TEST(LivePreviewAddress, FileAddresses)
