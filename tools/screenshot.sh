@@ -9,7 +9,6 @@
 #   tools/screenshot.sh --live-preview [out.png]
 #                      the page beside its live preview, without the side view
 #                      (default docs/screenshot-livepreview.png)
-# SCREENSHOT_DISPLAY picks the Xvfb display number (default 97).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 windows=0
@@ -120,10 +119,15 @@ sideview=$sideview
 splitterpos=230
 REG
 
-display=":${SCREENSHOT_DISPLAY:-97}"
-Xvfb "$display" -screen 0 ${width}x${height}x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=$display
-sleep 1
+# Xvfb picks a free display itself, so that runs beside other displays are safe.
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+sleep 0.5
 "$quillet" "$site/index.html" >/dev/null 2>&1 &
 w=$(timeout 20 xdotool search --sync --onlyvisible --name 'index\.html' | head -n1)
 xdotool windowmove "$w" 0 0 windowsize "$w" $width $height
