@@ -3,11 +3,18 @@
 // nothing, the clock, running the pending events, and keys as the window
 // system delivers them to the editor.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/filename.h>
+#include <wx/init.h>
 
 #include "app/TBody.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 
 class TBenchApp : public wxApp {
 public:
@@ -47,4 +54,26 @@ inline void BenchTypeKey(TBody* body, int code)
     up.SetEventObject(body);
     body->ProcessWindowEvent(up);
     BenchPump();
+}
+
+// A folder of the run's own (under the system's temporary folder, named
+// after `tag`) for the settings, the recovery copies and the files beside the
+// program, then the window system and a shell that opens nothing. Returns
+// the folder; empty when there is no display (said on stderr as `program`).
+inline std::string BenchStartWindows(const char* program, const char* tag, char* argv0)
+{
+    std::string root = (wxFileName::GetTempDir() + "/quillet-" + tag + "-XXXXXX").utf8_string();
+    if (!mkdtemp(root.data())) return "";
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
+    static int wxArgc = 1;
+    static char* wxArgv[] = {argv0, nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "%s: no display\n", program);
+        return "";
+    }
+    wxTheApp->CallOnInit();
+    SetProgramDataFolder(root);
+    SetShellOpenHandler([](const std::string&) { return 42L; });
+    return root;
 }

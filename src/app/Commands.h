@@ -17,6 +17,7 @@ enum QuilletCommand : int {
     cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar,
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
     cmdViewStatusBar, cmdViewColorize, cmdViewEditorFont, cmdViewRefresh,
+    cmdViewLivePreview, cmdViewLivePreviewUpdate,
     // Format
     cmdFormatParagraph, cmdFormatBold, cmdFormatItalic, cmdFormatUnderline, cmdFormatCenter,
     cmdFormatComments, cmdFormatTableCell, cmdFormatTableRow,
