@@ -9,6 +9,7 @@
 #include "dialogs/TLayoutDialogCommands.h"
 #include "editing/TColorTools.h"
 #include "editing/TTagCommands.h"
+#include "editing/TWritingHelp.h"
 #include "generate/TGenerateCommands.h"
 #include "tools/TCustomButtons.h"
 #include "tools/TTagListCommands.h"
@@ -32,6 +33,8 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TRecoveryCopies>(frame));
     parts.push_back(std::make_unique<TDiskChangeCheck>(frame));
     parts.push_back(std::make_unique<TPreviewCommands>(frame));
+    // Completion, closing and matching tags, line numbers and folding.
+    parts.push_back(std::make_unique<TWritingHelp>(frame));
     // View > Refresh and the Help menu.
     parts.push_back(std::make_unique<TViewCommands>(frame));
     return parts;

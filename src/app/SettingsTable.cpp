@@ -95,6 +95,13 @@ const std::vector<const TSettingKey*>& SettingsTable()
         &kHexWinGreen,
         &kHexWinBlue,
         &kUserRecovery,
+        &kUserCompletion,
+        &kUserCloseTags,
+        &kUserCloseStartTags,
+        &kUserMatchTags,
+        &kUserLineNumbers,
+        &kUserFolding,
+        &kUserFullColor,
         &kUserBrowser,
     };
     return table;

@@ -185,6 +185,16 @@ inline constexpr TSettingKey kHexWinBlue{"hexwin", "bluepos", T::Integer, 0};
 // they did not save themselves).
 inline constexpr TSettingKey kUserRecovery{"user", "recovery", T::Bool, true};
 
+// The writing help: completion, closing tags, the matching tag, line
+// numbers, folding and full colouring.
+inline constexpr TSettingKey kUserCompletion{"user", "completion", T::Bool, true};
+inline constexpr TSettingKey kUserCloseTags{"user", "closetags", T::Bool, true};
+inline constexpr TSettingKey kUserCloseStartTags{"user", "closestarttags", T::Bool, false};
+inline constexpr TSettingKey kUserMatchTags{"user", "matchtags", T::Bool, true};
+inline constexpr TSettingKey kUserLineNumbers{"user", "linenumbers", T::Bool, false};
+inline constexpr TSettingKey kUserFolding{"user", "folding", T::Bool, false};
+inline constexpr TSettingKey kUserFullColor{"user", "fullcolor", T::Bool, false};
+
 // The browser previews: Tools > Update Web Browser is enabled while this is
 // not empty. Nothing writes it.
 inline constexpr TSettingKey kUserBrowser{"user", "browser", T::String,

@@ -24,6 +24,7 @@
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
+#include "editing/TWritingHelpPage.h"
 #include "generate/UpdateStamp.h"
 #include "platform/DefaultEditor.h"
 #include "platform/Paths.h"
@@ -85,6 +86,7 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     BuildStampPage();
     BuildScriptsPage();
     BuildToolsPage();
+    pgWritingHelp = new TWritingHelpPage(pgPrefs);
 
     chkDefaultEditor = Check(this, "chkDefaultEditor", "Set &Quillet as the default HTML editor",
                              "Check this box to associate Quillet with editing HTML documents (not opening)");
@@ -361,6 +363,7 @@ void TfrmOptions::FormCreate(const wxFont& editorFont)
     // 8.
     chkUseNew->SetValue(s.ReadBool(kUserUseNewDialog));
     chkCase->SetValue(s.ReadBool(kUserLowerCase));
+    pgWritingHelp->Load(s);
     chkKeepSel->SetValue(s.ReadBool(kUserKeepSelected));
     chkFullCellTag->SetValue(s.ReadBool(kUserFullCellTag));
     chkUseEvents->SetValue(s.ReadBool(kUserEvents));
@@ -519,6 +522,7 @@ bool TfrmOptions::Save(std::string& errors)
     s.Write(kUserKeepSelected, chkKeepSel->GetValue());
     s.Write(kUserLowerCase, chkCase->GetValue());
     s.Write(kUserUseNewDialog, chkUseNew->GetValue());
+    pgWritingHelp->Save(s);
     // 5.
     save(kUserStampLeadIn, txtPreCustomStr);
     save(kUserStampSuffix, txtCustomStr);

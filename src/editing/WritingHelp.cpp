@@ -485,6 +485,50 @@ std::optional<TTagPair> MatchingTag(std::string_view text, std::size_t caret)
     return std::nullopt;
 }
 
+std::vector<TTagSpan> StyleSheetsFrom(std::string_view text, std::size_t from)
+{
+    std::vector<TTagSpan> out;
+    if (from > text.size()) return out;
+    std::size_t p = from;
+    auto contentTo = [&](std::size_t start) {
+        const std::optional<std::size_t> close = RawEndAfter(text, start, "style");
+        const std::size_t end = close ? *close : text.size();
+        if (end > start) out.push_back({start, end});
+        return end;
+    };
+    if (RawElementAt(text, from) == "style") p = contentTo(from);
+    // Forward from there, past comments and script content (where a
+    // "<style>" is text).
+    auto named = [&](std::size_t lt, std::string_view name) {
+        const std::size_t after = lt + 1 + name.size();
+        return StartsWithIgnoringCase(text, lt + 1, name) && (after >= text.size() || !IsNameChar(text[after]));
+    };
+    while (p < text.size()) {
+        const std::size_t lt = text.find('<', p);
+        if (lt == npos) return out;
+        if (text.compare(lt, 4, "<!--") == 0) {
+            const std::size_t close = text.find("-->", lt + 4);
+            if (close == npos) return out;
+            p = close + 3;
+            continue;
+        }
+        if (named(lt, "script")) {
+            const std::optional<std::size_t> close = RawEndAfter(text, lt + 7, "script");
+            if (!close) return out;
+            p = *close + 2;
+            continue;
+        }
+        if (!named(lt, "style")) {
+            p = lt + 1;
+            continue;
+        }
+        const std::size_t gt = TagEnd(text, lt);
+        if (gt == npos) return out;
+        p = contentTo(gt + 1);
+    }
+    return out;
+}
+
 namespace {
 
 // The fold state as one int: depth * 8 + mode.
@@ -501,9 +545,11 @@ void FoldLines(std::string_view text, int& state, std::vector<TFoldLine>& lines)
     std::size_t i = 0;
     const std::size_t n = text.size();
     int lineStartDepth = depth;
+    int lineStartState = state;
     auto endLine = [&]() {
-        lines.push_back({lineStartDepth, depth > lineStartDepth});
+        lines.push_back({lineStartDepth, depth > lineStartDepth, lineStartState});
         lineStartDepth = depth;
+        lineStartState = depth * 8 + mode;
     };
     char quote = 0;
     while (i < n) {

@@ -70,12 +70,17 @@ struct TTagPair {
 // is not within the text (an unbalanced tag).
 std::optional<TTagPair> MatchingTag(std::string_view text, std::size_t caret);
 
+// The stretches of CSS, the content of style elements, that reach into
+// [from, end of text): one opened before `from` counts from `from` on.
+std::vector<TTagSpan> StyleSheetsFrom(std::string_view text, std::size_t from);
+
 // Element folding. The state at a line's start is one int: how many
 // elements are open, and whether the line starts inside a tag, a comment, or
 // the content of script or style.
 struct TFoldLine {
     int depth = 0;       // elements open at the line's start
     bool header = false; // more are open at its end: the line opens a fold
+    int state = 0;       // the whole state at the line's start
 };
 // Reads `text`, which starts at a line's start in the state `state`, and
 // adds one entry to `lines` for each line that starts in it (lines end at

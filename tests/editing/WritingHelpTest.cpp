@@ -260,6 +260,19 @@ TEST(WritingHelp, PartnerOfTheTagAtTheCaret)
     }
 }
 
+TEST(WritingHelp, StyleSheetsAreTheContentOfStyleElements)
+{
+    const std::string text = "p{}</style><p>x</p><STYLE type=\"text/css\">b{}</STYLE><style>i{";
+    const std::size_t b = text.find("b{}"), i = text.find("i{");
+    // From the start: the first sheet is not known to be one (no start tag).
+    EXPECT_EQ(StyleSheetsFrom(text, 0), (std::vector<TTagSpan>{{b, b + 3}, {i, text.size()}}));
+    // From inside a sheet: from there to its end tag.
+    EXPECT_EQ(StyleSheetsFrom(text, b + 1), (std::vector<TTagSpan>{{b + 1, b + 3}, {i, text.size()}}));
+    // A "<style>" in script content or in a comment opens no sheet.
+    EXPECT_TRUE(StyleSheetsFrom("<script>s='<style>'</script><!-- <style> -->", 0).empty());
+    EXPECT_TRUE(StyleSheetsFrom("<p>no sheet</p>", 0).empty());
+}
+
 TEST(WritingHelp, FoldLevelsFollowTheElements)
 {
     const std::string text =
@@ -295,7 +308,10 @@ TEST(WritingHelp, FoldLevelsFollowTheElements)
         start = end;
     }
     ASSERT_EQ(byLine.size(), lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(byLine[i].depth, lines[i].depth) << "line " << i;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(byLine[i].depth, lines[i].depth) << "line " << i;
+        EXPECT_EQ(byLine[i].state, lines[i].state) << "line " << i;
+    }
     std::vector<TFoldLine> none;
     FoldLines("", carried, none);
     EXPECT_TRUE(none.empty());
