@@ -220,8 +220,17 @@ void TWritingHelp::MarkMatchingTag()
 {
     TBody& body = Body();
     std::vector<TTagSpan> now;
-    if (settings_.matchTags && body.SelLength() == 0) {
-        const long caret = body.SelStart();
+    const long caret = body.SelStart();
+    // Most carets stand in text: a look at the bytes before it settles that
+    // without handing the rule the text around it (which would move the
+    // editor's gap across it at every key).
+    auto inTag = [&] {
+        constexpr long kNear = 8192;
+        const long nearFrom = std::max(0L, caret - kNear);
+        return body.GetCharAt(caret) == '<' ||
+               CaretInTag(Range(nearFrom, caret), static_cast<std::size_t>(caret - nearFrom));
+    };
+    if (settings_.matchTags && body.SelLength() == 0 && inTag()) {
         const long from = std::max(0L, caret - static_cast<long>(kWritingHelpReach));
         const long to = std::min(static_cast<long>(body.GetLength()), caret + static_cast<long>(kWritingHelpReach));
         if (const std::optional<TTagPair> pair = MatchingTag(Range(from, to), static_cast<std::size_t>(caret - from))) {

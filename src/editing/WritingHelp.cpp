@@ -51,24 +51,36 @@ std::size_t RFindTagStart(std::string_view text, std::size_t before, std::string
 // between.
 bool InComment(std::string_view text, std::size_t at)
 {
-    const std::size_t head = text.substr(0, at).rfind("<!--");
-    if (head == npos) return false;
-    const std::size_t tail = text.substr(0, at).rfind("-->");
-    return tail == npos || tail < head + 2;
+    // One pass back over the "<" and ">": the nearer of "<!--" and "-->" decides.
+    std::size_t i = std::min(at, text.size());
+    while (i > 0) {
+        i = text.find_last_of("<>", i - 1);
+        if (i == npos) return false;
+        if (text[i] == '>' && i >= 2 && text[i - 1] == '-' && text[i - 2] == '-') return false;
+        if (text[i] == '<' && i + 4 <= at && text.compare(i, 4, "<!--") == 0) return true;
+    }
+    return false;
 }
 
 // The raw-text element (script or style) whose content `at` lies in, past
-// its start tag's ">"; empty when none.
+// its start tag's ">"; empty when none. One pass back over the "<": the
+// nearest start or end tag of script or style decides.
 std::string_view RawElementAt(std::string_view text, std::size_t at)
 {
-    for (std::string_view name : {std::string_view("script"), std::string_view("style")}) {
-        const std::size_t open = RFindTagStart(text, at, name);
-        if (open == npos) continue;
-        const std::size_t gt = text.find('>', open);
-        if (gt == npos || gt >= at) continue; // still in the start tag
-        const std::string closeName = "/" + std::string(name);
-        const std::size_t close = RFindTagStart(text, at, closeName);
-        if (close == npos || close < open) return name;
+    std::size_t p = std::min(at, text.size());
+    while (p > 0) {
+        p = text.rfind('<', p - 1);
+        if (p == npos) return {};
+        const bool closing = p + 1 < text.size() && text[p + 1] == '/';
+        const std::size_t nameAt = p + (closing ? 2 : 1);
+        for (std::string_view name : {std::string_view("script"), std::string_view("style")}) {
+            const std::size_t after = nameAt + name.size();
+            if (!StartsWithIgnoringCase(text, nameAt, name) || (after < text.size() && IsNameChar(text[after])))
+                continue;
+            if (closing) return {};
+            const std::size_t gt = text.find('>', p);
+            return gt != npos && gt < at ? name : std::string_view(); // in the start tag: no content yet
+        }
     }
     return {};
 }
@@ -397,6 +409,18 @@ std::string StartTagEndedAt(std::string_view text, std::size_t gt)
     if (!Opens(tag)) return {};
     if (InComment(text, lt) || !RawElementAt(text, lt).empty()) return {};
     return std::string(tag.name);
+}
+
+bool CaretInTag(std::string_view text, std::size_t caret)
+{
+    if (caret > text.size()) return false;
+    // At a "<", right after a ">", or with a "<" as the nearest of the two
+    // before the caret.
+    if (caret < text.size() && text[caret] == '<') return true;
+    if (caret == 0) return false;
+    if (text[caret - 1] == '>') return true;
+    const std::size_t mark = text.find_last_of("<>", caret - 1);
+    return mark != npos && text[mark] == '<';
 }
 
 std::optional<TTagPair> MatchingTag(std::string_view text, std::size_t caret)

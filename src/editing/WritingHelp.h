@@ -69,6 +69,9 @@ struct TTagPair {
 // Nothing for a void or self-closed tag, a comment, or a tag whose partner
 // is not within the text (an unbalanced tag).
 std::optional<TTagPair> MatchingTag(std::string_view text, std::size_t caret);
+// A quick look whether the caret may stand in a tag (MatchingTag can find
+// something only then); reads back only to the nearest "<" or ">".
+bool CaretInTag(std::string_view text, std::size_t caret);
 
 // The stretches of CSS, the content of style elements, that reach into
 // [from, end of text): one opened before `from` counts from `from` on.

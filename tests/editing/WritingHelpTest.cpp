@@ -173,6 +173,14 @@ TEST(WritingHelp, WhichElementAnEndTagCloses)
     }
 }
 
+TEST(WritingHelp, QuickLookTellsTextFromTags)
+{
+    for (const char* inTag : {"<d|iv>", "|<b>", "<b>|", "<a href=\"x|", "</p|>"})
+        EXPECT_TRUE(CaretInTag(At(inTag).text, At(inTag).caret)) << inTag;
+    for (const char* inText : {"<b>x|y</b>", "te|xt", "|", "a > b|"})
+        EXPECT_FALSE(CaretInTag(At(inText).text, At(inText).caret)) << inText;
+}
+
 TEST(WritingHelp, WhichStartTagGetsItsEndTag)
 {
     struct TCase {
@@ -244,6 +252,10 @@ TEST(WritingHelp, PartnerOfTheTagAtTheCaret)
     for (const char* marked : cases) {
         const TPartnerCase c = PartnerCase(marked);
         const std::optional<TTagPair> got = MatchingTag(c.text, c.caret);
+        // The quick look never misses a tag that has a partner.
+        if (got) {
+            EXPECT_TRUE(CaretInTag(c.text, c.caret)) << marked;
+        }
         if (!c.partner) {
             EXPECT_FALSE(got.has_value()) << marked;
             continue;
