@@ -33,7 +33,7 @@ struct TSetup {
 };
 
 struct TResult {
-    double openMs = 0, plainKeyMs = 0, midKeyMs = 0, burstKeyMs = 0;
+    double openMs = 0, jumpMs = 0, plainKeyMs = 0, midKeyMs = 0, burstKeyMs = 0;
     long midGrowth = 0; // bytes the markup typing added (more than typed: "</" closed)
     int midKeys = 0;
     int listsShown = 0; // keys after which a completion list had opened
@@ -69,7 +69,15 @@ TResult Run(const std::string& doc, const std::string& root, const TSetup& setup
     std::size_t inText = 0;
     while (inText + 1 < near.size() && !(near[inText] == '>' && near[inText + 1] >= 'a' && near[inText + 1] <= 'z'))
         ++inText;
+    // The caret to the middle, shown: full colouring styles everything above
+    // it once here (the lexer works from the top); tag colouring did it all
+    // at open.
+    const auto tj = TBenchClock::now();
     body->SetSelStart(middle + static_cast<long>(inText) + 1);
+    body->EnsureCaretVisible();
+    BenchPump();
+    body->Update();
+    r.jumpMs = Ms(tj);
     const int plain = 200;
     const auto tp = TBenchClock::now();
     for (int i = 0; i < plain; ++i) BenchTypeKey(body, i % 6 == 5 ? ' ' : 'a' + i % 26);
@@ -165,20 +173,21 @@ int main(int argc, char** argv)
         }
 
     std::printf("%g MB document, colouring on, %d rounds, medians\n", sizeMb, rounds);
-    std::printf("%-34s %9s %11s %12s %11s %12s %6s %6s\n", "set-up", "open ms", "text ms/key", "markup ms/key",
-                "burst ms/key", "markup added", "lists", "lexer");
+    std::printf("%-34s %9s %9s %11s %12s %11s %12s %6s %6s\n", "set-up", "open ms", "jump ms", "text ms/key",
+                "markup ms/key", "burst ms/key", "markup added", "lists", "lexer");
     for (int k = 0; k < kSetups; ++k) {
         if (results[k].empty()) continue;
-        std::vector<double> open, plain, mid, burst;
+        std::vector<double> open, jump, plain, mid, burst;
         for (const TResult& r : results[k]) {
             open.push_back(r.openMs);
+            jump.push_back(r.jumpMs);
             plain.push_back(r.plainKeyMs);
             mid.push_back(r.midKeyMs);
             burst.push_back(r.burstKeyMs);
         }
         const TResult& last = results[k].back();
-        std::printf("%-34s %9.1f %11.3f %12.3f %11.3f %5ld of %3d %6d %6s\n", setups[k].name, Median(open),
-                    Median(plain), Median(mid), Median(burst), last.midGrowth, last.midKeys, last.listsShown,
+        std::printf("%-34s %9.1f %9.1f %11.3f %12.3f %11.3f %5ld of %3d %6d %6s\n", setups[k].name, Median(open),
+                    Median(jump), Median(plain), Median(mid), Median(burst), last.midGrowth, last.midKeys, last.listsShown,
                     last.lexer ? "yes" : "no");
     }
     wxEntryCleanup();

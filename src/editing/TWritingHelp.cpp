@@ -97,6 +97,8 @@ void TWritingHelp::PreferencesApplied()
         frame_.ResetColors();
         frame_.ColorizeAll();
         Body().SetSelStart(caret);
+    } else if (FullColoringOn(Body())) {
+        StartFullColoring(Body()); // the element names take a new syntax colour
     }
     fullColorShown_ = settings_.fullColor;
 }
