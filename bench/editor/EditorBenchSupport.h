@@ -3,11 +3,20 @@
 // nothing, the clock, running the pending events, and keys as the window
 // system delivers them to the editor.
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/filename.h>
+#include <wx/init.h>
 
+#include "DocGen.h"
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 
 class TBenchApp : public wxApp {
 public:
@@ -47,4 +56,42 @@ inline void BenchTypeKey(TBody* body, int code)
     up.SetEventObject(body);
     body->ProcessWindowEvent(up);
     BenchPump();
+}
+
+// Starts the window system for a benchmark named `name`: a folder of the
+// run's own (its settings and state under it), the program's data folder
+// there, a shell that opens nothing, colouring on and no welcome page.
+// Returns the folder, or an empty string without a display.
+inline std::string BenchStart(char* argv0, const char* name)
+{
+    std::string tmpl = (wxFileName::GetTempDir() + "/" + name + "-XXXXXX").utf8_string();
+    if (!mkdtemp(tmpl.data())) return {};
+    const std::string root = tmpl;
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
+    int wxArgc = 1;
+    char* wxArgv[] = {argv0, nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "%s: no display\n", name);
+        return {};
+    }
+    wxTheApp->CallOnInit();
+    SetProgramDataFolder(root);
+    SetShellOpenHandler([](const std::string&) { return 42L; });
+    TSettingsStore s;
+    s.Write(QuilletSettings::kUserColorize, true);
+    s.Write(QuilletSettings::kUserWelcome, false);
+    return root;
+}
+
+// Writes a generated document of `sizeMb` to `path`; returns its text.
+inline std::string BenchWriteDocument(const std::string& path, double sizeMb)
+{
+    std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    return text;
 }

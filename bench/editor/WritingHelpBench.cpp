@@ -128,36 +128,17 @@ int main(int argc, char** argv)
     int only = -1; // one set-up alone (for profiling)
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = std::atoi(argv[++i]);
-        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::atoi(argv[++i]);
     }
-    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-wbench-XXXXXX").utf8_string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    const std::string root = tmpl;
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "quillet_writing_bench: no display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    SetProgramDataFolder(root);
-    SetShellOpenHandler([](const std::string&) { return 42L; });
+    const std::string root = BenchStart(argv[0], "quillet_writing_bench");
+    if (root.empty()) return 1;
     {
         TSettingsStore s;
-        s.Write(QuilletSettings::kUserColorize, true);
-        s.Write(QuilletSettings::kUserWelcome, false);
         s.Write(QuilletSettings::kUserRecovery, false); // the same in every set-up, and no disk writes
     }
     const std::string doc = root + "/doc.html";
-    {
-        const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
-        FILE* f = std::fopen(doc.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
-    }
+    BenchWriteDocument(doc, sizeMb);
     const TSetup setups[] = {
         {"tag colouring, writing help on", true, false},
         {"tag colouring, completion off", false, false},
