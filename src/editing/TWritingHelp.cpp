@@ -205,12 +205,17 @@ void TWritingHelp::MarkStyleSheetsShown()
     const long from = body.LineStart(first);
     const long to = std::max(from, static_cast<long>(body.GetLineEndPosition(std::min(last, body.GetLineCount() - 1))));
     if (from == cssFrom_ && to == cssTo_ && !cssStale_) return;
+    // Read in two pieces: the view first (which may move the editor's gap to
+    // its start), then the text above it, which then lies before the gap and
+    // is read where it is.
     const long base = std::max(0L, from - static_cast<long>(kWritingHelpReach));
-    const std::vector<TTagSpan> sheets = StyleSheetsFrom(Range(base, to), static_cast<std::size_t>(from - base));
+    const std::string_view shown = Range(from, to);
+    const std::string_view above = Range(base, from);
+    const std::vector<TTagSpan> sheets = StyleSheetsIn(above, shown);
     body.SetIndicatorCurrent(kCssIndicator);
     body.IndicatorClearRange(static_cast<int>(from), static_cast<int>(to - from));
     for (const TTagSpan& s : sheets) {
-        const long a = base + static_cast<long>(s.start), b = std::min(to, base + static_cast<long>(s.end));
+        const long a = from + static_cast<long>(s.start), b = from + static_cast<long>(s.end);
         if (b > a) body.IndicatorFillRange(static_cast<int>(a), static_cast<int>(b - a));
     }
     cssFrom_ = from;

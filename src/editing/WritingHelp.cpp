@@ -509,18 +509,17 @@ std::optional<TTagPair> MatchingTag(std::string_view text, std::size_t caret)
     return std::nullopt;
 }
 
-std::vector<TTagSpan> StyleSheetsFrom(std::string_view text, std::size_t from)
+std::vector<TTagSpan> StyleSheetsIn(std::string_view before, std::string_view text)
 {
     std::vector<TTagSpan> out;
-    if (from > text.size()) return out;
-    std::size_t p = from;
+    std::size_t p = 0;
     auto contentTo = [&](std::size_t start) {
         const std::optional<std::size_t> close = RawEndAfter(text, start, "style");
         const std::size_t end = close ? *close : text.size();
         if (end > start) out.push_back({start, end});
         return end;
     };
-    if (RawElementAt(text, from) == "style") p = contentTo(from);
+    if (RawElementAt(before, before.size()) == "style") p = contentTo(0);
     // Forward from there, past comments and script content (where a
     // "<style>" is text).
     auto named = [&](std::size_t lt, std::string_view name) {

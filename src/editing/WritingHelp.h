@@ -73,9 +73,10 @@ std::optional<TTagPair> MatchingTag(std::string_view text, std::size_t caret);
 // something only then); reads back only to the nearest "<" or ">".
 bool CaretInTag(std::string_view text, std::size_t caret);
 
-// The stretches of CSS, the content of style elements, that reach into
-// [from, end of text): one opened before `from` counts from `from` on.
-std::vector<TTagSpan> StyleSheetsFrom(std::string_view text, std::size_t from);
+// The stretches of CSS, the content of style elements, in `text`, which
+// follows `before` in the document: a sheet opened in `before` counts from
+// the start of `text` on. Positions are offsets into `text`.
+std::vector<TTagSpan> StyleSheetsIn(std::string_view before, std::string_view text);
 
 // Element folding. The state at a line's start is one int: how many
 // elements are open, and whether the line starts inside a tag, a comment, or

@@ -277,12 +277,14 @@ TEST(WritingHelp, StyleSheetsAreTheContentOfStyleElements)
     const std::string text = "p{}</style><p>x</p><STYLE type=\"text/css\">b{}</STYLE><style>i{";
     const std::size_t b = text.find("b{}"), i = text.find("i{");
     // From the start: the first sheet is not known to be one (no start tag).
-    EXPECT_EQ(StyleSheetsFrom(text, 0), (std::vector<TTagSpan>{{b, b + 3}, {i, text.size()}}));
+    EXPECT_EQ(StyleSheetsIn("", text), (std::vector<TTagSpan>{{b, b + 3}, {i, text.size()}}));
     // From inside a sheet: from there to its end tag.
-    EXPECT_EQ(StyleSheetsFrom(text, b + 1), (std::vector<TTagSpan>{{b + 1, b + 3}, {i, text.size()}}));
+    const std::string_view all(text);
+    EXPECT_EQ(StyleSheetsIn(all.substr(0, b + 1), all.substr(b + 1)),
+              (std::vector<TTagSpan>{{0, 2}, {i - b - 1, text.size() - b - 1}}));
     // A "<style>" in script content or in a comment opens no sheet.
-    EXPECT_TRUE(StyleSheetsFrom("<script>s='<style>'</script><!-- <style> -->", 0).empty());
-    EXPECT_TRUE(StyleSheetsFrom("<p>no sheet</p>", 0).empty());
+    EXPECT_TRUE(StyleSheetsIn("", "<script>s='<style>'</script><!-- <style> -->").empty());
+    EXPECT_TRUE(StyleSheetsIn("<p>", "no sheet</p>").empty());
 }
 
 TEST(WritingHelp, FoldLevelsFollowTheElements)

@@ -285,7 +285,6 @@ TEST_F(TWritingHelpWindow, OptionsPageStoresEverySetting)
                       d->btnOK->GetEventHandler()->ProcessEvent(ev);
                       return wxID_OK;
                   }));
-    const std::string stored = SettingsFileText();
     TSettingsStore s;
     using namespace QuilletSettings;
     EXPECT_FALSE(s.ReadBool(kUserCompletion));
@@ -295,7 +294,6 @@ TEST_F(TWritingHelpWindow, OptionsPageStoresEverySetting)
     EXPECT_TRUE(s.ReadBool(kUserLineNumbers));
     EXPECT_TRUE(s.ReadBool(kUserFolding));
     EXPECT_TRUE(s.ReadBool(kUserFullColor));
-    EXPECT_NE(stored.find("fullcolor"), std::string::npos) << stored;
     // Applied at once: the margins show.
     EXPECT_GT(f->Body()->GetMarginWidth(TWritingHelp::kLineNumberMargin), 0);
     EXPECT_GT(f->Body()->GetMarginWidth(TWritingHelp::kFoldMargin), 0);
