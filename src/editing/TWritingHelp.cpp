@@ -23,7 +23,8 @@ constexpr int kFoldHeader = wxSTC_FOLDLEVELHEADERFLAG;
 
 } // namespace
 
-TWritingHelp::TWritingHelp(TMainFrame& frame) : TFramePart(frame)
+TWritingHelp::TWritingHelp(TMainFrame& frame, TMarkupRole& markup, TColoringRole& coloring)
+    : TFramePart(frame), markup_(markup), coloring_(coloring)
 {
     TBody& body = Body();
     body.Bind(wxEVT_STC_CHARADDED, &TWritingHelp::bodyCharAdded, this);
@@ -94,8 +95,8 @@ void TWritingHelp::PreferencesApplied()
     // is on; the first reading at start-up leaves that to the window.
     if (fullColorShown_ != settings_.fullColor && frame_.Prefs().colorize && Body().GetLength() > 0) {
         const long caret = Body().SelStart();
-        frame_.ResetColors();
-        frame_.ColorizeAll();
+        coloring_.ResetColors();
+        coloring_.ColorizeAll();
         Body().SetSelStart(caret);
     } else if (FullColoringOn(Body())) {
         StartFullColoring(Body()); // the element names take a new syntax colour
@@ -168,7 +169,7 @@ void TWritingHelp::CloseElement(long caret)
     const std::string name = ElementToClose(Range(from, at), static_cast<std::size_t>(at - from));
     if (name.empty()) return;
     if (Body().AutoCompActive()) Body().AutoCompCancel();
-    frame_.InsertInTagCase(name + ">");
+    markup_.InsertInTagCase(name + ">");
 }
 
 void TWritingHelp::PutEndTagAfter(long caret)
@@ -181,7 +182,7 @@ void TWritingHelp::PutEndTagAfter(long caret)
     Body().InsertText(caret, Wx(endTag));
     Body().SetSelStart(caret);
     if (frame_.Prefs().colorize) {
-        frame_.RecolorNearCaret();
+        coloring_.RecolorNearCaret();
         Body().SetSelStart(caret);
     }
 }

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/TFramePart.h"
+#include "editing/ColoringRole.h"
+#include "editing/MarkupRole.h"
 #include "editing/WritingHelp.h"
 
 class wxStyledTextEvent;
@@ -21,7 +23,10 @@ public:
     static constexpr int kLineNumberMargin = 0;
     static constexpr int kFoldMargin = 2;
 
-    explicit TWritingHelp(TMainFrame& frame);
+    // The end tags go in through `markup` (one undo step, coloured near the
+    // caret); a change of the kind of colouring colours afresh through
+    // `coloring`.
+    TWritingHelp(TMainFrame& frame, TMarkupRole& markup, TColoringRole& coloring);
 
     void PreferencesApplied() override;
     void DocumentLoaded(const std::string& path) override;
@@ -41,6 +46,8 @@ public:
 
 private:
     TBody& Body() { return frame_.Editor(); }
+    TMarkupRole& markup_;
+    TColoringRole& coloring_;
     // The document's bytes [from, to), read where they lie (the editor's gap
     // is moved at most across that stretch).
     std::string_view Range(long from, long to);

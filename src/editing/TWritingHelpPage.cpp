@@ -2,11 +2,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/notebook.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
-#include "app/SettingsStore.h"
 
 namespace {
 
@@ -33,48 +30,17 @@ TWritingHelpPage::TWritingHelpPage(wxNotebook* book) : wxPanel(book)
                        "With the caret in a start or end tag, it and its partner are marked");
     chkLineNumbers = Box(this, "chkLineNumbers", "Show line &numbers", "Line numbers in a margin left of the text");
     chkFolding = Box(this, "chkFolding", "&Fold elements", "A margin with a box to fold each element that spans lines");
-    optTagColoring = new wxRadioButton(this, wxID_ANY, "Syntax highlighting colours the &tags in one colour",
-                                       wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    optTagColoring->SetName("optTagColoring");
-    optFullColoring = new wxRadioButton(this, wxID_ANY,
-                                        "Syntax highlighting colours element names, attributes, values, comments,\n"
-                                        "entities, the doctype, CSS and script each in its own colo&ur");
-    optFullColoring->SetName("optFullColoring");
-
+    chkFullColor = Box(this, "chkFullColor",
+                       "F&ull colouring: Syntax Highlighting draws element names, attributes, values,\n"
+                       "comments, entities, the doctype, CSS and script each in a colour of its own",
+                       "Off: Syntax Highlighting draws every tag in the one syntax colour");
     auto* s = new wxBoxSizer(wxVERTICAL);
     for (wxWindow* w : {static_cast<wxWindow*>(chkCompletion), static_cast<wxWindow*>(chkCloseTags),
                         static_cast<wxWindow*>(chkCloseStartTags), static_cast<wxWindow*>(chkMatchTags),
                         static_cast<wxWindow*>(chkLineNumbers), static_cast<wxWindow*>(chkFolding)})
         s->Add(w, 0, wxLEFT | wxRIGHT | wxTOP, 6);
     s->AddSpacer(6);
-    for (wxWindow* w : {static_cast<wxWindow*>(optTagColoring), static_cast<wxWindow*>(optFullColoring)})
-        s->Add(w, 0, wxLEFT | wxRIGHT | wxTOP, 6);
+    s->Add(chkFullColor, 0, wxLEFT | wxRIGHT | wxTOP, 6);
     SetSizer(s);
     book->AddPage(this, "W&riting Help");
-}
-
-void TWritingHelpPage::Load(TSettingsStore& s)
-{
-    using namespace QuilletSettings;
-    chkCompletion->SetValue(s.ReadBool(kUserCompletion));
-    chkCloseTags->SetValue(s.ReadBool(kUserCloseTags));
-    chkCloseStartTags->SetValue(s.ReadBool(kUserCloseStartTags));
-    chkMatchTags->SetValue(s.ReadBool(kUserMatchTags));
-    chkLineNumbers->SetValue(s.ReadBool(kUserLineNumbers));
-    chkFolding->SetValue(s.ReadBool(kUserFolding));
-    const bool full = s.ReadBool(kUserFullColor);
-    optFullColoring->SetValue(full);
-    optTagColoring->SetValue(!full);
-}
-
-void TWritingHelpPage::Save(TSettingsStore& s) const
-{
-    using namespace QuilletSettings;
-    s.Write(kUserCompletion, chkCompletion->GetValue());
-    s.Write(kUserCloseTags, chkCloseTags->GetValue());
-    s.Write(kUserCloseStartTags, chkCloseStartTags->GetValue());
-    s.Write(kUserMatchTags, chkMatchTags->GetValue());
-    s.Write(kUserLineNumbers, chkLineNumbers->GetValue());
-    s.Write(kUserFolding, chkFolding->GetValue());
-    s.Write(kUserFullColor, optFullColoring->GetValue());
 }

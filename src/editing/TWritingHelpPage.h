@@ -1,20 +1,17 @@
 #pragma once
 #include <wx/panel.h>
 
-class TSettingsStore;
 class wxCheckBox;
 class wxNotebook;
-class wxRadioButton;
 
 // The options dialog's "Writing Help" page: completion, closing tags, the
-// matching tag, line numbers, folding, and tag or full colouring. Each box
-// is one setting of section "user".
+// matching tag, line numbers, folding and full colouring, one box each. The
+// boxes carry the names of their settings rows (SettingsRows.h), so the
+// dialog loads and stores them with the other fields.
 class TWritingHelpPage : public wxPanel {
 public:
     // Builds the page and adds it to `book`.
     explicit TWritingHelpPage(wxNotebook* book);
-    void Load(TSettingsStore& s);
-    void Save(TSettingsStore& s) const;
 
     wxCheckBox* chkCompletion = nullptr;
     wxCheckBox* chkCloseTags = nullptr;
@@ -22,6 +19,5 @@ public:
     wxCheckBox* chkMatchTags = nullptr;
     wxCheckBox* chkLineNumbers = nullptr;
     wxCheckBox* chkFolding = nullptr;
-    wxRadioButton* optTagColoring = nullptr;
-    wxRadioButton* optFullColoring = nullptr;
+    wxCheckBox* chkFullColor = nullptr;
 };

@@ -10,7 +10,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
-#include <wx/radiobut.h>
 
 #include "StrictDialogs.h"
 #include "app/SettingsStore.h"
@@ -274,11 +273,10 @@ TEST_F(TWritingHelpWindow, OptionsPageStoresEverySetting)
                       EXPECT_TRUE(p->chkMatchTags->GetValue());
                       EXPECT_FALSE(p->chkLineNumbers->GetValue());
                       EXPECT_FALSE(p->chkFolding->GetValue());
-                      EXPECT_TRUE(p->optTagColoring->GetValue());
+                      EXPECT_FALSE(p->chkFullColor->GetValue());
                       for (wxCheckBox* c : {p->chkCompletion, p->chkCloseTags, p->chkCloseStartTags, p->chkMatchTags,
-                                            p->chkLineNumbers, p->chkFolding})
+                                            p->chkLineNumbers, p->chkFolding, p->chkFullColor})
                           c->SetValue(!c->GetValue());
-                      p->optFullColoring->SetValue(true);
                       d->Show();
                       wxCommandEvent ev(wxEVT_BUTTON, wxID_OK);
                       ev.SetEventObject(d->btnOK);
