@@ -46,13 +46,7 @@ wxTextCtrl* Edit(wxWindow* parent, const char* name, const char* hint, long styl
     return e;
 }
 
-wxCheckBox* Check(wxWindow* parent, const char* name, const char* caption, const char* hint)
-{
-    auto* c = new wxCheckBox(parent, wxID_ANY, Wx(caption));
-    c->SetName(name);
-    c->SetToolTip(Wx(hint));
-    return c;
-}
+const auto Check = &NamedCheckBox;
 
 // A label above its field.
 void AddLabelled(wxSizer* s, wxWindow* parent, const char* label, wxWindow* field, int proportion = 0)
