@@ -37,6 +37,8 @@ packages+=(clang-format)
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
 # The live preview's web engine (wxWebView on WebKitGTK).
 packages+=(libwxgtk-webview3.2-dev)
+# Find in Files matches with PCRE2.
+packages+=(libpcre2-dev)
 # The Windows program: Debian's source packages of wxWidgets and its image
 # and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
 if [ "$windows" = 1 ]; then

@@ -1,5 +1,7 @@
 #include "tools/TSiteResults.h"
 
+#include <wx/button.h>
+#include <wx/gauge.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -20,27 +22,80 @@ TSiteResults::TSiteResults(wxWindow* parent, const wxString& title, std::functio
     list_->AppendColumn("Message", wxLIST_FORMAT_LEFT, 420);
     summary_ = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "lblSiteSummary");
     sizer->Add(list_, 1, wxEXPAND | wxALL, 6);
-    sizer->Add(summary_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(summary_, 1, wxALIGN_CENTER_VERTICAL);
+    gauge_ = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(160, -1), wxGA_HORIZONTAL, wxDefaultValidator,
+                         "gauSiteProgress");
+    cancel_ = new wxButton(this, wxID_ANY, "Cancel", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                           "btnSiteCancel");
+    row->Add(gauge_, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    row->Add(cancel_, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+    gauge_->Hide();
+    cancel_->Hide();
+    cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        if (streaming_ && onCancel_) onCancel_();
+    });
+    sizer->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(sizer);
     list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, &TSiteResults::OnActivated, this);
 }
 
 void TSiteResults::SetResults(const std::string& root, std::vector<TSiteResult> results, const wxString& summary)
 {
-    results_ = std::move(results);
+    root_ = root;
+    results_.clear();
     list_->DeleteAllItems();
-    for (std::size_t i = 0; i < results_.size(); ++i) {
+    Append(std::move(results));
+    summary_->SetLabel(summary);
+    if (!results_.empty()) list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+}
+
+void TSiteResults::Append(std::vector<TSiteResult> results)
+{
+    const std::size_t from = results_.size();
+    results_.insert(results_.end(), std::make_move_iterator(results.begin()), std::make_move_iterator(results.end()));
+    AddRows(from);
+}
+
+void TSiteResults::AddRows(std::size_t from)
+{
+    for (std::size_t i = from; i < results_.size(); ++i) {
         const TSiteResult& r = results_[i];
         std::string shown = r.path;
-        if (shown.size() > root.size() && shown.compare(0, root.size(), root) == 0)
-            shown = shown.substr(root.size() + 1);
+        if (shown.size() > root_.size() && shown.compare(0, root_.size(), root_) == 0)
+            shown = shown.substr(root_.size() + 1);
         const long row = list_->InsertItem(static_cast<long>(i), WxPath(shown));
         list_->SetItem(row, 1, wxString::Format("%d", r.line));
         list_->SetItem(row, 2, Wx(r.message));
     }
+}
+
+void TSiteResults::BeginStream(const std::string& root, std::function<void()> cancel)
+{
+    root_ = root;
+    onCancel_ = std::move(cancel);
+    results_.clear();
+    list_->DeleteAllItems();
+    summary_->SetLabel("Searching...");
+    gauge_->SetValue(0);
+    gauge_->Show();
+    cancel_->Show();
+    cancel_->Enable();
+    streaming_ = true;
+    Layout();
+}
+
+void TSiteResults::SetProgress(int percent) { gauge_->SetValue(percent); }
+
+void TSiteResults::EndStream(const wxString& summary)
+{
+    streaming_ = false;
+    onCancel_ = nullptr;
+    gauge_->Hide();
+    cancel_->Hide();
     summary_->SetLabel(summary);
-    if (!results_.empty()) list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    Layout();
 }
 
 wxString TSiteResults::Summary() const { return summary_->GetLabel(); }

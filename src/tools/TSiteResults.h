@@ -5,6 +5,8 @@
 
 #include <wx/dialog.h>
 
+class wxButton;
+class wxGauge;
 class wxListCtrl;
 class wxListEvent;
 class wxStaticText;
@@ -25,6 +27,14 @@ public:
     TSiteResults(wxWindow* parent, const wxString& title, std::function<void(const TSiteResult&)> open);
 
     void SetResults(const std::string& root, std::vector<TSiteResult> results, const wxString& summary);
+    // Results that arrive while a search runs: the list empties, the
+    // progress bar and Cancel (which calls `cancel`) show until EndStream.
+    void BeginStream(const std::string& root, std::function<void()> cancel);
+    void Append(std::vector<TSiteResult> results);
+    void SetProgress(int percent);
+    void EndStream(const wxString& summary);
+    bool Streaming() const { return streaming_; }
+    wxButton& CancelButton() { return *cancel_; }
     const std::vector<TSiteResult>& Results() const { return results_; }
     wxListCtrl& List() { return *list_; }
     wxString Summary() const;
@@ -35,7 +45,14 @@ private:
     void OnActivated(wxListEvent& event);
 
     wxListCtrl* list_ = nullptr;
+    void AddRows(std::size_t from);
+
     wxStaticText* summary_ = nullptr;
+    wxGauge* gauge_ = nullptr;
+    wxButton* cancel_ = nullptr;
+    std::function<void()> onCancel_;
+    std::string root_;
+    bool streaming_ = false;
     std::vector<TSiteResult> results_;
     std::function<void(const TSiteResult&)> open_;
 };
