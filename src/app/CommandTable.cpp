@@ -129,6 +129,9 @@ std::vector<TCommandRow> BuildTable()
     b.Sep(edit);
     b.Item(edit, cmdEditWordWrap, "&Word Wrap", "", C);
 
+    const char* search = "&Search";
+    b.Item(search, cmdSearchFindInFiles, "Find in &Files...", "Ctrl+Shift+G");
+
     const char* view = "&View";
     const char* side = "&View/E&xplorer View";
     b.Item(view, cmdViewStandardToolbar, "&Standard Toolbar", "", C);

@@ -14,6 +14,8 @@ enum QuilletCommand : int {
     cmdEditUndo, cmdEditCut, cmdEditCopy, cmdEditPaste, cmdEditSelectAll,
     cmdEditFind, cmdEditFindNext, cmdEditReplace, cmdEditGoLine, cmdEditWordWrap,
     cmdEditMatchingTag,
+    // Search
+    cmdSearchFindInFiles,
     // View
     cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar,
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,

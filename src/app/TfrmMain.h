@@ -83,6 +83,14 @@ public:
 
     // What the tests and the window's own code read of it.
     TBody* Body() const { return body; }
+    // The part of this class; nullptr when there is none.
+    template <class TPart>
+    TPart* Part() const
+    {
+        for (const auto& p : parts_)
+            if (auto* part = dynamic_cast<TPart*>(p.get())) return part;
+        return nullptr;
+    }
     const TPreferences& Prefs() const { return Preferences; }
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;

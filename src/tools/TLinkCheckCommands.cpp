@@ -5,7 +5,6 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
-#include "app/TBody.h"
 #include "app/WxText.h"
 #include "sideview/TSideView.h"
 #include "tools/LinkCheck.h"
@@ -46,10 +45,10 @@ void TLinkCheckCommands::CheckFolder(const std::string& folder)
         TLinkChecker checker(*site);
         pages = checker.SitePages().size();
         for (const TLinkFault& f : checker.CheckSite())
-            rows.push_back({folder + "/" + f.page, f.line, f.message, f.link});
+            rows.push_back({folder + "/" + f.page, f.line, f.message, f.link, 0});
     }
     if (!results_) {
-        results_ = new TSiteResults(&frame_.Window(), "Check Links",
+        results_ = new TSiteResults(&frame_.Window(), "Check Links", "dlgLinkResults", "Message",
                                     [this](const TSiteResult& r) { OpenResult(r); });
     }
     const wxString summary = wxString::Format("%zu pages checked, %zu broken links", pages, rows.size());
@@ -59,24 +58,4 @@ void TLinkCheckCommands::CheckFolder(const std::string& folder)
     results_->List().SetFocus();
 }
 
-void TLinkCheckCommands::OpenResult(const TSiteResult& r)
-{
-    if (documents_.Path() != r.path) {
-        documents_.OpenOrInsertFile(r.path);
-        if (documents_.Path() != r.path) return;  // the user kept the document, or it failed
-    }
-    TBody& body = frame_.Editor();
-    const int line = r.line - 1;
-    long start = body.LineStart(line);
-    long length = 0;
-    if (!r.select.empty()) {
-        const std::size_t at = body.LineTextUtf8(line).find(r.select);
-        if (at != std::string::npos) {
-            start += static_cast<long>(at);
-            length = static_cast<long>(r.select.size());
-        }
-    }
-    body.SelectRange(start, length);
-    body.EnsureCaretVisible();
-    body.SetFocus();
-}
+void TLinkCheckCommands::OpenResult(const TSiteResult& r) { OpenSiteResult(frame_, documents_, r); }

@@ -1,17 +1,23 @@
 #include "tools/TSiteResults.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/DocumentRole.h"
+#include "app/TBody.h"
+#include "app/TFramePart.h"
 #include "app/WxText.h"
 #include "platform/FileNames.h"
 
-TSiteResults::TSiteResults(wxWindow* parent, const wxString& title, std::function<void(const TSiteResult&)> open)
+TSiteResults::TSiteResults(wxWindow* parent, const wxString& title, const char* name, const wxString& textColumn,
+                           std::function<void(const TSiteResult&)> open)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(720, 360),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "dlgSiteResults"),
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, name),
       open_(std::move(open))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -19,7 +25,7 @@ TSiteResults::TSiteResults(wxWindow* parent, const wxString& title, std::functio
                            wxDefaultValidator, "lstSiteResults");
     list_->AppendColumn("File", wxLIST_FORMAT_LEFT, 220);
     list_->AppendColumn("Line", wxLIST_FORMAT_RIGHT, 60);
-    list_->AppendColumn("Message", wxLIST_FORMAT_LEFT, 420);
+    list_->AppendColumn(textColumn, wxLIST_FORMAT_LEFT, 420);
     summary_ = new wxStaticText(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, "lblSiteSummary");
     sizer->Add(list_, 1, wxEXPAND | wxALL, 6);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -107,3 +113,28 @@ void TSiteResults::OpenRow(long row)
 }
 
 void TSiteResults::OnActivated(wxListEvent& event) { OpenRow(event.GetIndex()); }
+
+void OpenSiteResult(TMainFrame& frame, TDocumentRole& documents, const TSiteResult& r)
+{
+    if (documents.Path() != r.path) {
+        documents.OpenOrInsertFile(r.path);
+        if (documents.Path() != r.path) return;  // the user kept the document, or it failed
+    }
+    TBody& body = frame.Editor();
+    const int line = r.line - 1;
+    long start = body.LineStart(line);
+    long length = 0;
+    if (!r.select.empty()) {
+        const std::string text = body.LineTextUtf8(line);
+        std::size_t at = text.compare(std::min(r.column, text.size()), r.select.size(), r.select) == 0
+                             ? r.column
+                             : text.find(r.select);
+        if (at != std::string::npos) {
+            start += static_cast<long>(at);
+            length = static_cast<long>(r.select.size());
+        }
+    }
+    body.SelectRange(start, length);
+    body.EnsureCaretVisible();
+    body.SetFocus();
+}

@@ -18,13 +18,24 @@ struct TSiteResult {
     int line = 1;
     std::string message;
     std::string select;
+    std::size_t column = 0;  // where `select` is expected on the line
 };
+
+class TDocumentRole;
+class TMainFrame;
+
+// Opens the result's file as the side view opens a page (with the
+// save-changes question; nothing when the user keeps the document) and
+// selects the result's text on its line.
+void OpenSiteResult(TMainFrame& frame, TDocumentRole& documents, const TSiteResult& result);
 
 // The list of results over a site (file, line, message), a window beside
 // the main window. Enter or a double click on a row hands it to `open`.
 class TSiteResults : public wxDialog {
 public:
-    TSiteResults(wxWindow* parent, const wxString& title, std::function<void(const TSiteResult&)> open);
+    // `name` names the window, `textColumn` is the third column's caption.
+    TSiteResults(wxWindow* parent, const wxString& title, const char* name, const wxString& textColumn,
+                 std::function<void(const TSiteResult&)> open);
 
     void SetResults(const std::string& root, std::vector<TSiteResult> results, const wxString& summary);
     // Results that arrive while a search runs: the list empties, the

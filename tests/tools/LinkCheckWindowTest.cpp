@@ -33,7 +33,7 @@ protected:
     }
     TSiteResults* Results() const
     {
-        return dynamic_cast<TSiteResults*>(wxWindow::FindWindowByName("dlgSiteResults"));
+        return dynamic_cast<TSiteResults*>(wxWindow::FindWindowByName("dlgLinkResults"));
     }
     std::string site_;
 };

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <wx/timer.h>
+
+#include "app/DocumentRole.h"
+#include "app/TFramePart.h"
+
+class TSideView;
+class TSiteResults;
+struct TFindOptions;
+struct TFindState;
+
+// Search > Find in Files: a worker thread searches the files of a folder
+// while the results stream into a results list, with progress and Cancel.
+class TFindInFilesCommands : public TFramePart {
+public:
+    TFindInFilesCommands(TMainFrame& frame, TDocumentRole& documents, TSideView& side);
+    ~TFindInFilesCommands() override;
+
+    // Starts a search (stopping one that runs); the results window shows it.
+    void StartSearch(const std::string& folder, const std::string& mask, const TFindOptions& options);
+    bool Searching() const;
+    TSiteResults* Results() const { return results_; }
+    // For the tests: each file takes this much longer, so that a search
+    // lasts long enough to be watched.
+    void SetFileDelayForTests(int ms) { fileDelayMs_ = ms; }
+
+    bool CanClose() override;
+
+private:
+    void FindInFilesClick();
+    void Drain();
+    void Stop();
+
+    TDocumentRole& documents_;
+    TSideView& side_;
+    TSiteResults* results_ = nullptr;
+    std::shared_ptr<TFindState> state_;
+    std::thread worker_;
+    wxTimer timer_;
+    std::string folder_;
+    int fileDelayMs_ = 0;
+};
