@@ -58,22 +58,21 @@ inline void BenchTypeKey(TBody* body, int code)
     BenchPump();
 }
 
-// Starts the window system for a benchmark named `name`: a folder of the
-// run's own (its settings and state under it), the program's data folder
-// there, a shell that opens nothing, colouring on and no welcome page.
-// Returns the folder, or an empty string without a display.
-inline std::string BenchStart(char* argv0, const char* name)
+// A folder of the run's own (under the system's temporary folder, named
+// after `tag`) for the settings, the recovery copies and the files beside the
+// program, then the window system and a shell that opens nothing. Returns
+// the folder; empty when there is no display (said on stderr as `program`).
+inline std::string BenchStartWindows(const char* program, const char* tag, char* argv0)
 {
-    std::string tmpl = (wxFileName::GetTempDir() + "/" + name + "-XXXXXX").utf8_string();
-    if (!mkdtemp(tmpl.data())) return {};
-    const std::string root = tmpl;
+    std::string root = (wxFileName::GetTempDir() + "/quillet-" + tag + "-XXXXXX").utf8_string();
+    if (!mkdtemp(root.data())) return "";
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv0, nullptr};
+    static int wxArgc = 1;
+    static char* wxArgv[] = {argv0, nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "%s: no display\n", name);
-        return {};
+        std::fprintf(stderr, "%s: no display\n", program);
+        return "";
     }
     wxTheApp->CallOnInit();
     SetProgramDataFolder(root);

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
     }
-    const std::string root = BenchStart(argv[0], "quillet_recovery_bench");
+    const std::string root = BenchStartWindows("quillet_recovery_bench", "rbench", argv[0]);
     if (root.empty()) return 1;
     const std::string doc = root + "/doc.html";
     const std::string text = BenchWriteDocument(doc, sizeMb);

@@ -131,10 +131,12 @@ int main(int argc, char** argv)
         else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::atoi(argv[++i]);
     }
-    const std::string root = BenchStart(argv[0], "quillet_writing_bench");
+    const std::string root = BenchStartWindows("quillet_writing_bench", "wbench", argv[0]);
     if (root.empty()) return 1;
     {
         TSettingsStore s;
+        s.Write(QuilletSettings::kUserColorize, true);
+        s.Write(QuilletSettings::kUserWelcome, false);
         s.Write(QuilletSettings::kUserRecovery, false); // the same in every set-up, and no disk writes
     }
     const std::string doc = root + "/doc.html";

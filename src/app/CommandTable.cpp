@@ -147,6 +147,10 @@ std::vector<TCommandRow> BuildTable()
     b.Item(view, cmdViewEditorFont, "Editor &Font...", "");
     b.Sep(view);
     b.Item(view, cmdViewRefresh, "&Refresh", "F5");
+    b.Sep(view);
+    b.Item(view, cmdViewLivePreview, "&Live Preview", "Ctrl+F9", C, "LivePreviewClick")
+        .Bar(T::Standard, 20, "Live Preview", "livepreview");
+    b.Item(view, cmdViewLivePreviewUpdate, "Up&date Live Preview", "Ctrl+F5", N, "LivePreviewUpdateClick");
 
     const char* format = "For&mat";
     const char* heading = "For&mat/&Heading";

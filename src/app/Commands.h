@@ -19,6 +19,7 @@ enum QuilletCommand : int {
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
     cmdViewStatusBar, cmdViewColorize, cmdViewEditorFont, cmdViewRefresh,
     cmdViewLineNumbers,
+    cmdViewLivePreview, cmdViewLivePreviewUpdate,
     // Format
     cmdFormatParagraph, cmdFormatBold, cmdFormatItalic, cmdFormatUnderline, cmdFormatCenter,
     cmdFormatComments, cmdFormatTableCell, cmdFormatTableRow,

@@ -14,6 +14,7 @@
 #include "editing/TTagCommands.h"
 #include "editing/TWritingHelp.h"
 #include "generate/TGenerateCommands.h"
+#include "livepreview/TLivePreview.h"
 #include "sideview/TSideView.h"
 #include "tools/TCustomButtons.h"
 #include "tools/TTagListCommands.h"
@@ -67,6 +68,8 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     Add<TPreviewCommands>(parts, frame, documents);
     // Completion, closing and matching tags, line numbers and folding.
     Add<TWritingHelp>(parts, frame, markup, coloring);
+    // The live preview beside the editor.
+    Add<TLivePreview>(parts, frame, documents);
     // View > Refresh and the Help menu.
     Add<TViewCommands>(parts, frame, coloring);
     return w;

@@ -176,4 +176,11 @@ QUILLET_SETTING(kUserFullColor, Row{"user", "fullcolor", T::Bool, false}.Shown("
 // not empty. Nothing writes it.
 QUILLET_SETTING(kUserBrowser, "user", "browser", T::String,
                 "C:\\Program Files\\Netscape\\Navigator\\Program\\netscape.exe")
+
+// The live preview beside the editor: shown or not, where its splitter's sash
+// stands (0: in the middle), and the document size in bytes above which its
+// updates wait for a key.
+QUILLET_SETTING(kUserLivePreview, "user", "livepreview", T::Bool, false)
+QUILLET_SETTING(kUserLivePreviewPos, "user", "livepreviewpos", T::Integer, 0, true)
+QUILLET_SETTING(kUserLivePreviewLimit, "user", "livepreviewlimit", T::Integer, 4194304)
 // clang-format on

@@ -46,7 +46,7 @@ public:
     const std::string& ProgramPath() const { return programPath_; }
     std::string ScriptPath(int number) const;
 
-    wxNotebook* pgPrefs = nullptr;
+    TLetteredNotebook* pgPrefs = nullptr;
     wxPanel* TabSheet1 = nullptr; // General Options
     wxPanel* TabSheet2 = nullptr; // User Info
     wxPanel* TabSheet3 = nullptr; // Update Stamp

@@ -652,7 +652,7 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
                           if (w->AcceptsFocusFromKeyboard()) order.push_back(Utf8(w->GetName()));
                       EXPECT_EQ(order, (std::vector<std::string>{"txtSideMask", "chkCase", "chkFullCellTag",
                                                                   "chkUseEvents", "chkKeepSel", "chkUseNew",
-                                                                  "txtPreImage"}));
+                                                                  "txtPreImage", "SyntaxClrBar"}));
                       return PressOk(d);
                   }),
                   TAnswer<wxFileDialog>([&](wxFileDialog* d) {
