@@ -3,3 +3,9 @@
 // Settings of the window system the program asks for before its first
 // window exists (call it before the GUI library starts).
 void PrepareWindowSystem();
+
+// Moves the top-level window with the native handle `handle` to the screen
+// position x, y, for windows the GUI library does not move itself (the
+// Windows find and replace dialogs are the system's own, whose moves it
+// ignores). Elsewhere nothing is to be done: the library's Move serves.
+void MoveNativeWindow(void* handle, int x, int y);

@@ -16,3 +16,5 @@ void PrepareWindowSystem()
     // A setting the user made in the environment is kept in both cases.
     setenv("GDK_GL", "disable", 0);
 }
+
+void MoveNativeWindow(void*, int, int) {}

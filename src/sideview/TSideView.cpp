@@ -313,7 +313,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
             continue;
         }
         const int id = kSideMenuFirstId + static_cast<int>(i);
-        wxString label = Wx(item.caption);
+        wxString label = Wx(SideListCaption(item, TrashName()));
         if (*item.key) label += wxString("\t") + item.key;
         menu.Append(id, label);
         // Refresh needs no selection; Open only a file that opens on a click.
