@@ -9,3 +9,11 @@ void PrepareWindowSystem();
 // Windows find and replace dialogs are the system's own, whose moves it
 // ignores). Elsewhere nothing is to be done: the library's Move serves.
 void MoveNativeWindow(void* handle, int x, int y);
+
+// Calls `prepare` on the main loop soon after the system tells the program
+// to stop at once, then ends the program as that signal would have
+// (SIGTERM, SIGHUP or SIGINT: a logout, a closed terminal, kill). The signal
+// handler itself only notes the signal, through the GUI library's own pipe;
+// `prepare` runs between two events, never inside the handler. Nothing on
+// Windows, where the session's end comes as an event of the application.
+void WhenToldToStop(void (*prepare)());

@@ -13,3 +13,8 @@ void MoveNativeWindow(void* handle, int x, int y)
         SetWindowPos(static_cast<HWND>(handle), nullptr, x, y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void WhenToldToStop(void (*)())
+{
+    // The session's end comes as wxEVT_QUERY_END_SESSION and wxEVT_END_SESSION.
+}
