@@ -1,6 +1,5 @@
 // The dates the Windows program shows in the user's regional settings: the
-// short date, long date and short time set in the test prefix's registry
-// reach the status bar's clock and the update stamp's captions in Options.
+// short date, long date and short time set for the test prefix's user reach the status bar's clock and the update stamp's captions in Options.
 #include "WindowFixture.h"
 
 #include <ctime>
@@ -19,8 +18,6 @@
 
 namespace {
 
-const wchar_t* const kInternational = L"Control Panel\\International";
-
 std::string Strftime(const char* format)
 {
     const std::time_t now = std::time(nullptr);
@@ -29,34 +26,21 @@ std::string Strftime(const char* format)
     return std::string(buf, std::strftime(buf, sizeof buf, format, local));
 }
 
-// One value of the user's regional settings for the span of a test.
+// One of the user's regional settings for the span of a test, set as the
+// Control Panel sets it (the system keeps what it read of the registry).
 class TRegionalValue {
 public:
-    TRegionalValue(const wchar_t* name, const wchar_t* value) : name_(name)
+    TRegionalValue(LCTYPE type, const wchar_t* value) : type_(type)
     {
-        wchar_t old[256];
-        DWORD size = sizeof old;
-        had_ = RegGetValueW(HKEY_CURRENT_USER, kInternational, name, RRF_RT_REG_SZ, nullptr, old, &size) ==
-               ERROR_SUCCESS;
-        if (had_) old_ = old;
-        Set(value);
+        wchar_t old[256] = L"";
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, type, old, 256);
+        old_ = old;
+        EXPECT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, type, value));
     }
-    ~TRegionalValue()
-    {
-        if (had_)
-            Set(old_.c_str());
-        else
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, kInternational, name_);
-    }
+    ~TRegionalValue() { SetLocaleInfoW(LOCALE_USER_DEFAULT, type_, old_.c_str()); }
 
 private:
-    void Set(const wchar_t* value)
-    {
-        RegSetKeyValueW(HKEY_CURRENT_USER, kInternational, name_, REG_SZ, value,
-                        static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
-    }
-    const wchar_t* name_;
-    bool had_ = false;
+    LCTYPE type_;
     std::wstring old_;
 };
 
@@ -64,9 +48,9 @@ private:
 
 TEST_F(TWindowTest, DatesFollowTheRegionalSettings)
 {
-    TRegionalValue shortDate(L"sShortDate", L"dd.MM.yyyy");
-    TRegionalValue longDate(L"sLongDate", L"dddd, d. MMMM yyyy");
-    TRegionalValue shortTime(L"sShortTime", L"HH:mm");
+    TRegionalValue shortDate(LOCALE_SSHORTDATE, L"dd.MM.yyyy");
+    TRegionalValue longDate(LOCALE_SLONGDATE, L"dddd, d. MMMM yyyy");
+    TRegionalValue shortTime(LOCALE_SSHORTTIME, L"HH:mm");
     const TDateLocale loc = SystemDateLocale();
     EXPECT_EQ(loc.shortDate, "dd.mm.yyyy");
     EXPECT_EQ(loc.longDate, "dddd, dd. mmmm yyyy");
