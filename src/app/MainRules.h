@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,24 @@ std::string JoinCommandLine(const std::vector<std::string>& params, const std::s
 // Whether a command-line path needs the working directory in front of it.
 bool IsRelativePath(const std::string& path);
 
-// Status bar panel widths for a status bar `clientWidth` pixels wide.
+// Status bar panel widths for a status bar `clientWidth` pixels wide. The
+// clock's panel is 120 pixels, or `clockWidth` where its text needs more (a
+// long date, a wide font, a size grip beside it); the first panel takes the
+// rest.
 struct TStatusWidths {
     int panel[5];
 };
-TStatusWidths StatusPanelWidths(int clientWidth);
+TStatusWidths StatusPanelWidths(int clientWidth, int clockWidth = 0);
+
+// The program's own options, read before the window system starts.
+struct TProgramArguments {
+    enum class TAction { Run, Help, Version, Error } action = TAction::Run;
+    std::vector<std::string> files; // the rest, as the system gave them (bytes)
+    std::string message;            // for Help, Version and Error: what to print
+};
+// "--help" and "--version" print and exit; "--" ends the options; any other
+// argument that starts with "-" is a file when `exists` says so, else an
+// unknown option.
+TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,
+                                       const std::function<bool(const std::string&)>& exists,
+                                       const std::string& version);

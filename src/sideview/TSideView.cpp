@@ -21,6 +21,8 @@
 #include "app/PictureFile.h"
 #include "app/Preferences.h"
 #include "app/TBody.h"
+#include "app/WxText.h"
+#include "platform/FileNames.h"
 #include "sideview/InsertFileReference.h"
 #include "platform/Trash.h"
 #include "sideview/SideRules.h"
@@ -28,7 +30,6 @@
 
 namespace {
 
-wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
 
 // Fills `pane` with `control`.
 void FillPane(wxWindow* pane, wxWindow* control)
@@ -106,7 +107,8 @@ protected:
 
 }  // namespace
 
-TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Prefs().sideMask)
+TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
+    : TFramePart(frame), documents_(documents), coloring_(coloring), sideMask_(frame.Prefs().sideMask)
 {
     wxWindow* dirPane = &frame_.SideTreePane();
     wxWindow* filePane = &frame_.SideListPane();
@@ -152,7 +154,7 @@ TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Pre
 
 TSideView::~TSideView() = default;
 
-std::string TSideView::TreeFolder() const { return dirbox->GetPath().utf8_string(); }
+std::string TSideView::TreeFolder() const { return PathBytes(dirbox->GetPath()); }
 
 std::string TSideView::ListFolder() const { return filebox->Folder(); }
 
@@ -171,7 +173,7 @@ void TSideView::ShowListMask() { filebox->SetFileMask(showAll_ ? kShowAllMask : 
 void TSideView::SetSideFolder(const std::string& rawPath)
 {
     const std::string path = TrimSideBlanks(rawPath);
-    if (!path.empty() && wxFileName::DirExists(Wx(path))) {
+    if (!path.empty() && wxFileName::DirExists(WxPath(path))) {
         bool treeChanged = false;
         // A trailing separator does not make another folder, so the tree is
         // not selected again for the folder it already shows.
@@ -179,7 +181,7 @@ void TSideView::SetSideFolder(const std::string& rawPath)
         if (!SameFolderText(tree, path)) {
             wxLogNull quiet;
             selectingTree_ = true;
-            dirbox->ExpandPath(Wx(path));
+            dirbox->ExpandPath(WxPath(path));
             selectingTree_ = false;
             treeChanged = true;
         }
@@ -228,7 +230,7 @@ void TSideView::DocumentSaved(const std::string& path)
 {
     // Save As (a new name) shows the new file's folder; every save sorts the
     // list by name again.
-    if (path != frame_.DocumentPath()) SetSideFolder(FolderOf(path, true));
+    if (path != documents_.Path()) SetSideFolder(FolderOf(path, true));
     else ResetSideSort();
 }
 
@@ -246,7 +248,7 @@ void TSideView::InsertFileReference(const std::string& path)
         prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
     TFileReferenceTarget target{frame_.Editor(), prefix, frame_.Prefs().lowerCaseTags, PictureSize, {}};
-    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { frame_.RecolorNearCaret(); };
+    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { coloring_.RecolorNearCaret(); };
     ::InsertFileReference(path, target);
 }
 
@@ -265,11 +267,11 @@ void TSideView::OnTreeExpanding(wxTreeEvent& event)
 {
     wxTreeCtrl* tree = dirbox->GetTreeCtrl();
     const wxTreeItemId item = event.GetItem();
-    const std::string path = dirbox->GetPath(item).utf8_string();
+    const std::string path = PathBytes(dirbox->GetPath(item));
     bool readable = true;
     if (!path.empty()) {
         wxLogNull quiet;
-        wxDir dir(Wx(path));
+        wxDir dir(WxPath(path));
         readable = dir.IsOpened();
     }
     if (!readable) {
@@ -297,7 +299,14 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
         dirbox->GetTreeCtrl()->SetFocus();
         if (left) {
             const std::string path = filebox->FirstSelectedPath();
-            if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+            if (!path.empty() && OpensOnClick(path)) {
+                // The opened file is for typing into: the editor keeps the
+                // focus that opening gave it (the list's type-ahead would
+                // take the keys otherwise).
+                documents_.OpenOrInsertFile(path);
+                frame_.Editor().SetFocus();
+                return;
+            }
         }
         filebox->SetFocus();
     });
@@ -336,7 +345,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
     int flags = 0;
     const long hit = filebox->HitTest(pt, flags);
     if (hit >= 0 && !(filebox->GetItemState(hit, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
-        filebox->SelectName(filebox->GetItemText(hit).utf8_string());
+        filebox->SelectName(FileNamePart(filebox->PathOfItem(hit)));
     const std::string path = filebox->FirstSelectedPath();
     const bool any = !path.empty();
     const std::vector<TSideListItem>& items = SideListMenu();
@@ -364,7 +373,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
 void TSideView::OpenSelected()
 {
     const std::string path = filebox->FirstSelectedPath();
-    if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+    if (!path.empty() && OpensOnClick(path)) documents_.OpenOrInsertFile(path);
 }
 
 void TSideView::OpenSelectedWithDefault()
@@ -391,7 +400,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
     if (event.IsEditCancelled()) return;
     const std::string oldPath = filebox->PathOfItem(event.GetIndex());
     const std::string oldName = FileNamePart(oldPath);
-    const std::string newName = TrimSideBlanks(event.GetLabel().utf8_string());
+    const std::string newName = TrimSideBlanks(PathBytes(event.GetLabel()));
     if (oldPath.empty() || newName == oldName) return;
     wxWindow* parent = &frame_.Window();
     std::string problem;
@@ -399,9 +408,9 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         newName.find_first_of(kPathSeparators) != std::string::npos || newName.find('/') != std::string::npos)
         problem = "\"" + newName + "\" is not a valid file name.";
     const std::string newPath = oldPath.substr(0, oldPath.size() - oldName.size()) + newName;
-    if (problem.empty() && wxFileName::Exists(Wx(newPath)))
+    if (problem.empty() && wxFileName::Exists(WxPath(newPath)))
         problem = "A file named \"" + newName + "\" already exists.";
-    if (problem.empty() && !wxRenameFile(Wx(oldPath), Wx(newPath), false)) {
+    if (problem.empty() && !wxRenameFile(WxPath(oldPath), WxPath(newPath), false)) {
         problem = "\"" + oldName + "\" could not be renamed.";
         frame_.LogError("RenameSelected: could not rename " + oldPath + " to " + newPath);
     }
@@ -411,7 +420,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         return;
     }
     // The open document and the recent files follow the file to its new name.
-    frame_.FileRenamed(oldPath, newPath);
+    documents_.FileRenamed(oldPath, newPath);
     // The list is sorted: read it again once the edit has ended.
     CallAfter([this, newName] {
         filebox->Reread();
@@ -460,7 +469,7 @@ void TSideView::OnListBeginDrag(wxListEvent&)
     const std::vector<std::string> paths = filebox->SelectedPaths();
     if (paths.empty()) return;
     wxFileDataObject files;
-    for (const std::string& p : paths) files.AddFile(Wx(p));
+    for (const std::string& p : paths) files.AddFile(WxPath(p));
     wxDropSource source(files, filebox);
     source.DoDragDrop(wxDrag_CopyOnly);
 }
@@ -468,27 +477,27 @@ void TSideView::OnListBeginDrag(wxListEvent&)
 int TSideView::CopyIntoFolder(const wxArrayString& files)
 {
     const std::string folder = filebox->Folder();
-    if (folder.empty() || !wxFileName::DirExists(Wx(folder))) return 0;
+    if (folder.empty() || !wxFileName::DirExists(WxPath(folder))) return 0;
     int copied = 0;
     for (const wxString& file : files) {
         if (!wxFileName::FileExists(file)) continue;  // folders are not copied
-        const std::string source = file.utf8_string();
+        const std::string source = PathBytes(file);
         const std::string name = FileNamePart(source);
         std::string target = folder;
         if (target.back() != kPathSeparator) target += kPathSeparator;
         target += name;
-        wxFileName a(file), b(Wx(target));
+        wxFileName a(file), b(WxPath(target));
         a.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
         b.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
         if (a.SameAs(b)) continue;  // dropped on its own folder
-        if (wxFileName::Exists(Wx(target))) {
+        if (wxFileName::Exists(WxPath(target))) {
             const int answer = wxMessageBox("\"" + Wx(name) + "\" already exists in this folder. Replace it?",
                                             "Copy Files", wxYES_NO | wxCANCEL | wxICON_QUESTION, &frame_.Window());
             if (answer == wxCANCEL) break;
             if (answer != wxYES) continue;
         }
         wxLogNull quiet;
-        if (wxCopyFile(file, Wx(target), true)) {
+        if (wxCopyFile(file, WxPath(target), true)) {
             ++copied;
         } else {
             frame_.LogError("CopyIntoFolder: could not copy " + source + " to " + target);

@@ -11,6 +11,7 @@
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/testing.h>
 
@@ -20,6 +21,7 @@
 #include "app/TBody.h"
 #include "app/TextPositions.h"
 #include "app/TfrmAbout.h"
+#include "platform/Shell.h"
 
 #include <wx/statbmp.h>
 
@@ -60,6 +62,24 @@ TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
     opened_.clear();
     StartMain();
     EXPECT_TRUE(opened_.empty()) << "welcome page opened again";
+}
+
+TEST_F(TMainWindow, WelcomeFlagStaysWhenThePageCouldNotOpen)
+{
+    int tries = 0;
+    SetShellOpenHandler([&](const std::string&) {
+        ++tries;
+        return 31L; // no program for the type
+    });
+    StartMain();
+    EXPECT_EQ(tries, 1);
+    {
+        TSettingsStore s;
+        EXPECT_TRUE(s.ReadBool("user", "welcome", true)) << "the flag was cleared";
+    }
+    CloseMain();
+    StartMain();
+    EXPECT_EQ(tries, 2) << "the next start tries again";
 }
 
 TEST_F(TMainWindow, ToolbarTogglesAreWrittenAtOnceAndRestored)
@@ -157,7 +177,7 @@ TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
     EXPECT_EQ(message, "Quillet can't find " + missing);
     EXPECT_EQ(caption, "Information");
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
-    EXPECT_TRUE(frame_->DocumentPath().empty());
+    EXPECT_TRUE(frame_->Documents().Path().empty());
     std::string log = ReadFile(dataDir_ + "/err.txt");
     std::regex entry(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - formCreate: failed to open (.*) \(passed on command line\)\r\r\n)");
     std::smatch m;
@@ -169,7 +189,7 @@ TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
 {
     WriteFile(InRoot("my web page.html"), "<html>\r\n<p>x</p>\r\n</html>\r\n");
     TfrmMain* f = StartMain({"my", "web", "page.html"}, root_);
-    EXPECT_EQ(f->DocumentPath(), InRoot("my web page.html"));
+    EXPECT_EQ(f->Documents().Path(), InRoot("my web page.html"));
     EXPECT_EQ(f->GetTitle(), "my web page.html - Quillet");
     EXPECT_EQ(f->ApplicationTitle(), "my web page.html");
     EXPECT_EQ(f->Body()->TextUtf8(), "<html>\r\n<p>x</p>\r\n</html>\r\n");
@@ -283,9 +303,7 @@ TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
         b->Undo();
         f->UpdateStatusBar();
         EXPECT_EQ(f->StatusText(1), c.length);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 
     WriteFile(root_ + "/w.html", western);
@@ -441,8 +459,18 @@ TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridIsThere)
         f->SetSize(width, 500);
         Pump(30);
         const int client = f->GetClientSize().GetWidth();
-        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(0), client - 420) << width;
-        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(4), 120);
+        wxStatusBar* bar = f->GetStatusBar();
+        const int clock = bar->GetStatusWidth(4);
+        EXPECT_EQ(bar->GetStatusWidth(0), client - 300 - clock) << width;
+        // 120 pixels, or what the clock's text needs beside the size grip.
+        EXPECT_GE(clock, 120);
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(4, field));
+        const int grip = bar->HasFlag(wxSTB_SIZEGRIP) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, bar) : 0;
+        EXPECT_LE(bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() + std::max(grip, 0), field.GetWidth())
+            << Utf8(bar->GetStatusText(4));
+        EXPECT_TRUE(clock == 120 || bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() > 120 - 12 - grip)
+            << "widened only for a text that needs it";
     }
     wxWindow* grid = f->ToolButton(cmdToolColorGrid);
     ASSERT_NE(grid, nullptr);
