@@ -41,6 +41,17 @@ void TMainStatusBar::FitWidth(int clientWidth)
 {
     TStatusWidths w = StatusPanelWidths(clientWidth, ClockPanelWidth());
     bar_->SetStatusWidths(5, w.panel);
+    // The Windows bar widens every field by its text margins and puts gaps
+    // between them, so the last one ran past the bar's edge, under the size
+    // grip: the first panel gives up what runs over.
+    wxRect field;
+    if (bar_->GetFieldRect(4, field)) {
+        const int over = field.GetRight() + 1 - clientWidth;
+        if (over > 0 && w.panel[0] > 0) {
+            w.panel[0] = std::max(0, w.panel[0] - over);
+            bar_->SetStatusWidths(5, w.panel);
+        }
+    }
 }
 
 int TMainStatusBar::ClockPanelWidth() const

@@ -262,7 +262,7 @@ TEST_F(TEditingWindow, FindMovesItsDialogOffTheMatch)
     TBody* body = f->Body();
     body->LoadText("one\r\ntwo target\r\nthree\r\nfour other\r\n");
     f->RunCommand(cmdEditFind);
-    TFindReplaceDlg* find = f->FindDialog();
+    TFindReplaceDlg* find = f->Editing().FindDialog();
     ASSERT_TRUE(find->IsShown());
     auto matchRect = [body] {
         const wxPoint a = body->ClientToScreen(body->PointFromPosition(body->GetSelectionStart()));
