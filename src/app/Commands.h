@@ -18,8 +18,7 @@ enum QuilletCommand : int {
     cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar,
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
     cmdViewStatusBar, cmdViewColorize, cmdViewEditorFont, cmdViewRefresh,
-    cmdViewLineNumbers,
-    cmdViewLivePreview, cmdViewLivePreviewUpdate,
+    cmdViewLivePreview, cmdViewLivePreviewUpdate, cmdViewLineNumbers,
     // Format
     cmdFormatParagraph, cmdFormatBold, cmdFormatItalic, cmdFormatUnderline, cmdFormatCenter,
     cmdFormatComments, cmdFormatTableCell, cmdFormatTableRow,

@@ -7,8 +7,8 @@
 #include <wx/notebook.h>
 
 class wxButton;
-class wxCheckBox;
 class wxKeyEvent;
+class wxCheckBox;
 class wxSizer;
 
 // The base of the program's dialogs: the OK/Cancel row (OK the default
