@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "app/DocumentText.h"
 #include "convert/AsciiCase.h"
 
 namespace {
@@ -29,25 +30,6 @@ std::string Lower(std::string_view s)
 bool StartsWithNoCase(std::string_view text, std::size_t at, std::string_view word)
 {
     return at + word.size() <= text.size() && CompareIgnoringAsciiCase(text.substr(at, word.size()), word) == 0;
-}
-
-void AppendUtf8(std::string& out, unsigned long cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // An attribute value with its character references decoded: the common
@@ -85,7 +67,7 @@ std::string DecodeReferences(std::string_view v)
                 ++j;
             }
             if (j > digits && j < v.size() && v[j] == ';' && cp > 0 && cp <= 0x10FFFF) {
-                AppendUtf8(out, cp);
+                AppendUtf8(out, static_cast<char32_t>(cp));
                 i = j;
                 continue;
             }
