@@ -517,3 +517,12 @@ std::string LinkFaultLine(const TLinkFault& fault)
 {
     return fault.page + ":" + std::to_string(fault.line) + ": " + fault.message;
 }
+
+std::vector<std::string> CheckSiteLinks(const std::string& root)
+{
+    const std::unique_ptr<TSiteFiles> site = DiskSite(root);
+    TLinkChecker checker(*site);
+    std::vector<std::string> lines;
+    for (const TLinkFault& f : checker.CheckSite()) lines.push_back(LinkFaultLine(f));
+    return lines;
+}

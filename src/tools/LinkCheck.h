@@ -83,3 +83,7 @@ private:
 
 // One line of the results for `fault`: "<page>:<line>: <message>".
 std::string LinkFaultLine(const TLinkFault& fault);
+
+// The faults of the site in folder `root` on disk, one line each as
+// LinkFaultLine writes them: what a command-line check prints.
+std::vector<std::string> CheckSiteLinks(const std::string& root);

@@ -172,8 +172,7 @@ TEST(LinkCheck, ChecksAWholeSiteOnDisk)
     const std::unique_ptr<TSiteFiles> site = DiskSite(root.u8string());
     TLinkChecker checker(*site);
     EXPECT_EQ(checker.SitePages(), (std::vector<std::string>{"about.html", "index.html", "site.css"}));
-    std::vector<std::string> lines;
-    for (const TLinkFault& f : checker.CheckSite()) lines.push_back(LinkFaultLine(f));
+    const std::vector<std::string> lines = CheckSiteLinks(root.u8string());
     const std::vector<std::string> want = {
         "index.html:1: No id or name \"who\" in about.html: about.html#who",
         "index.html:2: The target exists only in another letter case (\"Photo.jpg\" is \"photo.jpg\"): img/Photo.jpg",
