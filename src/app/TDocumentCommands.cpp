@@ -104,8 +104,8 @@ void WriteRecentList(const TRecentList& list)
 
 } // namespace
 
-TDocumentCommands::TDocumentCommands(TMainFrame& frame, TDocumentWindow window)
-    : TFramePart(frame), window_(std::move(window))
+TDocumentCommands::TDocumentCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing, TDocumentWindow window)
+    : TFramePart(frame), coloring_(coloring), editing_(editing), window_(std::move(window))
 {
     frame_.BindCommand(cmdFileNew, [this] { FileNewClick(); });
     frame_.BindCommand(cmdFileOpen, [this] { FileOpenClick(); });
@@ -119,8 +119,8 @@ TDocumentCommands::TDocumentCommands(TMainFrame& frame, TDocumentWindow window)
 // Both Undo states, after a change made with the editor's events held.
 void TDocumentCommands::SetUndoEnabled()
 {
-    frame_.SetUndoMenuEnabled(true);
-    window_.setUndoButtonEnabled(true);
+    editing_.SetUndoMenuEnabled(true);
+    editing_.SetUndoButtonEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -156,10 +156,10 @@ std::string TDocumentCommands::DocumentLineBreak() { return Body().LineBreak(); 
 bool TDocumentCommands::ReloadDocument()
 {
     if (documentPath_.empty() || !LoadDocumentFile(documentPath_)) return false;
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     Body().ClearModifiedFlag();
     Body().SetSelStart(0);
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     frame_.UpdateStatusBar();
     return true;
 }
@@ -287,7 +287,7 @@ void TDocumentCommands::FileNewClick()
         return;
     ClearDocument();
     frame_.SetDocumentTitle(kUntitledName);
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     // The starter document (the New dialog and its templates).
     for (auto& part : window_.parts) part->DocumentStarted();
 }
@@ -322,13 +322,13 @@ bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
     if (OpenDlg.ShowModal() != wxID_OK) return false;
     const std::string name = PathBytes(OpenDlg.GetPath());
     if (!LoadDocumentFile(name)) return false;
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     if (updateRecent) {
         AddRecentFile(name);
         ShowRecentFiles();
     }
     documentPath_ = name;
-    frame_.ClearSearchTexts();
+    editing_.ClearSearchTexts();
     frame_.SetDocumentTitle(name);
     Body().ClearModifiedFlag();
     Body().PutCaretAtStart();
@@ -337,7 +337,7 @@ bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
         TSettingsStore s;
         s.Write(QuilletSettings::kUserLastDir, FolderPart(name, false));
     }
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     Body().Refresh();
     return true;
 }
@@ -421,14 +421,14 @@ void TDocumentCommands::OpenOrInsertFile(const std::string& path)
         if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, name), false))
             return;
         if (!LoadDocumentFile(path)) return;
-        frame_.ApplyEditorFont();
+        editing_.ApplyEditorFont();
         documentPath_ = path;
         frame_.SetDocumentTitle(path);
-        frame_.ClearSearchTexts();
+        editing_.ClearSearchTexts();
         Body().ClearModifiedFlag();
     }
     Body().SetFocus();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     Body().Refresh();
 }
 

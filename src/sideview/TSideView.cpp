@@ -76,7 +76,8 @@ wxSize PictureSize(const std::string& path)
 
 }  // namespace
 
-TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Prefs().sideMask)
+TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
+    : TFramePart(frame), documents_(documents), coloring_(coloring), sideMask_(frame.Prefs().sideMask)
 {
     wxWindow* dirPane = &frame_.SideTreePane();
     wxWindow* filePane = &frame_.SideListPane();
@@ -194,7 +195,7 @@ void TSideView::DocumentSaved(const std::string& path)
 {
     // Save As (a new name) shows the new file's folder; every save sorts the
     // list by name again.
-    if (path != frame_.DocumentPath()) SetSideFolder(FolderOf(path, true));
+    if (path != documents_.Path()) SetSideFolder(FolderOf(path, true));
     else ResetSideSort();
 }
 
@@ -212,7 +213,7 @@ void TSideView::InsertFileReference(const std::string& path)
         prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
     TFileReferenceTarget target{frame_.Editor(), prefix, frame_.Prefs().lowerCaseTags, PictureSize, {}};
-    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { frame_.RecolorNearCaret(); };
+    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { coloring_.RecolorNearCaret(); };
     ::InsertFileReference(path, target);
 }
 
@@ -267,7 +268,7 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
                 // The opened file is for typing into: the editor keeps the
                 // focus that opening gave it (the list's type-ahead would
                 // take the keys otherwise).
-                frame_.OpenOrInsertFile(path);
+                documents_.OpenOrInsertFile(path);
                 frame_.Editor().SetFocus();
                 return;
             }
@@ -337,7 +338,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
 void TSideView::OpenSelected()
 {
     const std::string path = filebox->FirstSelectedPath();
-    if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+    if (!path.empty() && OpensOnClick(path)) documents_.OpenOrInsertFile(path);
 }
 
 void TSideView::OpenSelectedWithDefault()
@@ -384,7 +385,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         return;
     }
     // The open document and the recent files follow the file to its new name.
-    frame_.FileRenamed(oldPath, newPath);
+    documents_.FileRenamed(oldPath, newPath);
     // The list is sorted: read it again once the edit has ended.
     CallAfter([this, newName] {
         filebox->Reread();

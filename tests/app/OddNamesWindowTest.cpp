@@ -70,7 +70,7 @@ TEST_F(TOddNamesWindow, EveryRouteKeepsTheFileSystemsBytes)
 
         // The command line.
         TfrmMain* f = StartMain({path});
-        EXPECT_EQ(f->DocumentPath(), path);
+        EXPECT_EQ(f->Documents().Path(), path);
         EXPECT_EQ(f->Body()->TextUtf8(), "<p>odd</p>");
         EXPECT_EQ(Utf8(f->GetTitle()), std::string(n.shown) + " - Quillet");
         EXPECT_EQ(f->StatusText(0), ShownText(path));
@@ -91,9 +91,9 @@ TEST_F(TOddNamesWindow, EveryRouteKeepsTheFileSystemsBytes)
         // names through PathBytes too; GTK's chooser in a test takes no
         // preset name that is not UTF-8, so they are not driven here).
         f = StartMain();
-        EXPECT_EQ(f->DocumentPath(), "");
+        EXPECT_EQ(f->Documents().Path(), "");
         f->RunCommand(cmdMru1);
-        EXPECT_EQ(f->DocumentPath(), path) << "the recent file";
+        EXPECT_EQ(f->Documents().Path(), path) << "the recent file";
 
         // A drop into the editor: the reference spells the odd bytes as %XX.
         CloseMain();
@@ -112,7 +112,7 @@ TEST_F(TOddNamesWindow, EveryRouteKeepsTheFileSystemsBytes)
         f->SideView()->SetSideFolder(root_);
         Pump(100);
         ClickFile(f, n.bytes);
-        EXPECT_EQ(f->DocumentPath(), path) << "the side list";
+        EXPECT_EQ(f->Documents().Path(), path) << "the side list";
         CloseMain();
         ASSERT_TRUE(wxRemoveFile(WxPath(path)));
     }

@@ -137,7 +137,7 @@ TEST_F(TRecoveryWindow, RestoreGivesBackTheTextAsAModifiedDocumentThatSavesToIts
         << question;
     EXPECT_EQ(f->Body()->TextUtf8(), "new caf\xC3\xA9\r\n");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
-    EXPECT_EQ(f->DocumentPath(), page);
+    EXPECT_EQ(f->Documents().Path(), page);
     EXPECT_EQ(f->StatusText(3), "Modified");
     // The old copy is gone; the restored text is this run's unsaved work now.
     const std::vector<std::string> now = Copies();
@@ -421,7 +421,7 @@ TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
     Pump(100);
     ASSERT_TRUE(wxFileExists(Wx(after)));
 
-    EXPECT_EQ(f->DocumentPath(), after);
+    EXPECT_EQ(f->Documents().Path(), after);
     EXPECT_EQ(f->GetTitle().utf8_string(), "home.html - Quillet");
     {
         TSettingsStore s;
