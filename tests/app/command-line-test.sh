@@ -21,12 +21,20 @@ opens() { # title, arguments...
   "$quillet" "$@" >>"$work/out.log" 2>&1 &
   pids+=($!)
   # Found by its process: a title that is not Latin-1 is not matched well by name.
-  w=$(timeout 45 xdotool search --sync --onlyvisible --pid "${pids[-1]}" 2>/dev/null | head -n1)
+  # Asked again until it is there: a search fails at once while another
+  # window is going away.
+  w=
+  for _ in $(seq 225); do
+    w=$(xdotool search --onlyvisible --pid "${pids[-1]}" 2>/dev/null | head -n1)
+    [ -n "$w" ] && break
+    sleep 0.2
+  done
   [ -n "$w" ] || { fail "no window for $*"; return; }
   for _ in $(seq 50); do [ "$(xdotool getwindowname "$w")" = "$title - Quillet" ] && break; sleep 0.1; done
   name=$(xdotool getwindowname "$w")
   [ "$name" = "$title - Quillet" ] || fail "the window of $* is \"$name\""
   kill -9 "${pids[-1]}" 2>/dev/null
+  wait "${pids[-1]}" 2>/dev/null
 }
 printf '<p>dash</p>' >-dash.html
 printf '<p>help</p>' >./--help
