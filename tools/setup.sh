@@ -35,6 +35,8 @@ packages+=(clang-format)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
+# The live preview's web engine (wxWebView on WebKitGTK).
+packages+=(libwxgtk-webview3.2-dev)
 # The Windows program: Debian's source packages of wxWidgets and its image
 # and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
 if [ "$windows" = 1 ]; then

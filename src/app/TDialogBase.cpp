@@ -66,6 +66,14 @@ bool TDialogBase::EnterPressesOK(const wxKeyEvent& e)
 // ---------------------------------------------------------------------------
 // Label shortcuts
 
+wxCheckBox* NamedCheckBox(wxWindow* parent, const char* name, const char* caption, const char* hint)
+{
+    auto* c = new wxCheckBox(parent, wxID_ANY, Wx(caption));
+    c->SetName(name);
+    c->SetToolTip(Wx(hint));
+    return c;
+}
+
 wxChar MnemonicLetter(const wxString& caption)
 {
     for (size_t i = 0; i + 1 < caption.length(); ++i) {

@@ -8,6 +8,7 @@
 
 class wxButton;
 class wxKeyEvent;
+class wxCheckBox;
 class wxSizer;
 
 // The base of the program's dialogs: the OK/Cancel row (OK the default
@@ -72,6 +73,10 @@ private:
 
 // The letter after the "&" of a caption, in lower case; 0 when it has none.
 wxChar MnemonicLetter(const wxString& caption);
+
+// A check box with a control name (what the settings rows and the tests find
+// it by), its caption and its hint.
+wxCheckBox* NamedCheckBox(wxWindow* parent, const char* name, const char* caption, const char* hint);
 
 // The caption of the warning box the dialogs show.
 inline constexpr const char* kDialogWarningCaption = "Warning";

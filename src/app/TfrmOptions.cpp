@@ -25,6 +25,7 @@
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
+#include "editing/TWritingHelpPage.h"
 #include "generate/UpdateStamp.h"
 #include "platform/DefaultEditor.h"
 #include "platform/Paths.h"
@@ -46,13 +47,7 @@ wxTextCtrl* Edit(wxWindow* parent, const char* name, const char* hint, long styl
     return e;
 }
 
-wxCheckBox* Check(wxWindow* parent, const char* name, const char* caption, const char* hint)
-{
-    auto* c = new wxCheckBox(parent, wxID_ANY, Wx(caption));
-    c->SetName(name);
-    c->SetToolTip(Wx(hint));
-    return c;
-}
+const auto Check = &NamedCheckBox;
 
 // A label above its field.
 void AddLabelled(wxSizer* s, wxWindow* parent, const char* label, wxWindow* field, int proportion = 0)
@@ -87,6 +82,7 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     BuildStampPage();
     BuildScriptsPage();
     BuildToolsPage();
+    pgWritingHelp = new TWritingHelpPage(pgPrefs);
 
     chkDefaultEditor = Check(this, "chkDefaultEditor", "Set &Quillet as the default HTML editor",
                              "Check this box to associate Quillet with editing HTML documents (not opening)");

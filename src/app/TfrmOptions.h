@@ -9,6 +9,7 @@
 #include "app/TDialogBase.h"
 
 class TColorGrid;
+class TWritingHelpPage;
 class TMainFrame;
 class wxButton;
 class wxCheckBox;
@@ -51,6 +52,7 @@ public:
     wxPanel* TabSheet3 = nullptr; // Update Stamp
     wxPanel* TabSheet4 = nullptr; // Scripts
     wxPanel* TabSheet7 = nullptr; // Tools
+    TWritingHelpPage* pgWritingHelp = nullptr; // Writing Help
 
     wxTextCtrl* txtSideMask = nullptr;
     wxCheckBox* chkCase = nullptr;
