@@ -24,6 +24,10 @@ packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock
 packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine wine32:i386)
 # Tests that drive the real program with keys, under a window manager.
 packages+=(xdotool openbox x11-utils)
+# The tool bars, the status bar and the side view tell screen readers what
+# they are through GTK's accessibility interface (ATK); the test reads them
+# back over AT-SPI on a private session bus.
+packages+=(libgtk-3-dev at-spi2-core python3-pyatspi dbus)
 # The print test reads the PDF it printed back as text (pdftotext).
 packages+=(poppler-utils)
 # The layout of the code (.clang-format).

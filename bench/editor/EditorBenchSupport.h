@@ -12,6 +12,8 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
+#include "DocGen.h"
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "platform/Paths.h"
 #include "platform/Shell.h"
@@ -75,5 +77,20 @@ inline std::string BenchStartWindows(const char* program, const char* tag, char*
     wxTheApp->CallOnInit();
     SetProgramDataFolder(root);
     SetShellOpenHandler([](const std::string&) { return 42L; });
+    TSettingsStore s;
+    s.Write(QuilletSettings::kUserColorize, true);
+    s.Write(QuilletSettings::kUserWelcome, false);
     return root;
+}
+
+// Writes a generated document of `sizeMb` to `path`; returns its text.
+inline std::string BenchWriteDocument(const std::string& path, double sizeMb)
+{
+    std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    return text;
 }

@@ -81,16 +81,8 @@ int main(int argc, char** argv)
     }
     const std::string root = BenchStartWindows("quillet_recovery_bench", "rbench", argv[0]);
     if (root.empty()) return 1;
-    {
-        TSettingsStore s;
-        s.Write(QuilletSettings::kUserColorize, true);
-        s.Write(QuilletSettings::kUserWelcome, false);
-    }
     const std::string doc = root + "/doc.html";
-    const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
-    FILE* f = std::fopen(doc.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    const std::string text = BenchWriteDocument(doc, sizeMb);
 
     // What the window thread does when the copy is due: one copy of the text.
     TRecoveryCopy meta;

@@ -78,6 +78,19 @@ TStatusWidths StatusPanelWidths(int clientWidth)
     return TStatusWidths{{rest, 100, 100, 100, 120}};
 }
 
+std::string ShortMenuLabel(std::string_view text)
+{
+    // The byte where each character starts; continuation bytes are 10xxxxxx.
+    std::size_t characters = 0, cut = text.size();
+    constexpr std::size_t kept = kMenuLabelLength - 3;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == kept) cut = i;
+        if (++characters > kMenuLabelLength) return std::string(text.substr(0, cut)) + "...";
+    }
+    return std::string(text);
+}
+
 TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,
                                        const std::function<bool(const std::string&)>& exists,
                                        const std::string& version)

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Rules of the main window that decide from text alone.
@@ -42,6 +43,12 @@ struct TStatusWidths {
     int panel[5];
 };
 TStatusWidths StatusPanelWidths(int clientWidth);
+
+// A menu item's label cut to a readable length: at most kMenuLabelLength
+// characters (UTF-8 code points), a longer text its first ones and "...".
+// The entry behind the item stays whole.
+inline constexpr std::size_t kMenuLabelLength = 60;
+std::string ShortMenuLabel(std::string_view text);
 
 // The program's own options, read before the window system starts.
 struct TProgramArguments {

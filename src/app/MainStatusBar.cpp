@@ -8,6 +8,7 @@
 #include <wx/time.h>
 
 #include "app/DatePattern.h"
+#include "app/Desktop.h"
 #include "app/MainRules.h"
 #include "app/WxText.h"
 
@@ -15,6 +16,7 @@ TMainStatusBar::TMainStatusBar(wxFrame& frame, std::function<std::array<wxString
     : bar_(frame.CreateStatusBar(5)), documentTexts_(std::move(documentTexts))
 {
     bar_->SetName("StatusBar1");
+    SetAccessibleRole(*bar_, TAccessibleRole::StatusBar, "Status Bar");
     bar_->SetMinHeight(18);
     wxFont f(wxFontInfo(8).FaceName("Arial"));
     if (f.IsOk()) bar_->SetFont(f);
@@ -49,7 +51,13 @@ wxString TMainStatusBar::ClockText()
 
 void TMainStatusBar::ShowText(int panel, const wxString& text)
 {
-    if (bar_->GetStatusText(panel) != text) bar_->SetStatusText(text, panel);
+    if (bar_->GetStatusText(panel) == text) return;
+    bar_->SetStatusText(text, panel);
+    // A screen reader reads the panels' texts as the bar's description.
+    wxString all;
+    for (int i = 0; i < bar_->GetFieldsCount(); ++i)
+        if (!bar_->GetStatusText(i).empty()) all += (all.empty() ? "" : ", ") + bar_->GetStatusText(i);
+    SetAccessibleDescription(*bar_, all);
 }
 
 void TMainStatusBar::Update()

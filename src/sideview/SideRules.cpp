@@ -167,7 +167,7 @@ const std::vector<TSideListItem>& SideListMenu()
 {
     using A = TSideListAction;
     static const std::vector<TSideListItem> items = {
-        {A::Open, "&Open", ""},
+        {A::Open, "&Open", "Enter"},
         {A::OpenWithDefault, "Open &with Default Application", ""},
         {A::None, nullptr, ""},
         {A::Rename, "Re&name", "F2"},

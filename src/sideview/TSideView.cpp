@@ -15,6 +15,7 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include "app/Desktop.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "app/PictureFile.h"
@@ -93,6 +94,8 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
     filebox = new TFileList(filePane);
     FillPane(filePane, filebox);
     filebox->SetDropTarget(new TListDropTarget(*this));
+    SetAccessibleRole(*dirbox->GetTreeCtrl(), TAccessibleRole::Tree, "Folders");
+    SetAccessibleRole(*filebox, TAccessibleRole::List, "Files");
 
     dirbox->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, &TSideView::OnTreeSelection, this);
     wxTreeCtrl* tree = dirbox->GetTreeCtrl();
@@ -115,6 +118,50 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
     eDrag = std::make_unique<TFileDrag>(&frame_.Editor());
     eDrag->OnDrop = [this](TFileDrag& sender) { eDragDrop(sender); };
     frame_.BindCommand(cmdViewSideShowAll, [this] { ToggleShowAllFiles(); });
+    frame_.Window().Bind(wxEVT_CHAR_HOOK, &TSideView::OnFrameKey, this);
+}
+
+namespace {
+
+bool Within(const wxWindow* w, const wxWindow* area)
+{
+    for (; w; w = w->GetParent())
+        if (w == area) return true;
+    return false;
+}
+
+} // namespace
+
+void TSideView::OnFrameKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_F6 || event.GetModifiers() != wxMOD_NONE) {
+        event.Skip();
+        return;
+    }
+    FocusNextPane();
+}
+
+void TSideView::FocusNextPane()
+{
+    // Editor, folder tree, file list and round again; a pane out of view is
+    // passed over.
+    wxTreeCtrl* tree = dirbox->GetTreeCtrl();
+    wxWindow* editor = &frame_.Editor();
+    const wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* order[] = {editor, tree, filebox};
+    int at = Within(focus, tree) ? 1 : Within(focus, filebox) ? 2 : 0;
+    for (int step = 1; step <= 3; ++step) {
+        wxWindow* next = order[(at + step) % 3];
+        if (!next->IsShownOnScreen()) continue;
+        next->SetFocus();
+        // The focus mark needs an item to stand on.
+        if (next == filebox && filebox->GetItemCount() > 0 &&
+            filebox->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
+            filebox->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        if (next == tree && tree->GetFocusedItem().IsOk() == false && tree->GetSelection().IsOk())
+            tree->SetFocusedItem(tree->GetSelection());
+        return;
+    }
 }
 
 TSideView::~TSideView() = default;

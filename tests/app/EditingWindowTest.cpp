@@ -776,3 +776,43 @@ TEST_F(TEditingWindow, SelectAllAndRefresh)
     EXPECT_EQ(body->TextUtf8(), "one\r\ntwo\r\n");
     EXPECT_FALSE(body->IsModifiedFlag());
 }
+
+// Shift+F10 and the Menu key open the editor's popup menu just below the
+// caret, wherever the mouse is; Escape closes it.
+TEST_F(TEditingWindow, PopupMenuFromTheKeyboardOpensAtTheCaret)
+{
+    TfrmMain* f = StartWith("line one\r\nline two\r\nline three");
+    TBody* b = f->Body();
+    b->GotoPos(b->PositionFromLine(1) + 4);
+    b->SetFocus();
+    wxUIActionSimulator sim;
+    // The mouse far from the caret, at the window's lower right.
+    const wxRect frame = f->GetScreenRect();
+    sim.MouseMove(frame.GetBottomRight() - wxPoint(20, 40));
+    Pump(30);
+    int opened = 0;
+    auto close = [&](wxMenuEvent& e) {
+        e.Skip();
+        if (e.GetMenu() != f->EditorPopupMenu()) return;
+        ++opened;
+        f->CallAfter([&] {
+            wxUIActionSimulator escape;
+            escape.Char(WXK_ESCAPE);
+        });
+    };
+    f->Bind(wxEVT_MENU_OPEN, close);
+    const wxPoint caret = b->PointFromPosition(b->GetCurrentPos());
+    const int lineHeight = b->TextHeight(1);
+    for (const auto& [key, modifiers] : {std::pair{WXK_F10, wxMOD_SHIFT}, std::pair{WXK_MENU, wxMOD_NONE}}) {
+        SCOPED_TRACE(key);
+        const int before = opened;
+        sim.Char(key, modifiers);
+        Pump(200);
+        EXPECT_EQ(opened, before + 1) << "the popup opened";
+        const wxPoint at = f->EditorPopupPoint();
+        EXPECT_EQ(at.x, caret.x);
+        EXPECT_EQ(at.y, caret.y + lineHeight);
+    }
+    f->Unbind(wxEVT_MENU_OPEN, close);
+    EXPECT_EQ(b->TextUtf8(), "line one\r\nline two\r\nline three") << "nothing chosen";
+}

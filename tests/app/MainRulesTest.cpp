@@ -268,6 +268,33 @@ TEST(DatePattern, ClockChangesOnTheSecondOnlyWhenItShowsSeconds)
     EXPECT_EQ(MillisecondsToNextClockChange(-1, true), 1);
 }
 
+TEST(MainRules, ShortMenuLabelCutsLongTextsAtACharacter)
+{
+    const std::string sixty(60, 'a');
+    const std::string euros = [] {
+        std::string e;
+        for (int i = 0; i < 70; ++i) e += "\xE2\x82\xAC"; // the euro sign, three bytes
+        return e;
+    }();
+    struct TCase {
+        std::string text;
+        std::string label;
+    };
+    const std::vector<TCase> cases = {
+        {"", ""},
+        {"<b>", "<b>"},
+        {sixty, sixty},
+        {sixty + "b", std::string(57, 'a') + "..."},
+        {std::string(100000, 'x'), std::string(57, 'x') + "..."},
+        {euros.substr(0, 60 * 3), euros.substr(0, 60 * 3)},
+        {euros, euros.substr(0, 57 * 3) + "..."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(ShortMenuLabel(c.text), c.label);
+    }
+}
+
 // The C library's time formats of three locales (as glibc gives them) in the
 // program's patterns: C keeps the program's own defaults.
 TEST(DatePattern, LocaleFromTheSystemsTimeFormats)

@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <cstdlib>
 #include <functional>
 #include <regex>
 
@@ -20,6 +21,8 @@
 #include "app/TBody.h"
 #include "app/TextPositions.h"
 #include "app/TfrmAbout.h"
+#include "app/ThemeColours.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 
 #include <wx/statbmp.h>
@@ -582,4 +585,38 @@ TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
             EXPECT_EQ(button->GetMinSize().x, 63) << "the default captions fit 63 pixels";
         }
     }
+}
+
+// The tool-bar pictures follow the bar: drawn in their own dark ink on a
+// light bar, in the bar's light text colour on a dark one.
+TEST_F(TMainWindow, ToolPicturesFollowTheBarsColours)
+{
+    StartMain();
+    const std::string bold = ResourceFolder() + "icons/btnBold.svg";
+    auto inkOf = [&](const TBarColours& bar) {
+        const wxBitmapBundle picture = ToolBarPicture(bold, wxSize(16, 16), bar);
+        EXPECT_TRUE(picture.IsOk());
+        const wxImage image = picture.GetBitmap(wxSize(16, 16)).ConvertToImage();
+        // The mean colour of the pixels the picture covers.
+        long r = 0, g = 0, b = 0, n = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (!image.HasAlpha() || image.GetAlpha(x, y) > 200) {
+                    r += image.GetRed(x, y);
+                    g += image.GetGreen(x, y);
+                    b += image.GetBlue(x, y);
+                    ++n;
+                }
+        EXPECT_GT(n, 20);
+        return n ? wxColour(r / n, g / n, b / n) : wxColour();
+    };
+    // Within the rounding of the drawing's edges.
+    auto similar = [](const wxColour& a, const wxColour& b) {
+        return std::abs(a.Red() - b.Red()) <= 4 && std::abs(a.Green() - b.Green()) <= 4 &&
+               std::abs(a.Blue() - b.Blue()) <= 4;
+    };
+    const wxColour onLight = inkOf({wxColour(0xf6, 0xf5, 0xf4), wxColour(0x2e, 0x34, 0x36)});
+    EXPECT_TRUE(similar(onLight, wxColour(0x2e, 0x3a, 0x46))) << onLight.GetAsString().utf8_string();
+    const wxColour onDark = inkOf({wxColour(0x35, 0x35, 0x35), wxColour(0xee, 0xee, 0xec)});
+    EXPECT_TRUE(similar(onDark, wxColour(0xee, 0xee, 0xec))) << onDark.GetAsString().utf8_string();
 }
