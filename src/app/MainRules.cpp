@@ -71,11 +71,13 @@ std::string JoinCommandLine(const std::vector<std::string>& params, const std::s
     return path;
 }
 
-TStatusWidths StatusPanelWidths(int clientWidth)
+TStatusWidths StatusPanelWidths(int clientWidth, int clockWidth)
 {
+    const int clock = clockWidth > 120 ? clockWidth : 120;
     // The first panel takes what the fixed ones leave, never less than nothing.
-    const int rest = clientWidth > 420 ? clientWidth - 420 : 0;
-    return TStatusWidths{{rest, 100, 100, 100, 120}};
+    const int fixed = 300 + clock;
+    const int rest = clientWidth > fixed ? clientWidth - fixed : 0;
+    return TStatusWidths{{rest, 100, 100, 100, clock}};
 }
 
 std::string ShortMenuLabel(std::string_view text)

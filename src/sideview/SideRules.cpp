@@ -178,3 +178,9 @@ const std::vector<TSideListItem>& SideListMenu()
     };
     return items;
 }
+
+std::string SideListCaption(const TSideListItem& item, std::string_view trashName)
+{
+    if (item.action == TSideListAction::Trash) return "Move to &" + std::string(trashName) + "...";
+    return item.caption ? item.caption : "";
+}

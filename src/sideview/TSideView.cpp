@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/dir.h>
 #include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/imaggif.h>
 #include <wx/imagjpeg.h>
 #include <wx/filename.h>
@@ -75,6 +76,36 @@ wxSize PictureSize(const std::string& path)
     return picture.GetSize();
 }
 
+// The tree shows the program's own pictures on every system (under Wine the
+// stock ones of folders and drives are plain pages).
+void UseOwnTreePictures(wxGenericDirCtrl& dirbox)
+{
+    // In the order of the picture numbers the control gives its items.
+    static_assert(wxFileIconsTable::folder == 0 && wxFileIconsTable::folder_open == 1 &&
+                      wxFileIconsTable::computer == 2 && wxFileIconsTable::drive == 3 &&
+                      wxFileIconsTable::cdrom == 4 && wxFileIconsTable::floppy == 5 &&
+                      wxFileIconsTable::removeable == 6 && wxFileIconsTable::file == 7 &&
+                      wxFileIconsTable::executable == 8,
+                  "the dir control's picture numbers");
+    const char* const pictures[] = {"folder", "folder-open", "drive",      "drive",     "drive",
+                                    "drive",  "drive",       "file-other", "file-other"};
+    auto* images = new wxImageList(16, 16, true);
+    for (const char* picture : pictures) images->Add(SidePicture(picture));
+    dirbox.GetTreeCtrl()->AssignImageList(images);
+}
+
+// The folder tree, whose top level has expanders: a Windows tree view draws
+// them there only when it is made with the style, which setting it later
+// does not give.
+class TDirCtrl : public wxGenericDirCtrl {
+protected:
+    wxTreeCtrl* CreateTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                               long treeStyle) override
+    {
+        return new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
+    }
+};
+
 }  // namespace
 
 TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
@@ -86,10 +117,14 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
         // The tree lists the home folder and the root (the drives on Windows);
         // a folder it cannot read gives no error box.
         wxLogNull quiet;
-        dirbox = new wxGenericDirCtrl(dirPane, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                      wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL | wxBORDER_SUNKEN);
+        // Made in two steps, so that the control's Create calls this class's
+        // CreateTreeCtrl.
+        dirbox = new TDirCtrl();
+        dirbox->Create(dirPane, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                       wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL | wxBORDER_SUNKEN);
     }
     dirbox->SetName("dirbox");
+    UseOwnTreePictures(*dirbox);
     FillPane(dirPane, dirbox);
     filebox = new TFileList(filePane);
     FillPane(filePane, filebox);
@@ -369,7 +404,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
             continue;
         }
         const int id = kSideMenuFirstId + static_cast<int>(i);
-        wxString label = Wx(item.caption);
+        wxString label = Wx(SideListCaption(item, TrashName()));
         if (*item.key) label += wxString("\t") + item.key;
         menu.Append(id, label);
         // Refresh needs no selection; Open only a file that opens on a click.

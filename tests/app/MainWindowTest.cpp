@@ -12,6 +12,7 @@
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/testing.h>
 
@@ -461,8 +462,23 @@ TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridIsThere)
         f->SetSize(width, 500);
         Pump(30);
         const int client = f->GetClientSize().GetWidth();
-        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(0), client - 420) << width;
-        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(4), 120);
+        wxStatusBar* bar = f->GetStatusBar();
+        const int clock = bar->GetStatusWidth(4);
+        // The first panel takes what the others leave (less the margins and
+        // gaps some bars add to the fields).
+        EXPECT_LE(bar->GetStatusWidth(0), client - 300 - clock) << width;
+        // 120 pixels, or what the clock's text needs beside the size grip,
+        // and its field shows them whole.
+        EXPECT_GE(clock, 120);
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(4, field));
+            EXPECT_LE(field.GetRight(), client) << "the clock's field ends inside the bar";
+        EXPECT_GE(field.GetRight(), client - 8) << "and at its edge";
+        const int grip = bar->HasFlag(wxSTB_SIZEGRIP) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, bar) : 0;
+        EXPECT_LE(bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() + std::max(grip, 0), field.GetWidth())
+            << Utf8(bar->GetStatusText(4));
+        EXPECT_TRUE(clock == 120 || bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() > 120 - 12 - grip)
+            << "widened only for a text that needs it";
     }
     wxWindow* grid = f->ToolButton(cmdToolColorGrid);
     ASSERT_NE(grid, nullptr);
