@@ -277,13 +277,13 @@ void TEditCommands::EditUndoClick()
 
 void TEditCommands::EditCutClick()
 {
-    Body().Cut();
+    Body().CutSelection();
     TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Cut);
     ApplyUndoState(s.menuEnabled, s.buttonEnabled);
     Body().Refresh();
 }
 
-void TEditCommands::EditCopyClick() { Body().Copy(); }
+void TEditCommands::EditCopyClick() { Body().CopySelection(); }
 
 void TEditCommands::EditPasteClick()
 {
@@ -297,7 +297,7 @@ void TEditCommands::EditPasteClick()
 void TEditCommands::EditSelectClick()
 {
     Body().SetFocus();
-    Body().SelectAll();
+    Body().SelectAllText();
 }
 
 // ---------------------------------------------------------------------------
