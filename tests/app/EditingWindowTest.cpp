@@ -215,6 +215,9 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
 TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)
 {
     TfrmMain* f = StartMain();
+    // They are made when first needed, not at the start.
+    for (const char* name : {"FindDlg", "ReplaceDlg"})
+        EXPECT_EQ(wxWindow::FindWindowByName(name, f), nullptr) << name;
     TFindReplaceDlg* find = f->FindDialog();
     TFindReplaceDlg* replace = f->ReplaceDialog();
     ASSERT_NE(find, nullptr);
