@@ -26,6 +26,10 @@ packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine
 packages+=(xdotool openbox x11-utils)
 # The clipboard tests read and set the selections as another program does.
 packages+=(xclip)
+# The print test reads the PDF it printed back as text (pdftotext).
+packages+=(poppler-utils)
+# The layout of the code (.clang-format).
+packages+=(clang-format)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)

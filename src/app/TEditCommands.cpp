@@ -92,7 +92,8 @@ TFindReplaceDlg* TEditCommands::ReplaceDialog()
     return ReplaceDlg;
 }
 
-TEditCommands::TEditCommands(TMainFrame& frame) : TFramePart(frame)
+TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
+    : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdEditFind, [this] { EditFindClick(); });
     frame_.BindCommand(cmdEditFindNext, [this] { EditFindNextClick(); });
@@ -385,8 +386,8 @@ void TEditCommands::FontDlgApply(const wxString& face, int size, bool bold, bool
     f.bold = bold;
     f.italic = italic;
     PutFont(Body(), f);
-    frame_.ResetColors();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    coloring_.ResetColors();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
 }
 
 void TEditCommands::ViewFontClick()
@@ -404,6 +405,6 @@ void TEditCommands::ViewFontClick()
         s.Write(QuilletSettings::kEditorFontItalic, f.italic);
     }
     // OK or Cancel, the colours are laid on afresh.
-    frame_.ResetColors();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    coloring_.ResetColors();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
 }
