@@ -26,6 +26,7 @@
 #include "app/TBody.h"
 #include "app/TDocumentCommands.h"
 #include "app/TEditCommands.h"
+#include "app/TSplitter.h"
 #include "app/TextPositions.h"
 #include "sideview/TSideView.h"
 #include "app/WxText.h"
@@ -213,12 +214,10 @@ void TfrmMain::AddHiddenShortcut(int flags, int keyCode, int commandId)
 
 void TfrmMain::BuildClientArea()
 {
-    spMain = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxSP_3DSASH | wxSP_NOBORDER);
+    spMain = new TSplitter(this, wxSP_3DSASH | wxSP_NOBORDER);
     spMain->SetName("spMain");
     spMain->SetMinimumPaneSize(1);
-    spSide = new wxSplitterWindow(spMain, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxSP_3DSASH | wxSP_NOBORDER);
+    spSide = new TSplitter(spMain, wxSP_3DSASH | wxSP_NOBORDER);
     spSide->SetName("spSide");
     spSide->SetMinimumPaneSize(1);
     dirbox = new wxPanel(spSide, wxID_ANY);
