@@ -1,7 +1,5 @@
 #include "app/TSplitter.h"
 
-#include <wx/dcclient.h>
-
 TSplitter::TSplitter(wxWindow* parent, long style)
     : wxSplitterWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style)
 {
@@ -11,9 +9,7 @@ TSplitter::TSplitter(wxWindow* parent, long style)
             e.Skip();
             return;
         }
-#ifdef __WXMSW__
-        wxPaintDC validate(this); // Windows repeats a paint that nothing answered
-#endif
+        AnswerPaint();
     });
 }
 

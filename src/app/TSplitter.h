@@ -11,4 +11,7 @@ public:
 
 private:
     wxRect SashRect() const;
+    // A paint that draws nothing (TSplitter_*.cpp): Windows repeats a paint
+    // that no paint DC answered; GTK needs nothing.
+    void AnswerPaint();
 };
