@@ -26,6 +26,10 @@ packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine
 packages+=(xdotool openbox x11-utils)
 # The clipboard tests read and set the selections as another program does.
 packages+=(xclip)
+# The tool bars, the status bar and the side view tell screen readers what
+# they are through GTK's accessibility interface (ATK); the test reads them
+# back over AT-SPI on a private session bus.
+packages+=(libgtk-3-dev at-spi2-core python3-pyatspi dbus)
 # The print test reads the PDF it printed back as text (pdftotext).
 packages+=(poppler-utils)
 # The layout of the code (.clang-format).
@@ -33,6 +37,8 @@ packages+=(clang-format)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
+# The live preview's web engine (wxWebView on WebKitGTK).
+packages+=(libwxgtk-webview3.2-dev)
 # The Windows program: Debian's source packages of wxWidgets and its image
 # and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
 if [ "$windows" = 1 ]; then

@@ -37,19 +37,8 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
     }
-    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-slbench-XXXXXX").utf8_string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    const std::string root = tmpl;
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "quillet_single_line_bench: no display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    SetProgramDataFolder(root);
-    SetShellOpenHandler([](const std::string&) { return 42L; });
+    const std::string root = BenchStartWindows("quillet_single_line_bench", "slbench", argv[0]);
+    if (root.empty()) return 1;
     {
         TSettingsStore s;
         s.WriteBool("user", "welcome", false);

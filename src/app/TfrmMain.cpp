@@ -715,11 +715,25 @@ void TfrmMain::ViewTileClick(bool horizontal)
     ApplySideViewLayout();
 }
 
-void TfrmMain::bodyContextMenu(wxContextMenuEvent&)
+void TfrmMain::bodyContextMenu(wxContextMenuEvent& event)
 {
     // The popup's Undo follows Edit > Undo.
     pmenu->FindItem(cmdEditUndo)->Enable(MenuItem(cmdEditUndo)->IsEnabled());
-    body->PopupMenu(pmenu);
+    // From the mouse at the mouse; from the keyboard (Shift+F10, the Menu
+    // key: no position) just below the caret, kept inside the editor.
+    wxPoint at;
+    if (event.GetPosition() == wxDefaultPosition) {
+        const int caret = body->GetCurrentPos();
+        at = body->PointFromPosition(caret);
+        at.y += body->TextHeight(body->LineFromPosition(caret));
+        const wxSize client = body->GetClientSize();
+        at.x = std::clamp(at.x, 0, std::max(0, client.x - 1));
+        at.y = std::clamp(at.y, 0, std::max(0, client.y - 1));
+    } else {
+        at = body->ScreenToClient(event.GetPosition());
+    }
+    bodyPopupAt_ = at;
+    body->PopupMenu(pmenu, at);
 }
 
 // ---------------------------------------------------------------------------

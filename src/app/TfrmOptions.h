@@ -9,6 +9,7 @@
 #include "app/TDialogBase.h"
 
 class TColorGrid;
+class TWritingHelpPage;
 class TMainFrame;
 class wxButton;
 class wxCheckBox;
@@ -45,12 +46,13 @@ public:
     const std::string& ProgramPath() const { return programPath_; }
     std::string ScriptPath(int number) const;
 
-    wxNotebook* pgPrefs = nullptr;
+    TLetteredNotebook* pgPrefs = nullptr;
     wxPanel* TabSheet1 = nullptr; // General Options
     wxPanel* TabSheet2 = nullptr; // User Info
     wxPanel* TabSheet3 = nullptr; // Update Stamp
     wxPanel* TabSheet4 = nullptr; // Scripts
     wxPanel* TabSheet7 = nullptr; // Tools
+    TWritingHelpPage* pgWritingHelp = nullptr; // Writing Help
 
     wxTextCtrl* txtSideMask = nullptr;
     wxCheckBox* chkCase = nullptr;

@@ -8,7 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #ifndef _WIN32
-#include <sys/wait.h>
+#include <csignal>
+#include <cerrno>
 #endif
 
 #include <wx/dir.h>
@@ -550,18 +551,21 @@ TEST_F(TRecoveryWindow, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
     EXPECT_EQ(TFileLock::TryTake(OwnLock()), nullptr);
 }
 
-// The id of a process that has ended.
-pid_t EndedProcess()
+// The ids of two processes that do not run. Not of children made for the
+// purpose: their SIGCHLD would reach the GUI library's own signal handling.
+std::vector<pid_t> ProcessesNotRunning()
 {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
+    std::vector<pid_t> ids;
+    for (pid_t id = 4000000; ids.size() < 2 && id > 1000; --id)
+        if (kill(id, 0) != 0 && errno == ESRCH) ids.push_back(id);
+    return ids;
 }
 
 TEST_F(TRecoveryWindow, LockFilesOfEndedQuilletsGoAtStart)
 {
-    const std::string dead = std::to_string(EndedProcess()), other = std::to_string(EndedProcess());
+    const std::vector<pid_t> ended = ProcessesNotRunning();
+    ASSERT_EQ(ended.size(), 2u);
+    const std::string dead = std::to_string(ended[0]), other = std::to_string(ended[1]);
     const std::string running = std::to_string(getppid());
     wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
     for (const std::string& name : {dead + "-100.lock", other + "-7.lock", running + "-5.lock", std::string("notes.lock")})

@@ -129,9 +129,10 @@ window "gone.html - Quillet" 15 >/dev/null || fail "the deleted file's text was 
 kill -9 "$again"; wait "$again" 2>/dev/null
 rm -f "$XDG_STATE_HOME/quillet/recovery/"*.qrc
 
-# 7. Told to stop (a logout's SIGTERM, a closed terminal's SIGHUP): what was
-# typed a moment ago is copied at once, and the program ends.
-for sig in TERM HUP; do
+# 7. Told to stop (a logout's SIGTERM, a closed terminal's SIGHUP, or both at
+# once as a session's end sends them): what was typed a moment ago is copied
+# at once, and the program ends by the (first) signal.
+for sig in TERM HUP TERM+HUP; do
   start "$page"; first=$last
   w=$(window "page.html - Quillet") || { fail "the window did not come up for SIG$sig"; continue; }
   type_into "$w" " just before SIG$sig"
@@ -140,9 +141,9 @@ for sig in TERM HUP; do
     xdotool key alt+g # a modal dialog open at the time
     window "Go to" 10 >/dev/null || true
   fi
-  kill -"$sig" "$first"
+  for one in ${sig//+/ }; do kill -"$one" "$first"; done
   gone "$first" 10 || fail "SIG$sig did not end Quillet"
-  [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: exit status $status"
+  [ "$status" -eq $((128 + $(kill -l "${sig%%+*}"))) ] || fail "SIG$sig: exit status $status"
   [ "$(copies)" -eq 1 ] && grep -aq "just before SIG$sig" "$XDG_STATE_HOME/quillet/recovery/"*.qrc ||
     fail "SIG$sig lost the text typed just before it"
   modes "SIG$sig"
