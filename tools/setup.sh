@@ -27,6 +27,9 @@ packages+=(xdotool openbox x11-utils)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
+# Checking HTML and Format Document (libtidy), spelling (hunspell and the
+# American English dictionary the tests spell with).
+packages+=(libtidy-dev libhunspell-dev hunspell-en-us)
 # The Windows program: Debian's source packages of wxWidgets and its image
 # and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
 if [ "$windows" = 1 ]; then

@@ -1,0 +1,13 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "check/Problems.h"
+
+// The HTML problems of a page as libtidy (the HTML5 tidy) reports them:
+// unclosed and misnested elements, unknown elements and attributes, missing
+// required attributes, duplicate ids, and what tidy says about the doctype the
+// page declares. Only errors and warnings; tidy's notes and summaries are
+// left out. The text is UTF-8 (invalid bytes and NUL bytes are allowed: tidy
+// reports them like any other problem). Safe to call from any thread.
+std::vector<TProblem> CheckMarkup(std::string_view text);
