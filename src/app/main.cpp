@@ -1,3 +1,11 @@
 #include "app/QuilletApp.h"
+#include "check/CheckCommand.h"
 
-wxIMPLEMENT_APP(TQuilletApp);
+wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
+
+int main(int argc, char** argv)
+{
+    // quillet --check: the checker alone, before any window system starts.
+    if (IsCheckCommand(argc, argv)) return RunCheckCommandLine(argc, argv);
+    return wxEntry(argc, argv);
+}

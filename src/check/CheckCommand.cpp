@@ -1,6 +1,8 @@
 #include "check/CheckCommand.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "app/DocumentText.h"
+#include "check/CheckFolders.h"
 #include "check/MarkupCheck.h"
 #include "check/Speller.h"
 #include "check/SpellWords.h"
@@ -160,4 +163,17 @@ int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::os
     }
     out.flush();
     return code;
+}
+
+int RunCheckCommandLine(int argc, const char* const* argv)
+{
+    TCheckRun run;
+    run.dictionaryFolders = DictionaryFolders();
+    run.wordListPath = PersonalWordListPath();
+    const char* lang = std::getenv("LANG");
+    run.language = lang && *lang && std::string(lang) != "C" && std::string(lang) != "POSIX"
+                       ? std::string(lang).substr(0, std::string(lang).find('.'))
+                       : "en-US";
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return RunCheckCommand(args, std::move(run), std::cout, std::cerr);
 }

@@ -49,5 +49,10 @@ bool IsCheckCommand(int argc, const char* const* argv);
 // gives the dictionary folders, the word list and the fallback language.
 int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::ostream& out, std::ostream& err);
 
+// The program's `--check`: the system's dictionary folders and word list, the
+// language of $LANG (else en-US) for pages that declare none, the standard
+// output and error streams.
+int RunCheckCommandLine(int argc, const char* const* argv);
+
 // One problem line, as printed.
 std::string ProblemLine(const std::string& path, const TProblem& p);

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// Where spelling finds its dictionaries and keeps the user's own words.
+// Linux: the user's dictionaries in $XDG_DATA_HOME/quillet/dictionaries, then
+// the system's (/usr/share/hunspell, /usr/share/myspell/dicts); the word list
+// $XDG_CONFIG_HOME/quillet/words.txt. Windows: "dictionaries" beside the
+// program, then %APPDATA%\Quillet\dictionaries; the word list
+// %APPDATA%\Quillet\words.txt.
+std::vector<std::string> DictionaryFolders();
+std::string PersonalWordListPath();
+
+// The line shown when no dictionary is installed.
+std::string NoDictionaryNote();
+
+// Tests point both somewhere of their own (an empty list: the system's).
+void SetDictionaryFolders(const std::vector<std::string>& folders);
+void SetPersonalWordListPath(const std::string& path);

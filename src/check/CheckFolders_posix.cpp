@@ -1,0 +1,28 @@
+#include "check/CheckFolders.h"
+
+#include <cstdlib>
+
+namespace {
+std::string XdgFolder(const char* variable, const char* underHome)
+{
+    const char* v = std::getenv(variable);
+    if (v && *v == '/') return v;
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : "") + "/" + underHome;
+}
+} // namespace
+
+std::vector<std::string> SystemDictionaryFolders()
+{
+    return {XdgFolder("XDG_DATA_HOME", ".local/share") + "/quillet/dictionaries", "/usr/share/hunspell",
+            "/usr/share/myspell/dicts"};
+}
+
+std::string SystemWordListPath() { return XdgFolder("XDG_CONFIG_HOME", ".config") + "/quillet/words.txt"; }
+
+std::string NoDictionaryNote()
+{
+    return "No spelling dictionary: install one (sudo apt install hunspell-en-us) or put a .dic and "
+           ".aff file into " +
+           XdgFolder("XDG_DATA_HOME", ".local/share") + "/quillet/dictionaries";
+}
