@@ -15,6 +15,7 @@ enum QuilletCommand : int {
     cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar,
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
     cmdViewStatusBar, cmdViewColorize, cmdViewEditorFont, cmdViewRefresh,
+    cmdViewProblems,
     // Format
     cmdFormatParagraph, cmdFormatBold, cmdFormatItalic, cmdFormatUnderline, cmdFormatCenter,
     cmdFormatComments, cmdFormatTableCell, cmdFormatTableRow,
@@ -44,6 +45,7 @@ enum QuilletCommand : int {
     // Tools
     cmdToolsUpdateBrowser, cmdToolsColorFinder, cmdToolsUser1, cmdToolsUser2, cmdToolsUser3,
     cmdToolsRemoveEmptySpaces, cmdToolsRemoveAllTags, cmdToolsQuickPage, cmdToolsOptions,
+    cmdToolsFormatDocument, cmdToolsNextProblem, cmdToolsPreviousProblem,
     // Help
     cmdHelpContents, cmdHelpAbout,
     // Commands that only a tool button or a hidden shortcut reaches

@@ -4,6 +4,7 @@
 #include "app/TFramePart.h"
 #include "app/TRecoveryCopies.h"
 #include "app/TViewCommands.h"
+#include "check/TCheckCommands.h"
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
@@ -32,6 +33,8 @@ std::vector<std::unique_ptr<TFramePart>> MakeFrameParts(TMainFrame& frame)
     parts.push_back(std::make_unique<TRecoveryCopies>(frame));
     parts.push_back(std::make_unique<TDiskChangeCheck>(frame));
     parts.push_back(std::make_unique<TPreviewCommands>(frame));
+    // Checking as you type and Format Document.
+    parts.push_back(std::make_unique<TCheckCommands>(frame));
     // View > Refresh and the Help menu.
     parts.push_back(std::make_unique<TViewCommands>(frame));
     return parts;

@@ -1,4 +1,5 @@
 #include "app/SettingsTable.h"
+#include "check/CheckSettings.h"
 
 #include <cctype>
 
@@ -96,6 +97,8 @@ const std::vector<const TSettingKey*>& SettingsTable()
         &kHexWinBlue,
         &kUserRecovery,
         &kUserBrowser,
+        &kCheckMarkup, &kCheckWarnings, &kCheckSpelling, &kCheckLanguage, &kCheckSizeLimit,
+        &kCheckProblemsList, &kFormatIndent, &kFormatWrap,
     };
     return table;
 }

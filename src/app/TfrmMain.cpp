@@ -545,7 +545,7 @@ wxWindow& TfrmMain::SideListPane() { return *filebox; }
 
 void TfrmMain::BuildStatusBar()
 {
-    StatusBar1 = CreateStatusBar(5);
+    StatusBar1 = CreateStatusBar(kStatusNotePanel + 1);
     StatusBar1->SetName("StatusBar1");
     StatusBar1->SetMinHeight(18);
     wxFont f(wxFontInfo(8).FaceName("Arial"));
@@ -1003,9 +1003,29 @@ void TfrmMain::FormResize(wxSizeEvent& event)
     if (!StatusBar1) return;
     // The status bar spans the frame's client area; its own size is only
     // updated after this handler.
-    TStatusWidths w = StatusPanelWidths(GetClientSize().GetWidth());
-    StatusBar1->SetStatusWidths(5, w.panel);
+    SetStatusPanelWidths();
     if (body) body->Refresh();
+}
+
+void TfrmMain::SetStatusPanelWidths()
+{
+    // The note panel, while shown, takes its width from the path panel.
+    const int note = statusNoteShown_ ? kStatusNoteWidth : 0;
+    TStatusWidths w = StatusPanelWidths(GetClientSize().GetWidth() - note);
+    int widths[kStatusNotePanel + 1];
+    for (int i = 0; i < kStatusNotePanel; ++i) widths[i] = w.panel[i];
+    widths[kStatusNotePanel] = note;
+    StatusBar1->SetStatusWidths(kStatusNotePanel + 1, widths);
+}
+
+void TfrmMain::ShowStatusNote(const wxString& text)
+{
+    if (!StatusBar1) return;
+    if (statusNoteShown_ != !text.empty()) {
+        statusNoteShown_ = !text.empty();
+        SetStatusPanelWidths();
+    }
+    ShowStatusText(kStatusNotePanel, text);
 }
 
 // ---------------------------------------------------------------------------
@@ -1075,11 +1095,20 @@ void TfrmMain::ViewTileClick(bool horizontal)
     ApplySideViewLayout();
 }
 
-void TfrmMain::bodyContextMenu(wxContextMenuEvent&)
+void TfrmMain::bodyContextMenu(wxContextMenuEvent& e)
 {
     // The popup's Undo follows Edit > Undo.
     pmenu->FindItem(cmdEditUndo)->Enable(MenuItem(cmdEditUndo)->IsEnabled());
+    // The text under the mouse, or the caret's from the keyboard.
+    long pos = body->GetCurrentPos();
+    if (e.GetPosition() != wxDefaultPosition) {
+        const long under = body->PositionFromPointClose(body->ScreenToClient(e.GetPosition()).x,
+                                                        body->ScreenToClient(e.GetPosition()).y);
+        if (under >= 0) pos = under;
+    }
+    for (auto& part : parts_) part->ContextMenuOpening(*pmenu, pos);
     body->PopupMenu(pmenu);
+    for (auto& part : parts_) part->ContextMenuClosed(*pmenu);
 }
 
 // ---------------------------------------------------------------------------

@@ -68,6 +68,7 @@ public:
     void SetDocumentPath(const std::string& path) override;
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;
+    void ShowStatusNote(const wxString& text) override;
     bool ToolbarShown(int which) const; // 0 standard, 1 extended, 2 custom
     bool SeparatorShown() const;
     bool SideViewShown() const { return sideviewFlag_; }
@@ -181,6 +182,11 @@ private:
     std::array<wxString, 4> DocumentStatusTexts();
     wxString StatusClockText();
     void ShowStatusText(int panel, const wxString& text);
+    // The status bar's last panel, a part's note (ShowStatusNote).
+    static constexpr int kStatusNotePanel = 5;
+    static constexpr int kStatusNoteWidth = 170;
+    bool statusNoteShown_ = false;
+    void SetStatusPanelWidths();
     void StatusBarIdle();
     // Sets the clock timer to the clock panel's next change.
     void StartStatusClock();

@@ -1,0 +1,57 @@
+#pragma once
+#include <condition_variable>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "check/Problems.h"
+#include "check/Speller.h"
+
+// The thread that checks a snapshot of the document off the key path. The
+// window hands it one job at a time; a job that arrives while another waits
+// replaces it, so the thread only ever works on the newest text. Results
+// go to `deliver`, called on the worker thread.
+struct TCheckJob {
+    unsigned long generation = 0; // the window's count of text changes
+    std::string text;
+    bool markup = true, warnings = true, spelling = true;
+    TDictionaryFiles dictionary; // for spelling; not found: no spelling
+    std::string wordList;        // the user's own words
+};
+
+struct TCheckOutcome {
+    unsigned long generation = 0;
+    std::vector<TProblem> problems; // in text order
+    std::shared_ptr<TSpeller> speller; // the page's, for suggestions; may be null
+};
+
+class TCheckWorker {
+public:
+    explicit TCheckWorker(std::function<void(TCheckOutcome)> deliver);
+    ~TCheckWorker();
+    TCheckWorker(const TCheckWorker&) = delete;
+    TCheckWorker& operator=(const TCheckWorker&) = delete;
+
+    void Submit(TCheckJob job);
+
+    // What a job finds, on the calling thread (the worker's body; tests).
+    static TCheckOutcome Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller);
+
+private:
+    void Run();
+    std::shared_ptr<TSpeller> SpellerFor(const TCheckJob& job);
+
+    std::function<void(TCheckOutcome)> deliver_;
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::optional<TCheckJob> pending_;
+    bool stop_ = false;
+    // Loaded dictionaries, by name; only the worker thread touches the map.
+    std::map<std::string, std::shared_ptr<TSpeller>> spellers_;
+    std::thread thread_;
+};
