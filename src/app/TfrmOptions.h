@@ -8,6 +8,7 @@
 #include "app/OptionsRules.h"
 #include "app/TDialogBase.h"
 
+class TCheckOptionsPage;
 class TColorGrid;
 class TMainFrame;
 class wxButton;
@@ -51,6 +52,7 @@ public:
     wxPanel* TabSheet3 = nullptr; // Update Stamp
     wxPanel* TabSheet4 = nullptr; // Scripts
     wxPanel* TabSheet7 = nullptr; // Tools
+    TCheckOptionsPage* TabSheetCheck = nullptr; // Checking
 
     wxTextCtrl* txtSideMask = nullptr;
     wxCheckBox* chkCase = nullptr;

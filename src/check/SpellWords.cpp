@@ -75,6 +75,17 @@ size_t EntityLength(std::string_view s, size_t i)
     return j + 1 - i;
 }
 
+// A reference to a blank ("&nbsp;", "&#160;", ...) separates words like a blank.
+bool IsBlankEntity(std::string_view s, size_t i, size_t length)
+{
+    std::string name;
+    for (size_t k = i + 1; k + 1 < i + length; ++k) name += Lower(s[k]);
+    static const char* const blanks[] = {"nbsp", "#160", "#xa0", "ensp", "emsp", "thinsp", "#32", "#x20"};
+    for (const char* b : blanks)
+        if (name == b) return true;
+    return false;
+}
+
 class TScanner {
 public:
     explicit TScanner(std::string_view page) : s_(page) {}
@@ -235,7 +246,8 @@ private:
                     i += apostrophe;
                     continue;
                 }
-                if (EntityLength(s_.substr(0, end), i)) skip = true; // glued to a reference
+                const size_t entity = EntityLength(s_.substr(0, end), i);
+                if (entity && !IsBlankEntity(s_, i, entity)) skip = true; // glued to a reference
                 break;
             }
             if (hasUpper && !hasLower) skip = true;
@@ -249,7 +261,7 @@ private:
     {
         if (s_[i - 1] != ';') return false;
         const size_t amp = s_.rfind('&', i - 1);
-        return amp != std::string_view::npos && EntityLength(s_, amp) == i - amp;
+        return amp != std::string_view::npos && EntityLength(s_, amp) == i - amp && !IsBlankEntity(s_, amp, i - amp);
     }
 };
 

@@ -185,7 +185,7 @@ void TCheckCommands::StartCheck()
     TBody& body = Body();
     const std::size_t length = static_cast<std::size_t>(body.GetLength());
     tooLarge_ = length > static_cast<std::size_t>(sizeLimitKb_) * 1024;
-    if (tooLarge_) {
+    if (tooLarge_ || length == 0) {
         // Past the limit nothing is copied or checked; the marks would be stale.
         problems_.clear();
         ClearMarks();
@@ -274,6 +274,10 @@ void TCheckCommands::PaintProblems()
 
 void TCheckCommands::ShowCount()
 {
+    if (Body().GetLength() == 0) {
+        frame_.ShowStatusNote("");
+        return;
+    }
     if (tooLarge_) {
         frame_.ShowStatusNote(wxString::Format("Not checked: over %ld KB", sizeLimitKb_));
         return;

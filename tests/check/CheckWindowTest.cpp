@@ -11,6 +11,14 @@
 #include "check/CheckFolders.h"
 #include "check/CheckSettings.h"
 #include "check/TCheckCommands.h"
+#include "check/TCheckOptionsPage.h"
+#include "app/TfrmOptions.h"
+#include "StrictDialogs.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
 
 namespace {
 
@@ -248,6 +256,34 @@ TEST_F(TCheckWindow, FormatDocumentIndentsAndUndoesInOneStep)
     f->RunCommand(cmdEditUndo);
     EXPECT_EQ(body->TextUtf8(), page);
     EXPECT_FALSE(body->CanUndo());
+}
+
+TEST_F(TCheckWindow, TheCheckingPageOfTheOptionsTurnsSpellingOff)
+{
+    TfrmMain* f = Open("<!DOCTYPE html>\n<html lang=\"test-WORDS\"><head><title>Page</title></head>\n<body>\n"
+                       "<p>Teh page</p>\n</body></html>\n");
+    ASSERT_TRUE(WaitFor([&] { return f->StatusText(5) == "1 misspelling"; }, 3000)) << f->StatusText(5);
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), TAnswer<TfrmOptions>([](TfrmOptions* d) {
+                      TCheckOptionsPage* page = d->TabSheetCheck;
+                      EXPECT_EQ(d->pgPrefs->GetPageText(5), "Checking");
+                      EXPECT_TRUE(page->chkCheckMarkup->GetValue());
+                      EXPECT_TRUE(page->chkCheckSpelling->GetValue());
+                      EXPECT_EQ(page->txtCheckSizeLimit->GetValue(), 4096);
+                      EXPECT_EQ(page->txtFormatIndent->GetValue(), 2);
+                      page->chkCheckSpelling->SetValue(false);
+                      page->txtFormatIndent->SetValue(4);
+                      // OK as the button does it.
+                      d->Show();
+                      wxTheApp->Yield(true);
+                      wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                      ok.SetEventObject(d->btnOK);
+                      d->btnOK->GetEventHandler()->ProcessEvent(ok);
+                      return d->IsShown() ? wxID_NONE : wxID_OK;
+                  }));
+    TSettingsStore s;
+    EXPECT_FALSE(s.ReadBool(QuilletSettings::kCheckSpelling));
+    EXPECT_EQ(s.ReadInteger(QuilletSettings::kFormatIndent), 4);
+    EXPECT_TRUE(WaitFor([&] { return f->StatusText(5) == "No problems"; }, 3000)) << f->StatusText(5);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ const TProblem* Find(const std::vector<TProblem>& problems, const std::string& p
 }
 
 struct TMarkupCase {
+    const char* name;
     const char* body;
     const char* message; // part of the message expected
     TProblemLevel level;
@@ -44,17 +45,20 @@ TEST_P(TMarkupCheckTable, ReportsTheProblemAtItsPlace)
 INSTANTIATE_TEST_SUITE_P(
     Pages, TMarkupCheckTable,
     ::testing::Values(
-        TMarkupCase{"<p><b><i>x</b></i></p>", "replacing unexpected b", TProblemLevel::Warning, 11, "</b>"},
-        TMarkupCase{"<p>x<foo>y</foo></p>", "<foo> is not recognized", TProblemLevel::Error, 5, "<foo>"},
-        TMarkupCase{"<p zork=\"1\">x</p>", "proprietary attribute \"zork\"", TProblemLevel::Warning, 1,
-                    "<p zork=\"1\">"},
-        TMarkupCase{"<p><img src=\"a.png\"></p>", "lacks \"alt\" attribute", TProblemLevel::Warning, 4,
+        // tidy places a misnesting at the element it closes early.
+        TMarkupCase{"Misnested", "<p><b><i>x</b></i></p>", "replacing unexpected b", TProblemLevel::Warning, 7, "<i>"},
+        TMarkupCase{"UnclosedInside", "<div><b>x</div>", "missing </b> before </div>", TProblemLevel::Warning, 6, "<b>"},
+        TMarkupCase{"UnclosedAtEnd", "<div>x", "missing </div>", TProblemLevel::Warning, 1, "<div>"},
+        TMarkupCase{"UnknownElement", "<p>x<foo>y</foo></p>", "<foo> is not recognized", TProblemLevel::Error, 5, "<foo>"},
+        TMarkupCase{"UnknownAttribute", "<p zork=\"1\">x</p>", "proprietary attribute \"zork\"", TProblemLevel::Warning,
+                    1, "<p zork=\"1\">"},
+        TMarkupCase{"MissingAlt", "<p><img src=\"a.png\"></p>", "lacks \"alt\" attribute", TProblemLevel::Warning, 4,
                     "<img src=\"a.png\">"},
-        TMarkupCase{"<p id=\"a\">1</p><p id=\"a\">2</p>", "anchor \"a\" already defined",
-                    TProblemLevel::Warning, 15, "<p id=\"a\">"},
-        TMarkupCase{"<div><p>x</div>", "missing </p>", TProblemLevel::Warning, 10, "</div>"},
+        TMarkupCase{"DuplicateId", "<p id=\"a\">1</p><p id=\"a\">2</p>", "anchor \"a\" already defined",
+                    TProblemLevel::Warning, 16, "<p id=\"a\">"},
         // A tab is one column; a character beyond ASCII is one.
-        TMarkupCase{"\t\xC3\xA9<foo>", "<foo> is not recognized", TProblemLevel::Error, 3, "<foo>"}));
+        TMarkupCase{"TabAndAccent", "\t\xC3\xA9<foo>", "<foo> is not recognized", TProblemLevel::Error, 3, "<foo>"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TMarkupCheck, CleanPageHasNoProblems)
 {
@@ -105,6 +109,7 @@ TEST(TMarkupCheck, BadBytesAreProblemsNotFailures)
 }
 
 struct TPlaceCase {
+    const char* name;
     const char* text;
     std::size_t line, column, offset;
 };
@@ -122,9 +127,10 @@ TEST_P(TPlaceTable, LineAndColumnMapToTheOffset)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, TPlaceTable,
-                         ::testing::Values(TPlaceCase{"abc", 1, 1, 0}, TPlaceCase{"abc", 1, 3, 2},
-                                           TPlaceCase{"a\r\nb", 2, 1, 3}, TPlaceCase{"a\rb\nc", 3, 1, 4},
-                                           TPlaceCase{"\xC3\xA9x", 1, 2, 2}, TPlaceCase{"ab\ncd", 2, 3, 5}));
+                         ::testing::Values(TPlaceCase{"Start", "abc", 1, 1, 0}, TPlaceCase{"Inside", "abc", 1, 3, 2},
+                                           TPlaceCase{"CrLf", "a\r\nb", 2, 1, 3}, TPlaceCase{"CrAndLf", "a\rb\nc", 3, 1, 4},
+                                           TPlaceCase{"Accent", "\xC3\xA9x", 1, 2, 2}, TPlaceCase{"LineEnd", "ab\ncd", 2, 3, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TProblemPlaces, APlacePastItsLineStaysOnTheLine)
 {

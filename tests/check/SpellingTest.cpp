@@ -17,6 +17,7 @@ std::vector<std::string> Words(const std::string& page)
 }
 
 struct TWordsCase {
+    const char* name;
     const char* page;
     std::vector<std::string> words;
 };
@@ -32,21 +33,22 @@ using V = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(
     Pages, TSpellWordsTable,
     ::testing::Values(
-        TWordsCase{"<p class=\"intro\">Hello world</p>", V{"Hello", "world"}},
-        TWordsCase{"<img src=\"pic.png\" alt=\"a red bicycle\" title='Sunday ride'>", V{"red", "bicycle", "Sunday", "ride"}},
-        TWordsCase{"<a href=\"speling.html\" class=\"mispelt\">link text</a>", V{"link", "text"}},
-        TWordsCase{"one<!-- hidden wrods -->two", V{"one", "two"}},
-        TWordsCase{"<script>var colour = 1;</script>after<style>p{colr:red}</style>end", V{"after", "end"}},
-        TWordsCase{"<CODE>printf</CODE> and <kbd>Ctrl</kbd>", V{"and"}},
-        TWordsCase{"<!DOCTYPE html><?xml version?>text", V{"text"}},
-        TWordsCase{"don't can\xE2\x80\x99t rock'n'roll 'quoted'", V{"don't", "can\xE2\x80\x99t", "rock'n'roll", "quoted"}},
-        TWordsCase{"caf&eacute; fish&amp;chips R&eacute;sum\xC3\xA9 ok&nbsp;go", V{"ok", "go"}},
-        TWordsCase{"HTML NASA x2 h2o mp3 a I snake_case", V{}},
-        TWordsCase{"see http://example.com/pg or mail@host.org or www.site.net today", V{"see", "or", "or", "today"}},
-        TWordsCase{"na\xC3\xAFve \xC2\xABword\xC2\xBB well\xE2\x80\x94" "done", V{"na\xC3\xAFve", "word", "well", "done"}},
-        TWordsCase{"well-known 3 < 4 and x", V{"well", "known", "and"}},
-        TWordsCase{"<p title=unquoted>x</p>", V{"unquoted"}},
-        TWordsCase{"<script>never closed", V{}}));
+        TWordsCase{"Text", "<p class=\"intro\">Hello world</p>", V{"Hello", "world"}},
+        TWordsCase{"AltAndTitle", "<img src=\"pic.png\" alt=\"a red bicycle\" title='Sunday ride'>", V{"red", "bicycle", "Sunday", "ride"}},
+        TWordsCase{"OtherAttributes", "<a href=\"speling.html\" class=\"mispelt\">link text</a>", V{"link", "text"}},
+        TWordsCase{"Comment", "one<!-- hidden wrods -->two", V{"one", "two"}},
+        TWordsCase{"ScriptAndStyle", "<script>var colour = 1;</script>after<style>p{colr:red}</style>end", V{"after", "end"}},
+        TWordsCase{"CodeAndKbd", "<CODE>printf</CODE> and <kbd>Ctrl</kbd>", V{"and"}},
+        TWordsCase{"Doctype", "<!DOCTYPE html><?xml version?>text", V{"text"}},
+        TWordsCase{"Apostrophes", "don't can\xE2\x80\x99t rock'n'roll 'quoted'", V{"don't", "can\xE2\x80\x99t", "rock'n'roll", "quoted"}},
+        TWordsCase{"References", "caf&eacute; fish&amp;chips R&eacute;sum\xC3\xA9 ok&nbsp;go", V{"ok", "go"}},
+        TWordsCase{"CapsDigitsShort", "HTML NASA x2 h2o mp3 a I snake_case", V{}},
+        TWordsCase{"Addresses", "see http://example.com/pg or mail@host.org or www.site.net today", V{"see", "or", "or", "today"}},
+        TWordsCase{"BeyondAscii", "na\xC3\xAFve \xC2\xABword\xC2\xBB well\xE2\x80\x94" "done", V{"na\xC3\xAFve", "word", "well", "done"}},
+        TWordsCase{"Hyphens", "well-known 3 < 4 and x", V{"well", "known", "and"}},
+        TWordsCase{"UnquotedTitle", "<p title=unquoted>x</p>", V{"unquoted"}},
+        TWordsCase{"UnclosedScript", "<script>never closed", V{}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TPageLanguage, ReadsTheHtmlElement)
 {
