@@ -69,9 +69,13 @@ void PlaceOfOffset(std::string_view text, std::size_t offset, std::size_t& line,
             ++i;
         }
     }
+    // Characters as OffsetOfPlace steps over them: a byte and the
+    // continuation bytes after it.
     column = 1;
-    for (std::size_t i = lineStart; i < offset; ++i)
-        if (!IsContinuationByte(static_cast<unsigned char>(text[i]))) ++column;
+    for (std::size_t i = lineStart; i < offset; ++column) {
+        ++i;
+        while (i < offset && IsContinuationByte(static_cast<unsigned char>(text[i]))) ++i;
+    }
 }
 
 std::size_t ProblemSpan(std::string_view text, std::size_t offset)
