@@ -35,6 +35,15 @@ packages+=(libtidy-dev libhunspell-dev hunspell-en-us)
 if [ "$windows" = 1 ]; then
   packages+=(dpkg-dev googletest)
 fi
+# The locales the date tests run in.
+packages+=(locales)
+locales=(de_DE.UTF-8 en_GB.UTF-8)
+# Every program that the tests and scripts run (pdftotext of poppler-utils,
+# lintian, xdotool, ...), from the table ./test checks them by.
+table_args=()
+[ "$windows" = 1 ] && table_args=(--windows)
+mapfile -t table_packages < <("$here/tools/check-programs" --packages "${table_args[@]}" | sort -u)
+packages+=("${table_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -53,6 +62,28 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get -o DPkg::Lock::Timeout=600 \
     install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Generate the test locales that are not there yet.
+have_locales=$(locale -a 2>/dev/null | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+new_locales=()
+for l in "${locales[@]}"; do
+  key=$(printf '%s' "$l" | tr 'A-Z' 'a-z' | sed 's/utf-8/utf8/')
+  printf '%s\n' "$have_locales" | grep -qx "$key" || new_locales+=("$l")
+done
+if [ ${#new_locales[@]} -gt 0 ]; then
+  echo "Generating locales: ${new_locales[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  for l in "${new_locales[@]}"; do
+    # /etc/locale.gen lists them commented out; locale-gen makes the listed ones.
+    if grep -q "^# *$l UTF-8" /etc/locale.gen; then
+      "${sudo_cmd[@]}" sed -i "s/^# *$l UTF-8/$l UTF-8/" /etc/locale.gen
+    elif ! grep -q "^$l UTF-8" /etc/locale.gen; then
+      echo "$l UTF-8" | "${sudo_cmd[@]}" tee -a /etc/locale.gen >/dev/null
+    fi
+  done
+  "${sudo_cmd[@]}" locale-gen >/dev/null
 fi
 
 build="$here/build"

@@ -154,6 +154,139 @@ long MillisecondsToNextClockChange(long long epochMs, bool seconds)
     return static_cast<long>(step - into);
 }
 
+namespace {
+
+// strftime's flags and modifiers between "%" and the conversion letter.
+bool IsStrftimeFlag(char c) { return c == 'E' || c == 'O' || c == '#' || c == '-' || c == '_' || c == '0' || c == '^'; }
+
+// The conversion letter of the one starting at format[i] ('%'), and where it ends.
+char Conversion(const std::string& format, std::size_t i, std::size_t& end)
+{
+    std::size_t j = i + 1;
+    while (j < format.size() && IsStrftimeFlag(format[j])) ++j;
+    end = j < format.size() ? j + 1 : j;
+    return j < format.size() ? format[j] : '\0';
+}
+
+bool IsTimeConversion(char c)
+{
+    switch (c) {
+    case 'H': case 'I': case 'k': case 'l': case 'M': case 'S': case 'T': case 'R': case 'r':
+    case 'p': case 'P': case 'Z': case 'z': case 'X':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first separator of a format: a character between two conversions
+// that is neither a blank nor a letter.
+std::string FirstSeparator(const std::string& format, const std::string& fallback)
+{
+    for (std::size_t i = 0; i < format.size();) {
+        if (format[i] == '%') {
+            std::size_t end;
+            const char c = Conversion(format, i, end);
+            if (c == 'T' || c == 'R') return ":";
+            if (c == 'D') return "/";
+            i = end;
+            continue;
+        }
+        const unsigned char u = static_cast<unsigned char>(format[i]);
+        if (u < 0x80 && u != ' ' && !((u | 0x20) >= 'a' && (u | 0x20) <= 'z')) return std::string(1, format[i]);
+        ++i;
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::string DatePatternFromStrftime(const std::string& format)
+{
+    std::string out;
+    for (std::size_t i = 0; i < format.size();) {
+        if (format[i] != '%') {
+            out += format[i++];
+            continue;
+        }
+        std::size_t end;
+        const char c = Conversion(format, i, end);
+        i = end;
+        switch (c) {
+        case 'd': case 'e': out += "dd"; break;
+        case 'm': out += "mm"; break;
+        case 'y': out += "yy"; break;
+        case 'Y': out += "yyyy"; break;
+        case 'b': case 'h': out += "mmm"; break;
+        case 'B': out += "mmmm"; break;
+        case 'A': case 'a': out += "dddd"; break;
+        case 'H': case 'I': case 'k': case 'l': out += "hh"; break;
+        case 'M': out += "nn"; break;
+        case 'S': out += "ss"; break;
+        case 'T': out += "hh:nn:ss"; break;
+        case 'R': out += "hh:nn"; break;
+        case 'D': out += "mm/dd/yy"; break;
+        case 'F': out += "yyyy-mm-dd"; break;
+        case '%': out += '%'; break;
+        case 'p': case 'P': case 'Z': case 'z': case '\0': break;
+        default: out += '%'; out += c;
+        }
+    }
+    return out;
+}
+
+std::string DateOnlyFormat(const std::string& dateTimeFormat)
+{
+    // Pieces: conversions and single literal characters; the time
+    // conversions go, and with them the literal marks right after them.
+    std::string out;
+    bool afterTime = false;
+    for (std::size_t i = 0; i < dateTimeFormat.size();) {
+        if (dateTimeFormat[i] == '%') {
+            std::size_t end;
+            const char c = Conversion(dateTimeFormat, i, end);
+            afterTime = IsTimeConversion(c);
+            if (!afterTime) out.append(dateTimeFormat, i, end - i);
+            i = end;
+            continue;
+        }
+        const char c = dateTimeFormat[i++];
+        if (c == ' ') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+            afterTime = false;
+        } else if (!afterTime) {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+TDateLocale DateLocaleFromStrftime(const TStrftimeLocale& system)
+{
+    TDateLocale loc;
+    if (!system.shortDate.empty()) loc.shortDate = DatePatternFromStrftime(system.shortDate);
+    if (!system.longDate.empty()) loc.longDate = DatePatternFromStrftime(system.longDate);
+    if (!system.time.empty()) {
+        std::string t = DatePatternFromStrftime(system.time);
+        // The short time leaves the seconds out.
+        const std::size_t s = t.find("ss");
+        if (s != std::string::npos) {
+            std::size_t from = s;
+            while (from > 0 && t[from - 1] != 'n' && t[from - 1] != ' ') --from;
+            t.erase(from, s + 2 - from);
+        }
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        loc.shortTime = t;
+    }
+    loc.dateSeparator = FirstSeparator(system.shortDate, loc.dateSeparator);
+    loc.timeSeparator = FirstSeparator(system.time, loc.timeSeparator);
+    loc.shortMonths = system.shortMonths;
+    loc.longMonths = system.longMonths;
+    loc.longDays = system.longDays;
+    return loc;
+}
+
 std::string FormatLogEntry(const TDateTime& when, const std::string& message)
 {
     // The log's pattern is fixed; it does not follow the locale's separators.

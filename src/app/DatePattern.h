@@ -42,5 +42,29 @@ bool DatePatternShowsSeconds(const std::string& pattern, const TDateLocale& loca
 // shows the time next changes. Always at least 1.
 long MillisecondsToNextClockChange(long long epochMs, bool seconds);
 
+// A C library's time locale in strftime's notation, with its names, as the
+// system gives it ("%d.%m.%Y" and "März" under de_DE.UTF-8).
+struct TStrftimeLocale {
+    std::string shortDate = "%m/%d/%y";
+    std::string longDate = "%a %b %e %Y";
+    std::string time = "%H:%M:%S";
+    std::array<std::string, 12> shortMonths = TDateLocale().shortMonths;
+    std::array<std::string, 12> longMonths = TDateLocale().longMonths;
+    std::array<std::string, 7> longDays = TDateLocale().longDays;
+};
+
+// A strftime format in the pattern notation above ("%d.%m.%Y" -> "dd.mm.yyyy").
+std::string DatePatternFromStrftime(const std::string& format);
+
+// The date part of a date-and-time format: its time conversions (%H, %M,
+// %S, %T, %Z, ...) and their separators left out ("%a %d %b %Y %T %Z" ->
+// "%a %d %b %Y"), as the system's long date where it has none of its own.
+std::string DateOnlyFormat(const std::string& dateTimeFormat);
+
+// The patterns and names of a time locale: the short time is its time
+// without the seconds; the separators are the first ones its date and time
+// formats use.
+TDateLocale DateLocaleFromStrftime(const TStrftimeLocale& system);
+
 // One line of the error log: "mm/dd/yy hh:nn:ss - message" with its CR CR LF end.
 std::string FormatLogEntry(const TDateTime& when, const std::string& message);

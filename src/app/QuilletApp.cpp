@@ -10,6 +10,7 @@
 
 #include "app/TfrmMain.h"
 #include "app/ErrorLog.h"
+#include "platform/DateLocale.h"
 #include "platform/SafeFile.h"
 #include "platform/WindowSystem.h"
 
@@ -22,10 +23,18 @@ bool TQuilletApp::OnInit()
     SetAppDisplayName("Quillet");
     wxInitAllImageHandlers();
     PrepareSafeWrites();
+    // Dates in the user's language and order (only the time category: the
+    // rest of the program keeps the C library's neutral forms).
+    UseSystemDateLocale();
     std::vector<std::string> params;
     for (int i = 1; i < argc; ++i) params.push_back(argv[i].utf8_string());
     auto* frame = new TfrmMain(params, wxGetCwd().utf8_string());
     SetTopWindow(frame);
+    // Told to stop (a logout, kill): the unsaved text is copied at once
+    // instead of being lost with the last two seconds of typing.
+    WhenToldToStop([] {
+        if (auto* main = dynamic_cast<TfrmMain*>(wxTheApp->GetTopWindow())) main->EndSession();
+    });
     return true;
 }
 

@@ -19,6 +19,16 @@ TRecentList AddRecentFile(const TRecentList& stored, const std::string& fileName
     return list;
 }
 
+TRecentList RenameRecentFile(const TRecentList& stored, const std::string& from,
+                             const std::string& to, bool caseSensitiveNames) {
+    const std::string key = RecentFileKey(from, caseSensitiveNames);
+    TRecentList list = stored;
+    for (std::string& entry : list)
+        if (!entry.empty() && RecentFileKey(entry, caseSensitiveNames) == key)
+            entry = RecentFileKey(to, caseSensitiveNames);
+    return list;
+}
+
 TRecentMenu ShowRecentFiles(const TRecentList& stored, bool caseSensitiveNames) {
     TRecentList e;
     for (std::size_t k = 0; k < kRecentFileCount; ++k)

@@ -30,6 +30,11 @@ std::string RecentFileKey(std::string_view name, bool caseSensitiveNames);
 TRecentList AddRecentFile(const TRecentList& stored, const std::string& fileName,
                           bool caseSensitiveNames);
 
+// The list after the file `from` was renamed to `to`: each entry naming it
+// names `to` instead, in its place.
+TRecentList RenameRecentFile(const TRecentList& stored, const std::string& from,
+                             const std::string& to, bool caseSensitiveNames);
+
 // The File menu's view of the list.
 struct TRecentMenu {
     std::array<bool, kRecentFileCount> shown{};

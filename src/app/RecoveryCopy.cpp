@@ -1,5 +1,7 @@
 #include "app/RecoveryCopy.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -46,16 +48,60 @@ bool ReadLine(std::string_view bytes, std::size_t& pos, std::string_view key,
 }
 
 bool ParseUnsigned(std::string_view s, std::uint64_t& out) {
-    if (s.empty() || s.size() > 19)
+    if (s.empty() || s.size() > 20)
         return false;
     std::uint64_t v = 0;
     for (char c : s) {
         if (c < '0' || c > '9')
             return false;
-        v = v * 10 + static_cast<unsigned>(c - '0');
+        const unsigned digit = static_cast<unsigned>(c - '0');
+        if (v > (UINT64_MAX - digit) / 10)
+            return false; // beyond 64 bits
+        v = v * 10 + digit;
     }
     out = v;
     return true;
+}
+
+bool ParseSigned(std::string_view s, std::int64_t& out) {
+    const bool negative = !s.empty() && s[0] == '-';
+    std::uint64_t v = 0;
+    if (!ParseUnsigned(negative ? s.substr(1) : s, v) ||
+        v > static_cast<std::uint64_t>(INT64_MAX))
+        return false;
+    out = negative ? -static_cast<std::int64_t>(v) : static_cast<std::int64_t>(v);
+    return true;
+}
+
+// "stamp 0" (no file) or "stamp 1 <size> <mtime ns> <device> <inode>".
+std::string StampLine(const TFileStamp& s) {
+    if (!s.exists)
+        return "stamp 0\n";
+    return "stamp 1 " + std::to_string(s.size) + ' ' + std::to_string(s.modifiedNs) + ' ' +
+           std::to_string(s.device) + ' ' + std::to_string(s.inode) + '\n';
+}
+
+bool ParseStamp(std::string_view value, TFileStamp& out) {
+    if (value == "0") {
+        out = TFileStamp();
+        return true;
+    }
+    std::string_view fields[5];
+    std::size_t n = 0;
+    while (n < 5) {
+        const std::size_t blank = value.find(' ');
+        fields[n++] = value.substr(0, blank);
+        if (blank == std::string_view::npos) {
+            value = std::string_view();
+            break;
+        }
+        value.remove_prefix(blank + 1);
+    }
+    TFileStamp s;
+    s.exists = true;
+    return n == 5 && value.empty() && fields[0] == "1" && ParseUnsigned(fields[1], s.size) &&
+           ParseSigned(fields[2], s.modifiedNs) && ParseUnsigned(fields[3], s.device) &&
+           ParseUnsigned(fields[4], s.inode) && (out = s, true);
 }
 
 // A length-prefixed field: "key N\n" followed by N bytes and "\n".
@@ -96,8 +142,9 @@ std::string BeginRecoveryCopy(const TRecoveryCopy& copy, std::string_view text) 
     out += "\nlinebreak ";
     out += LineBreakName(copy.lineBreak);
     out += "\nsaved ";
-    out += std::to_string(copy.savedAt < 0 ? 0 : copy.savedAt);
+    out += std::to_string(copy.savedAt < 0 ? 0 : std::min(copy.savedAt, kLatestRecoveryTime));
     out += '\n';
+    out += StampLine(copy.fileStamp);
     WriteBlock(out, "text", text);
     return out;
 }
@@ -148,9 +195,13 @@ TRecoveryReadResult ReadRecoveryCopy(std::string_view bytes, TRecoveryCopy& out)
         copy.lineBreak = "\r";
     else
         return TRecoveryReadResult::Damaged;
-    if (!ReadLine(bytes, pos, "saved", value) || !ParseUnsigned(value, number))
+    if (!ReadLine(bytes, pos, "saved", value) || !ParseUnsigned(value, number) ||
+        number > static_cast<std::uint64_t>(kLatestRecoveryTime))
         return TRecoveryReadResult::Damaged;
     copy.savedAt = static_cast<std::int64_t>(number);
+    // Copies of earlier versions have no stamp: the file's state is unknown.
+    if (ReadLine(bytes, pos, "stamp", value) && !ParseStamp(value, copy.fileStamp))
+        return TRecoveryReadResult::Damaged;
     if (!ReadBlock(bytes, pos, "text", copy.text))
         return TRecoveryReadResult::Damaged;
     const std::size_t sumAt = pos;

@@ -5,6 +5,15 @@
 
 #include "app/DocumentText.h"
 
+// What a file's stat said when it was loaded or saved, and what it says now.
+struct TFileStamp {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0; // modification time in nanoseconds
+    std::uint64_t device = 0;    // 0 where the system has none
+    std::uint64_t inode = 0;     // 0 where the system has none
+};
+
 // The recovery copy of a document with unsaved changes: everything needed to
 // give back exactly what was in the editor after a crash.
 //
@@ -17,8 +26,16 @@ struct TRecoveryCopy {
     TDocumentFormat format;   // how the file is to be written
     std::string lineBreak;    // "\r\n", "\n" or "\r"
     std::int64_t savedAt = 0; // seconds since 1970 (UTC) when the copy was taken
+    // The stamp of `path` as the document last loaded or saved it (exists
+    // false when it had no file then), so that a restore can tell whether
+    // another program has written the file since.
+    TFileStamp fileStamp;
     std::string text;         // the editor's UTF-8 text
 };
+
+// The last second a copy may have been taken at (the end of the year 9999):
+// a later "saved" time is damage, not a date.
+inline constexpr std::int64_t kLatestRecoveryTime = 253402300799;
 
 std::string WriteRecoveryCopy(const TRecoveryCopy& copy);
 
@@ -35,15 +52,6 @@ enum class TRecoveryReadResult {
 };
 
 TRecoveryReadResult ReadRecoveryCopy(std::string_view bytes, TRecoveryCopy& out);
-
-// What a file's stat said when it was loaded or saved, and what it says now.
-struct TFileStamp {
-    bool exists = false;
-    std::uint64_t size = 0;
-    std::int64_t modifiedNs = 0; // modification time in nanoseconds
-    std::uint64_t device = 0;    // 0 where the system has none
-    std::uint64_t inode = 0;     // 0 where the system has none
-};
 
 enum class TDiskChange {
     Unchanged,

@@ -11,7 +11,21 @@
 void TDiskChangeCheck::Remember(const std::string& path)
 {
     path_ = path;
-    stamp_ = ReadFileStamp(path);
+    known_ = seen_ = ReadFileStamp(path);
+}
+
+void TDiskChangeCheck::DocumentRestored(const std::string& path, const TFileStamp& stamp)
+{
+    // The restore question has told of a change since the copy's run.
+    path_ = path;
+    known_ = stamp;
+    seen_ = ReadFileStamp(path);
+}
+
+void TDiskChangeCheck::DocumentRenamed(const std::string& from, const std::string& to)
+{
+    // A rename keeps the file itself, and so its stamp.
+    if (!path_.empty()) path_ = to;
 }
 
 bool TDiskChangeCheck::CanWrite(const std::string& path)
@@ -19,7 +33,7 @@ bool TDiskChangeCheck::CanWrite(const std::string& path)
     // Save As to another name is asked about by its own replace question.
     if (path.empty() || path != path_) return true;
     const TFileStamp now = ReadFileStamp(path);
-    if (CompareFileStamps(stamp_, now) != TDiskChange::Changed) return true;
+    if (CompareFileStamps(known_, now) != TDiskChange::Changed) return true;
     const int answer = wxMessageBox(
         Wx(FileNamePart(path) + " was changed by another program since Quillet opened it. Overwrite it?"),
         "Warning", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, &frame_.Window());
@@ -31,12 +45,13 @@ void TDiskChangeCheck::FrameActivated()
     // Closing our own question activates the window again.
     if (asking_ || path_.empty() || path_ != frame_.DocumentPath()) return;
     const TFileStamp now = ReadFileStamp(path_);
-    const TDiskChange change = CompareFileStamps(stamp_, now);
+    const TDiskChange change = CompareFileStamps(seen_, now);
     if (change == TDiskChange::Unchanged) return;
     asking_ = true;
     const std::string name = FileNamePart(path_);
-    // Ask once for each change: the stamp taken now stands until the next one.
-    stamp_ = now;
+    // Ask once for each change; the next save still asks before it writes
+    // over a change that was not reloaded.
+    seen_ = now;
     if (change == TDiskChange::Deleted) {
         frame_.Editor().MarkModified();
         frame_.UpdateStatusBar();

@@ -15,6 +15,8 @@ public:
     void DocumentLoaded(const std::string& path) override { Remember(path); }
     void DocumentSaved(const std::string& path) override { Remember(path); }
     void DocumentStarted() override { Remember(""); }
+    void DocumentRestored(const std::string& path, const TFileStamp& stamp) override;
+    void DocumentRenamed(const std::string& from, const std::string& to) override;
     bool CanWrite(const std::string& path) override;
     void FrameActivated() override;
 
@@ -22,6 +24,10 @@ private:
     void Remember(const std::string& path);
 
     std::string path_;
-    TFileStamp stamp_;
+    // The file as Quillet last loaded or saved it: a save over anything else
+    // asks first, however often the user was told of the change meanwhile.
+    TFileStamp known_;
+    // The file as the user was last told of it: each change is told once.
+    TFileStamp seen_;
     bool asking_ = false;
 };

@@ -94,6 +94,13 @@ TRecentList ReadRecentList()
     return list;
 }
 
+void WriteRecentList(const TRecentList& list)
+{
+    TSettingsStore s;
+    for (std::size_t k = 0; k < kRecentFileCount; ++k)
+        s.Write(RecentFileKey(static_cast<int>(k)), list[k]);
+}
+
 } // namespace
 
 TDocumentCommands::TDocumentCommands(TMainFrame& frame, TDocumentWindow window)
@@ -157,7 +164,7 @@ bool TDocumentCommands::ReloadDocument()
 }
 
 void TDocumentCommands::RestoreDocument(const std::string& path, const TDecodedDocument& doc,
-                                        const std::string& lineBreak)
+                                        const std::string& lineBreak, const TFileStamp& stamp)
 {
     documentFormat_ = doc.format;
     Body().SetEOLMode(EolModeFor(lineBreak));
@@ -167,6 +174,26 @@ void TDocumentCommands::RestoreDocument(const std::string& path, const TDecodedD
     frame_.SetDocumentTitle(path.empty() ? std::string(kUntitledName) : path);
     Body().MarkModified();
     restored_ = true;
+    for (auto& part : window_.parts) part->DocumentRestored(path, stamp);
+    frame_.UpdateStatusBar();
+}
+
+void TDocumentCommands::FileRenamed(const std::string& from, const std::string& to)
+{
+    const TRecentList stored = ReadRecentList();
+    const TRecentList next = RenameRecentFile(stored, from, to, kCaseSensitiveNames);
+    if (next != stored) {
+        WriteRecentList(next);
+        ShowRecentFiles();
+    }
+    if (documentPath_.empty() ||
+        ::RecentFileKey(documentPath_, kCaseSensitiveNames) != ::RecentFileKey(from, kCaseSensitiveNames))
+        return;
+    // The open document is that file: a later Save writes the new name
+    // instead of making the old one again.
+    documentPath_ = to;
+    frame_.SetDocumentTitle(to);
+    for (auto& part : window_.parts) part->DocumentRenamed(from, to);
     frame_.UpdateStatusBar();
 }
 
@@ -329,10 +356,7 @@ void TDocumentCommands::AddRecentFile(const std::string& fileName)
 {
     const TRecentList stored = ReadRecentList();
     const TRecentList next = ::AddRecentFile(stored, fileName, kCaseSensitiveNames);
-    if (next == stored) return;
-    TSettingsStore s;
-    for (std::size_t k = 0; k < kRecentFileCount; ++k)
-        s.Write(RecentFileKey(static_cast<int>(k)), next[k]);
+    if (next != stored) WriteRecentList(next);
 }
 
 void TDocumentCommands::ShowRecentFiles()
@@ -462,7 +486,7 @@ void TDocumentCommands::InsertTextFromFileClick()
 
 std::string TDocumentCommands::PrintHeader() const
 {
-    return PrintHeaderLine(documentPath_, FormatDatePattern(kPrintDatePattern, LocalNow(), CurrentDateLocale()));
+    return PrintHeaderLine(documentPath_, FormatLocalDate(kPrintDatePattern, LocalNow()));
 }
 
 wxPrintDialogData TDocumentCommands::PrintSetup() const

@@ -46,7 +46,11 @@ public:
     void ClearDocument();
     std::string DocumentLineBreak();
     bool ReloadDocument();
-    void RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak);
+    void RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak,
+                         const TFileStamp& stamp);
+    // A file was renamed through Quillet: the recent files follow, and the
+    // document takes the new name when it is that file.
+    void FileRenamed(const std::string& from, const std::string& to);
     // Writes the document to its path, or asks for a name first when it is
     // untitled; with `updateRecent` the name goes into the recent-files
     // list. False when nothing was written (dialog cancelled, replacing

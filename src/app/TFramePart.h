@@ -11,6 +11,7 @@ struct TDecodedDocument;
 struct TDocumentFormat;
 struct TEditContext;
 struct TEditResult;
+struct TFileStamp;
 class wxFrame;
 class wxMenu;
 class wxMenuItem;
@@ -119,9 +120,13 @@ public:
     // (after an error box) when it cannot be read.
     virtual bool ReloadDocument() = 0;
     // Puts text kept from an earlier run into the editor as a modified
-    // document of that name (empty: untitled) and format.
+    // document of that name (empty: untitled) and format; `stamp` is what
+    // its file was when that run last loaded or saved it.
     virtual void RestoreDocument(const std::string& path, const TDecodedDocument& doc,
-                                 const std::string& lineBreak) = 0;
+                                 const std::string& lineBreak, const TFileStamp& stamp) = 0;
+    // A file was renamed through Quillet (the side view): the recent files
+    // follow, and so does the document when it is that file.
+    virtual void FileRenamed(const std::string& from, const std::string& to) = 0;
 
     // The progress bar under the editor with the caption "<text> - Please
     // wait..."; TLongPass drives these.
@@ -182,6 +187,14 @@ public:
     virtual bool CanWrite(const std::string& path) { return true; }
     // The window is shown and about to open the file named on the command line.
     virtual void StartingUp() {}
+    // Text kept from an earlier run is now the document, modified, named
+    // `path`; `stamp` is its file as that run last loaded or saved it.
+    virtual void DocumentRestored(const std::string& path, const TFileStamp& stamp) {}
+    // The document's file was renamed through Quillet from `from` to `to`.
+    virtual void DocumentRenamed(const std::string& from, const std::string& to) {}
+    // The program ends now without asking (the session ends, or the system
+    // told it to stop): keep what must outlive it.
+    virtual void SessionEnding() {}
     // The editor's popup menu is about to open for the text position `pos`
     // (under the mouse, or the caret's from the keyboard); a part may put
     // items of its own at its top, and takes them out again when it closed.

@@ -1,6 +1,7 @@
 #include "app/TRecoveryCopies.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -22,7 +23,8 @@ std::string Stem(const std::string& name) { return name.substr(0, name.size() - 
 
 std::string LocalTime(std::int64_t savedAt)
 {
-    return Utf8(wxDateTime(static_cast<time_t>(savedAt)).Format("%d.%m.%Y %H:%M"));
+    // The short date and time, as the status bar shows the clock.
+    return FormatLocalDate("ddddd t", LocalTimeOf(wxDateTime(static_cast<time_t>(savedAt))));
 }
 
 } // namespace
@@ -36,15 +38,30 @@ TRecoveryCopies::TRecoveryCopies(TMainFrame& frame) : TFramePart(frame)
         wanted = s.ReadBool(QuilletSettings::kUserRecovery);
     }
     if (!wanted) return;
-    folder_ = RecoveryFolder();
+    std::string refusal;
+    folder_ = RecoveryFolder(&refusal);
     if (folder_.empty()) {
-        frame_.LogError("Recovery: no folder for recovery copies can be made; unsaved work is not copied");
+        frame_.LogError(refusal.empty()
+                            ? "Recovery: no folder for recovery copies can be made; unsaved work is not copied"
+                            : "Recovery: " + refusal + "; unsaved work is not copied in this run");
         folderReported_ = true;
     } else {
         const std::string name = RecoveryInstanceName();
-        lock_ = TFileLock::TryTake(folder_ + name + ".lock", name + "\n");
-        copyPath_ = folder_ + name + ".qrc";
-        worker_ = std::thread([this] { WorkerLoop(); });
+        const std::string lockPath = folder_ + name + ".lock";
+        lock_ = TFileLock::TryTake(lockPath, name + "\n");
+        if (!lock_) {
+            // The name is this process's own: whatever has it (a link) goes.
+            RemoveFileIfPresent(lockPath);
+            lock_ = TFileLock::TryTake(lockPath, name + "\n");
+        }
+        if (lock_) {
+            copyPath_ = folder_ + name + ".qrc";
+            worker_ = std::thread([this] { WorkerLoop(); });
+        } else {
+            // Unlocked copies would be offered to the next Quillet while this one runs.
+            frame_.LogError("Recovery: " + lockPath + " cannot be locked; unsaved work is not copied in this run");
+            folderReported_ = true;
+        }
     }
     frame_.Editor().Bind(wxEVT_STC_MODIFIED, &TRecoveryCopies::EditorModified, this);
     bound_ = true;
@@ -64,7 +81,7 @@ TRecoveryCopies::~TRecoveryCopies()
         worker_.join();
     }
     // A clean close: nothing is left to recover.
-    if (!copyPath_.empty()) RemoveFileIfPresent(copyPath_);
+    if (!copyPath_.empty() && !keepCopy_) RemoveFileIfPresent(copyPath_);
     if (lock_) RemoveFileIfPresent(lock_->Path());
 }
 
@@ -113,6 +130,7 @@ void TRecoveryCopies::TakeCopy()
     meta.format = frame_.DocumentFormat();
     meta.lineBreak = frame_.DocumentLineBreak();
     meta.savedAt = static_cast<std::int64_t>(std::time(nullptr));
+    meta.fileStamp = fileStamp_;
     // The one copy of the text this thread makes; the worker adds the
     // checksum and writes it.
     std::string bytes = BeginRecoveryCopy(meta, body.TextView());
@@ -121,6 +139,7 @@ void TRecoveryCopies::TakeCopy()
         job_ = std::move(bytes);
         hasJob_ = true;
     }
+    copied_ = true;
     wake_.notify_one();
 }
 
@@ -128,9 +147,28 @@ void TRecoveryCopies::DropCopy()
 {
     timer_.Stop();
     changePending_ = false;
+    copied_ = false;
     if (copyPath_.empty()) return;
     WaitForWorker();
     RemoveFileIfPresent(copyPath_);
+}
+
+void TRecoveryCopies::Took(const std::string& path)
+{
+    DropCopy();
+    fileStamp_ = ReadFileStamp(path);
+}
+
+void TRecoveryCopies::DocumentRenamed(const std::string& from, const std::string& to)
+{
+    // The copy names the document's file: write it again under the new name.
+    if (copied_ || changePending_) CopyNow();
+}
+
+void TRecoveryCopies::SessionEnding()
+{
+    keepCopy_ = true;
+    if (frame_.Editor().IsModifiedFlag()) CopyNow();
 }
 
 void TRecoveryCopies::WaitForWorker()
@@ -164,7 +202,7 @@ void TRecoveryCopies::WorkerLoop()
         }
         FinishRecoveryCopy(bytes);
         std::string error;
-        const bool ok = WriteFileSafely(copyPath_, bytes, error);
+        const bool ok = WriteOwnFileSafely(copyPath_, bytes, error);
         {
             std::lock_guard<std::mutex> lk(mutex_);
             writing_ = false;
@@ -179,7 +217,10 @@ void TRecoveryCopies::WorkerLoop()
 
 void TRecoveryCopies::Idle()
 {
-    if (writeReported_ || copyPath_.empty()) return;
+    if (copyPath_.empty()) return;
+    // Marked modified without a change of the text: copied like typing.
+    if (!copied_ && !changePending_ && frame_.Editor().IsModifiedFlag()) NoteChange();
+    if (writeReported_) return;
     std::string error;
     {
         std::lock_guard<std::mutex> lk(mutex_);
@@ -191,12 +232,33 @@ void TRecoveryCopies::Idle()
     frame_.LogError("Recovery: could not write " + copyPath_ + ": " + error);
 }
 
+void TRecoveryCopies::RemoveStaleLocks()
+{
+    const std::vector<std::string> copies = ListRecoveryCopies(folder_);
+    const std::string own = lock_ ? lock_->Path().substr(folder_.size()) : std::string();
+    for (const std::string& name : ListRecoveryLocks(folder_)) {
+        const std::string stem = name.substr(0, name.size() - 5); // "<pid>-<start>.lock"
+        const std::size_t dash = stem.find('-');
+        if (name == own || dash == 0 || dash == std::string::npos ||
+            stem.find_first_not_of("0123456789-") != std::string::npos)
+            continue; // not a lock of ours
+        // A copy beside it waits for a start that offers it.
+        if (std::find(copies.begin(), copies.end(), stem + ".qrc") != copies.end()) continue;
+        // A Quillet starting at this moment has its lock file before its lock:
+        // the lock of a process that may still run is left alone.
+        if (dash > 18 || ProcessMayRun(std::strtoll(stem.substr(0, dash).c_str(), nullptr, 10))) continue;
+        const std::string path = folder_ + name;
+        if (auto held = TFileLock::TryTake(path)) RemoveFileIfPresent(path);
+    }
+}
+
 void TRecoveryCopies::StartingUp()
 {
     if (folder_.empty()) return;
+    RemoveStaleLocks();
     std::vector<std::string> names = ListRecoveryCopies(folder_);
     std::sort(names.begin(), names.end());
-    const std::string own = copyPath_.substr(folder_.size());
+    const std::string own = copyPath_.empty() ? std::string() : copyPath_.substr(folder_.size());
     for (const std::string& name : names) {
         if (name == own) continue;
         if (!OfferCopy(folder_, name)) break;
@@ -227,10 +289,18 @@ bool TRecoveryCopies::OfferCopy(const std::string& folder, const std::string& na
     }
 
     const std::string shown = copy.path.empty() ? std::string("untitled.html") : FileNamePart(copy.path);
+    // Whether another program wrote the file after the copy's run last loaded
+    // or saved it: then Save asks before it writes over that.
+    std::string since;
+    switch (CompareFileStamps(copy.fileStamp, ReadFileStamp(copy.path))) {
+    case TDiskChange::Changed: since = "\n\n" + shown + " has been changed by another program since then."; break;
+    case TDiskChange::Deleted: since = "\n\n" + shown + " has been deleted since then."; break;
+    case TDiskChange::Unchanged: break;
+    }
     frame_.Window().Show();
     wxMessageDialog ask(&frame_.Window(),
                         Wx("Quillet did not close normally. Restore the unsaved changes of " + shown +
-                           " (saved " + LocalTime(copy.savedAt) + ")?"),
+                           " (saved " + LocalTime(copy.savedAt) + ")?" + since),
                         "Quillet", wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION);
     ask.SetYesNoCancelLabels("&Restore", "&Discard", "&Later");
     const int answer = ask.ShowModal();
@@ -239,7 +309,7 @@ bool TRecoveryCopies::OfferCopy(const std::string& folder, const std::string& na
         TDecodedDocument doc;
         doc.text = std::move(copy.text);
         doc.format = copy.format;
-        frame_.RestoreDocument(copy.path, doc, copy.lineBreak);
+        frame_.RestoreDocument(copy.path, doc, copy.lineBreak, copy.fileStamp);
         // The restored text is unsaved work of this run now: copy it at once.
         if (!copyPath_.empty()) CopyNow();
     }

@@ -10,6 +10,7 @@
 
 #include <wx/timer.h>
 
+#include "app/RecoveryCopy.h"
 #include "app/TFramePart.h"
 
 class TFileLock;
@@ -21,7 +22,11 @@ class wxStyledTextEvent;
 // About two seconds after the last change (at most ten seconds after the
 // first change not yet copied), the text is copied once on this thread and
 // written on a worker thread through the safe writer, so that typing never
-// waits for the disk. A save, New, Open and a clean close delete the copy.
+// waits for the disk; a document marked modified without a change of its
+// text (its file deleted by another program) is copied the same way. A save,
+// New, Open and a clean close delete the copy; the end of the session writes
+// it at once and keeps it. Copies and locks are the user's alone (0600, in a
+// folder of the user's that is 0700), and never written through a link.
 class TRecoveryCopies : public TFramePart {
 public:
     explicit TRecoveryCopies(TMainFrame& frame);
@@ -29,9 +34,12 @@ public:
 
     void StartingUp() override;
     void TextChanged() override { NoteChange(); }
-    void DocumentLoaded(const std::string& path) override { DropCopy(); }
-    void DocumentStarted() override { DropCopy(); }
-    void DocumentSaved(const std::string& path) override { DropCopy(); }
+    void DocumentLoaded(const std::string& path) override { Took(path); }
+    void DocumentStarted() override { Took(""); }
+    void DocumentSaved(const std::string& path) override { Took(path); }
+    void DocumentRestored(const std::string& path, const TFileStamp& stamp) override { fileStamp_ = stamp; }
+    void DocumentRenamed(const std::string& from, const std::string& to) override;
+    void SessionEnding() override;
     void Idle() override;
 
     // Where this instance writes its copy (empty when there is no folder).
@@ -56,6 +64,12 @@ private:
     void TimerFired();
     void TakeCopy();
     void DropCopy();
+    // The document now is the file at `path` as it is on the disk (loaded or
+    // saved; empty: a new document): no copy is needed.
+    void Took(const std::string& path);
+    // Removes the lock files of Quillets that are no longer running and left
+    // no copy.
+    void RemoveStaleLocks();
     // Offers one copy left by a Quillet that is no longer running; false
     // when no more copies should be offered in this start.
     bool OfferCopy(const std::string& folder, const std::string& name);
@@ -72,6 +86,12 @@ private:
     TClock::time_point firstChange_, lastChange_;
     bool folderReported_ = false;
     bool writeReported_ = false;
+    // A copy of the current unsaved state was handed to the worker.
+    bool copied_ = false;
+    // The program ends without a clean close: the copy stays for the next start.
+    bool keepCopy_ = false;
+    // The document's file as it was last loaded or saved, recorded in the copy.
+    TFileStamp fileStamp_;
 
     // The worker: one job slot (the newest copy wins) and a flag while writing.
     std::thread worker_;

@@ -120,6 +120,9 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
 
     Bind(wxEVT_SIZE, &TfrmMain::FormResize, this);
     Bind(wxEVT_CLOSE_WINDOW, &TfrmMain::FormCloseQuery, this);
+    // The system sends the session's end to the application object.
+    wxTheApp->Bind(wxEVT_QUERY_END_SESSION, &TfrmMain::QueryEndSession, this);
+    wxTheApp->Bind(wxEVT_END_SESSION, &TfrmMain::SessionEnds, this);
     Bind(wxEVT_TIMER, &TfrmMain::Timer1Timer, this, Timer1.GetId());
     Bind(wxEVT_IDLE, [this](wxIdleEvent& e) {
         e.Skip();
@@ -138,6 +141,8 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
 
 TfrmMain::~TfrmMain()
 {
+    wxTheApp->Unbind(wxEVT_QUERY_END_SESSION, &TfrmMain::QueryEndSession, this);
+    wxTheApp->Unbind(wxEVT_END_SESSION, &TfrmMain::SessionEnds, this);
     Timer1.Stop();
     statusDelay_.Stop();
     delete pmenu;
@@ -862,7 +867,7 @@ std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 
 wxString TfrmMain::StatusClockText()
 {
-    return wxString::FromUTF8(FormatDatePattern(kStatusClockPattern, LocalNow(), CurrentDateLocale()));
+    return wxString::FromUTF8(FormatLocalDate(kStatusClockPattern, LocalNow()));
 }
 
 void TfrmMain::ShowStatusText(int panel, const wxString& text)
@@ -1164,6 +1169,35 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
     Destroy();
 }
 
+void TfrmMain::EndSession()
+{
+    if (shuttingDown_) return;
+    StoreWindowLayout(IsMaximized());
+    for (auto& part : parts_) part->SessionEnding();
+    Timer1.Stop();
+    statusDelay_.Stop();
+    shuttingDown_ = true;
+}
+
+void TfrmMain::QueryEndSession(wxCloseEvent& event)
+{
+    if (shuttingDown_) return;
+    if (event.CanVeto()) {
+        // Yes saves, No gives the changes up, Cancel keeps the session.
+        if (!Close(false)) event.Veto();
+        return;
+    }
+    EndSession();
+    Destroy();
+}
+
+void TfrmMain::SessionEnds(wxCloseEvent&)
+{
+    if (shuttingDown_) return;
+    EndSession();
+    Destroy();
+}
+
 // ---------------------------------------------------------------------------
 // Long passes
 
@@ -1203,10 +1237,12 @@ bool TfrmMain::LoadDocumentFile(const std::string& path) { return docs_->LoadDoc
 bool TfrmMain::WriteDocumentFile(const std::string& path) { return docs_->WriteDocumentFile(path); }
 void TfrmMain::ClearDocument() { docs_->ClearDocument(); }
 bool TfrmMain::ReloadDocument() { return docs_->ReloadDocument(); }
-void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak)
+void TfrmMain::RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak,
+                               const TFileStamp& stamp)
 {
-    docs_->RestoreDocument(path, doc, lineBreak);
+    docs_->RestoreDocument(path, doc, lineBreak, stamp);
 }
+void TfrmMain::FileRenamed(const std::string& from, const std::string& to) { docs_->FileRenamed(from, to); }
 bool TfrmMain::QuerySaveChanges(const std::string& question) { return docs_->AskSaveChanges(question, true); }
 bool TfrmMain::SaveDocument(bool updateRecent) { return docs_->SaveDocument(updateRecent); }
 void TfrmMain::OpenOrInsertFile(const std::string& path) { docs_->OpenOrInsertFile(path); }

@@ -59,6 +59,11 @@ public:
 
     // Stores the window layout as the close query does.
     void StoreWindowLayout(bool maximized);
+    // The program ends now without asking (the session ends, or the system
+    // told it to stop): the layout is stored and every part keeps what must
+    // outlive the run (the recovery copy, written at once). The caller ends
+    // the program.
+    void EndSession();
 
     TBody* Body() const { return body; }
     class TSideView* SideView() const { return sideView_; }
@@ -142,7 +147,8 @@ public:
     std::string DocumentLineBreak() override;
     bool ReloadDocument() override;
     void RestoreDocument(const std::string& path, const TDecodedDocument& doc,
-                         const std::string& lineBreak) override;
+                         const std::string& lineBreak, const TFileStamp& stamp) override;
+    void FileRenamed(const std::string& from, const std::string& to) override;
     void BeginProgress(const wxString& caption) override;
     void SetProgress(int percent) override;
     void EndProgress() override;
@@ -177,6 +183,10 @@ private:
     // Event handlers.
     void FormResize(wxSizeEvent& event);
     void FormCloseQuery(wxCloseEvent& event);
+    // The session's end: when it may be refused, the close query asks as
+    // Exit does; when not, EndSession and the window closes.
+    void QueryEndSession(wxCloseEvent& event);
+    void SessionEnds(wxCloseEvent& event);
     void Timer1Timer(wxTimerEvent& event);
     // The status bar: see UpdateStatusBar.
     std::array<wxString, 4> DocumentStatusTexts();

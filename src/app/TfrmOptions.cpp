@@ -29,6 +29,7 @@
 #include "platform/DefaultEditor.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
+#include "tools/UserTools.h"
 
 namespace {
 
@@ -487,11 +488,16 @@ void TfrmOptions::BrowseUserClick(int tool)
     const char* filter = "Program Files|*";
 #endif
     wxFileDialog BrowseDlg(this, "Browse", wxString(), wxString(), filter, wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    const wxString current = txtUserTool[k]->GetValue();
+    // The dialog starts at the line, a quoted program unquoted.
+    wxString current = txtUserTool[k]->GetValue();
+    if (current.StartsWith("\"")) {
+        const std::vector<std::string> words = SplitCommandLine(Utf8(current));
+        current = words.empty() ? wxString() : Wx(words.front());
+    }
     if (!current.empty()) BrowseDlg.SetPath(current);
     if (BrowseDlg.ShowModal() != wxID_OK) return;
     const wxString chosen = BrowseDlg.GetPath();
-    if (!chosen.empty()) txtUserTool[k]->SetValue(chosen);
+    if (!chosen.empty()) txtUserTool[k]->SetValue(Wx(ProgramCommandLine(Utf8(chosen))));
 }
 
 bool TfrmOptions::Save(std::string& errors)

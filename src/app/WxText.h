@@ -12,8 +12,16 @@ inline wxColour ToWxColour(const TRgb& c) { return wxColour(c.r, c.g, c.b); }
 inline wxString Wx(const std::string& utf8) { return wxString::FromUTF8(utf8); }
 inline std::string Utf8(const wxString& s) { return s.utf8_string(); }
 
+class wxDateTime;
+
 // The current local date and time.
 TDateTime LocalNow();
+// A moment as local date and time.
+TDateTime LocalTimeOf(const wxDateTime& moment);
+
+// Every date the program shows or writes: `when` with a date pattern in the
+// user's locale (CurrentDateLocale).
+std::string FormatLocalDate(const std::string& pattern, const TDateTime& when);
 
 // The date patterns of the user's locale, or the locale pinned last.
 TDateLocale CurrentDateLocale();

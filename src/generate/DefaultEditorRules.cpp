@@ -222,7 +222,24 @@ std::string MimeAppsRemoveAssociation(const std::string& text, const std::string
             lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
-    return changed ? Join(lines) : text;
+    if (!changed) return text;
+    // A group left with nothing in it goes too, with the blank line before
+    // it (as the addition put it there).
+    for (std::size_t g = 0; g < lines.size(); ++g) {
+        if (!IsAddedGroup(lines[g].text)) continue;
+        std::size_t end = g + 1;
+        bool empty = true;
+        while (end < lines.size() && !IsGroupHeader(lines[end].text)) {
+            if (!Trim(lines[end].text, kWhite).empty()) empty = false;
+            ++end;
+        }
+        if (!empty) continue;
+        std::size_t from = g;
+        if (from > 0 && Trim(lines[from - 1].text, kWhite).empty()) --from;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(end));
+        break;
+    }
+    return Join(lines);
 }
 
 std::string DesktopExecArgument(const std::string& programPath)
@@ -256,9 +273,21 @@ std::string DesktopEntryText(const std::string& programPath)
            "Type=Application\n"
            "Name=Quillet\n"
            "GenericName=HTML Editor\n"
-           "Comment=Edit the source of HTML documents\n"
+           "Comment=Write HTML by hand, with commands that put the markup in for you\n"
            "Exec=" + DesktopExecArgument(programPath) + " %f\n"
+           "Icon=quillet\n"
            "Terminal=false\n"
-           "MimeType=text/html;\n"
-           "Categories=Development;WebDevelopment;TextEditor;\n";
+           "Categories=Development;WebDevelopment;\n"
+           "MimeType=text/html;application/xhtml+xml;text/plain;\n"
+           "Keywords=HTML;web;page;editor;markup;\n"
+           "StartupNotify=true\n"
+           "StartupWMClass=Quillet\n"
+           "X-Quillet-Written=true\n";
+}
+
+bool IsEntryWrittenByProgram(const std::string& text)
+{
+    for (const TLine& l : SplitKeepingBreaks(text))
+        if (Trim(l.text, kWhite) == "X-Quillet-Written=true") return true;
+    return false;
 }

@@ -31,12 +31,16 @@ bool MimeAppsHasAssociation(const std::string& text, const std::string& desktopI
 std::string MimeAppsAddAssociation(const std::string& text, const std::string& desktopId,
                                    const std::string& mimeType = kHtmlMimeType);
 // The text with `desktopId` taken out of the `mimeType` lists of
-// [Added Associations]; a list left empty loses its line. Nothing else changes.
+// [Added Associations]; a list left empty loses its line, and a group left
+// empty loses its header and the blank line before it. Nothing else changes.
 std::string MimeAppsRemoveAssociation(const std::string& text, const std::string& desktopId,
                                       const std::string& mimeType = kHtmlMimeType);
 
 // The program path as one argument of a desktop entry's Exec line: quoted,
 // with the characters the format reserves escaped.
 std::string DesktopExecArgument(const std::string& programPath);
-// The whole desktop entry of the program, offering it for text/html.
+// The whole desktop entry of the program, as complete as the one the package
+// installs (name, icon, the same types), marked as written by the program.
 std::string DesktopEntryText(const std::string& programPath);
+// Whether a desktop entry's text is one DesktopEntryText wrote.
+bool IsEntryWrittenByProgram(const std::string& text);

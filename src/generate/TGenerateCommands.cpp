@@ -146,8 +146,8 @@ void TGenerateCommands::FileQPageClick()
             info.mail = p.mail;
             info.url = p.url;
             const TDateTime now = LocalNow();
-            info.year = FormatDatePattern("yyyy", now);
-            info.longDate = FormatDatePattern("dddddd", now, CurrentDateLocale());
+            info.year = FormatLocalDate("yyyy", now);
+            info.longDate = FormatLocalDate("dddddd", now);
             info.homePage = QuilletDefaults::kHomePage;
             frame_.ClearDocument();
             body.LoadText(QuickPageText(info, p.lowerCaseTags, body.LineBreak()));

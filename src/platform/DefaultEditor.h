@@ -14,12 +14,15 @@ std::string DefaultEditorLocation();
 
 bool IsDefaultHtmlEditor(const std::string& programPath);
 
-// On: registers `programPath` (elsewhere: installs
-// $XDG_DATA_HOME/applications/quillet.desktop first when it is missing).
+// On: registers `programPath` (elsewhere: installs a complete
+// $XDG_DATA_HOME/applications/quillet.desktop first when neither it nor a
+// system entry exists; off removes that entry again).
 // Off: takes back only what "on" added; on Windows a command that names
 // another editor is left alone. False with the reason when something could
 // not be written.
 bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& error);
 
-// The desktop entry's file (systems other than Windows).
+// The desktop entry's file (systems other than Windows): the user's, and
+// the one a package installed under $XDG_DATA_DIRS ("" when there is none).
 std::string DesktopEntryPath();
+std::string SystemDesktopEntryPath();

@@ -56,10 +56,53 @@ bool IsDefaultHtmlEditor(const std::string&)
     return MimeAppsHasAssociation(text, kDesktopId);
 }
 
+std::string SystemDesktopEntryPath()
+{
+    // The folders of $XDG_DATA_DIRS (by default /usr/local/share and
+    // /usr/share), where a package installs its entry.
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    const std::string list = dirs && *dirs ? dirs : "/usr/local/share/:/usr/share/";
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t colon = list.find(':', start);
+        if (colon == std::string::npos) colon = list.size();
+        const std::string dir = list.substr(start, colon - start);
+        start = colon + 1;
+        if (dir.empty() || dir[0] != '/') continue;
+        const std::string entry = dir + (dir.back() == '/' ? "" : "/") + "applications/" + kDesktopId;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(entry, ec)) return entry;
+    }
+    return std::string();
+}
+
+namespace {
+
+// Removes the user's desktop entry when the program wrote it.
+bool RemoveOwnEntry(const std::string& entry, std::string& error)
+{
+    std::string text;
+    if (!ReadIfPresent(entry, text, error)) return false;
+    if (!IsEntryWrittenByProgram(text)) return true;
+    std::error_code ec;
+    std::filesystem::remove(entry, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& error)
 {
-    if (on) {
-        const std::string entry = DesktopEntryPath();
+    // The user's own entry is written only where the system has none (an
+    // unpacked copy); one the program wrote goes again with the association,
+    // or as soon as the system has an entry that it would hide.
+    const std::string entry = DesktopEntryPath();
+    const bool systemEntry = !SystemDesktopEntryPath().empty();
+    if (on && !systemEntry) {
         std::error_code ec;
         if (!std::filesystem::exists(entry, ec)) {
             if (!MakeFolderOf(entry, error) ||
@@ -68,6 +111,9 @@ bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& 
                 return false;
             }
         }
+    } else if (!RemoveOwnEntry(entry, error)) {
+        error = entry + ": " + error;
+        return false;
     }
     const std::string list = DefaultEditorLocation();
     std::string text;
@@ -78,6 +124,12 @@ bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& 
     const std::string changed = on ? MimeAppsAddAssociation(text, kDesktopId)
                                    : MimeAppsRemoveAssociation(text, kDesktopId);
     if (changed == text) return true;
+    if (changed.empty()) {
+        // Nothing but the association was in it: the file goes as it came.
+        std::error_code ec;
+        std::filesystem::remove(list, ec);
+        if (!ec) return true;
+    }
     if (!MakeFolderOf(list, error) || !WriteFileSafely(list, changed, error)) {
         error = list + ": " + error;
         return false;

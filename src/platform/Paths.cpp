@@ -2,6 +2,11 @@
 
 #include <cstdlib>
 
+#ifndef __WXMSW__
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
@@ -26,11 +31,34 @@ std::string ProgramFilePath()
 
 void SetProgramDataFolder(const std::string& folder) { Override() = folder; }
 
+bool KeepsFilesBeside(const std::string& programFolder)
+{
+    const wxString folder = wxString::FromUTF8(programFolder);
+    if (!wxFileName::IsDirWritable(folder)) return false;
+#ifndef __WXMSW__
+    // An installed program (under the system's prefixes, or in a folder
+    // that is not the user's) never writes beside itself, whoever runs it:
+    // root's files would stay behind in /usr/bin after the package is gone.
+    static const char* const kSystemPrefixes[] = {"/usr", "/bin", "/sbin", "/lib", "/opt", "/snap", "/app"};
+    const std::string dir = programFolder + "/";
+    for (const char* prefix : kSystemPrefixes)
+        if (dir.compare(0, std::string(prefix).size() + 1, std::string(prefix) + "/") == 0) return false;
+    struct stat st;
+    if (stat(programFolder.c_str(), &st) != 0 || st.st_uid != geteuid()) return false;
+#endif
+    return true;
+}
+
 std::string ProgramDataFolder()
 {
     if (!Override().empty()) return WithSeparator(wxString::FromUTF8(Override()));
     wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
-    if (wxFileName::IsDirWritable(exe.GetPath())) return WithSeparator(exe.GetPath());
+    return DataFolderForProgramIn(exe.GetPath().utf8_string());
+}
+
+std::string DataFolderForProgramIn(const std::string& programFolder)
+{
+    if (KeepsFilesBeside(programFolder)) return WithSeparator(wxString::FromUTF8(programFolder));
 #ifdef __WXMSW__
     wxString data = wxStandardPaths::Get().GetUserDataDir();
 #else

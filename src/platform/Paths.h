@@ -5,9 +5,15 @@
 std::string ProgramFilePath();
 
 // The folder for the files the program keeps beside itself (err.txt, the
-// snippet files, quick.html): the program's folder when it is writable, else
-// the user's data folder. Ends with a path separator.
+// snippet files, quick.html): the program's folder when it is writable (on
+// Linux only for a copy the user owns outside the system's prefixes /usr,
+// /opt, ...), else the user's data folder ($XDG_DATA_HOME/quillet). Ends
+// with a path separator.
 std::string ProgramDataFolder();
+// The same for a program in `programFolder`.
+std::string DataFolderForProgramIn(const std::string& programFolder);
+// Whether a program in `programFolder` keeps its files there.
+bool KeepsFilesBeside(const std::string& programFolder);
 
 // Tests point the data folder somewhere of their own.
 void SetProgramDataFolder(const std::string& folder);

@@ -16,8 +16,15 @@
 // The recovery folder ($XDG_STATE_HOME/quillet/recovery, else
 // ~/.local/state/quillet/recovery; on Windows the local application data
 // folder), created with its parents. Ends with a path separator; empty when
-// it cannot be made.
-std::string RecoveryFolder();
+// it cannot be made or must not be used.
+//
+// Only its owner may read the unsaved text in it: where the system has
+// owners and modes, a folder of this user's is made 0700, and one that
+// belongs to another user, or that others could still write, is refused;
+// `refusal` then says why (empty when the folder just could not be made).
+// Windows keeps the folder in the user's own profile, whose rights already
+// keep other users out.
+std::string RecoveryFolder(std::string* refusal = nullptr);
 
 // Tests point the folder somewhere of their own.
 void SetRecoveryFolder(const std::string& folder);
@@ -26,8 +33,10 @@ void SetRecoveryFolder(const std::string& folder);
 class TFileLock {
 public:
     ~TFileLock();
-    // Takes the lock without waiting, creating the file when missing, and
-    // writes `contents` into it when given. False when another process holds it.
+    // Takes the lock without waiting, creating the file when missing (for
+    // the owner only), and writes `contents` into it when given. Null when
+    // another process holds it, or when the name is a link: a lock file is
+    // never opened through one.
     static std::unique_ptr<TFileLock> TryTake(const std::string& path,
                                               const std::string& contents = std::string());
     const std::string& Path() const { return path_; }
@@ -47,6 +56,9 @@ TFileStamp ReadFileStamp(const std::string& path);
 
 // The names ("<name>.qrc") of the copies in `folder`.
 std::vector<std::string> ListRecoveryCopies(const std::string& folder);
+// The names ("<name>.lock") of the lock files in `folder`.
+std::vector<std::string> ListRecoveryLocks(const std::string& folder);
+
 
 bool RemoveFileIfPresent(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);

@@ -66,7 +66,9 @@ unsigned long long StartTicks() {
 
 void SetRecoveryFolder(const std::string& folder) { Override() = folder; }
 
-std::string RecoveryFolder() {
+std::string RecoveryFolder(std::string* refusal) {
+    if (refusal)
+        refusal->clear();
     std::string folder = Override();
     if (folder.empty()) {
         const char* state = std::getenv("XDG_STATE_HOME");
@@ -84,6 +86,20 @@ std::string RecoveryFolder() {
         folder.pop_back();
     if (!MakeFolders(folder))
         return std::string();
+    auto refuse = [&](const std::string& why) {
+        if (refusal)
+            *refusal = folder + " " + why;
+        return std::string();
+    };
+    struct stat st {};
+    if (stat(folder.c_str(), &st) != 0)
+        return std::string();
+    if (st.st_uid != geteuid())
+        return refuse("belongs to another user");
+    if ((st.st_mode & 077) != 0 && chmod(folder.c_str(), 0700) == 0)
+        stat(folder.c_str(), &st);
+    if ((st.st_mode & 022) != 0)
+        return refuse("can be written by other users");
     return folder + "/";
 }
 
@@ -100,6 +116,11 @@ std::unique_ptr<TFileLock> TFileLock::TryTake(const std::string& path, const std
         close(fd);
         return nullptr;
     }
+    // A lock file an earlier version made with other rights is the owner's
+    // alone from now on.
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && (st.st_mode & 077) != 0 && st.st_uid == geteuid())
+        fchmod(fd, 0600);
     if (!contents.empty()) {
         if (ftruncate(fd, 0) == 0) {
             ssize_t ignored = write(fd, contents.data(), contents.size());
@@ -132,18 +153,31 @@ TFileStamp ReadFileStamp(const std::string& path) {
     return s;
 }
 
-std::vector<std::string> ListRecoveryCopies(const std::string& folder) {
+namespace {
+
+std::vector<std::string> ListEndingWith(const std::string& folder, const std::string& suffix) {
     std::vector<std::string> names;
     DIR* dir = opendir(folder.c_str());
     if (!dir)
         return names;
     while (const dirent* e = readdir(dir)) {
         const std::string name = e->d_name;
-        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".qrc") == 0)
+        if (name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
             names.push_back(name);
     }
     closedir(dir);
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> ListRecoveryCopies(const std::string& folder) {
+    return ListEndingWith(folder, ".qrc");
+}
+
+std::vector<std::string> ListRecoveryLocks(const std::string& folder) {
+    return ListEndingWith(folder, ".lock");
 }
 
 bool RemoveFileIfPresent(const std::string& path) {

@@ -40,7 +40,9 @@ std::int64_t FileTimeToUnixNs(const FILETIME& ft) {
 
 void SetRecoveryFolder(const std::string& folder) { Override() = folder; }
 
-std::string RecoveryFolder() {
+std::string RecoveryFolder(std::string* refusal) {
+    if (refusal)
+        refusal->clear();
     std::wstring folder = Wide(Override());
     if (folder.empty()) {
         const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
@@ -63,9 +65,15 @@ TFileLock::~TFileLock() {
 std::unique_ptr<TFileLock> TFileLock::TryTake(const std::string& path, const std::string& contents) {
     HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return nullptr;
+    // A link (reparse point) at the name is opened itself, and refused.
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(h);
+        return nullptr;
+    }
     // The lock covers one byte far past any contents, so other programs can
     // still read what the file says.
     OVERLAPPED at{};
@@ -117,18 +125,33 @@ TFileStamp ReadFileStamp(const std::string& path) {
     return s;
 }
 
-std::vector<std::string> ListRecoveryCopies(const std::string& folder) {
+namespace {
+
+std::vector<std::string> ListEndingWith(const std::string& folder, const std::string& suffix) {
     std::vector<std::string> names;
     WIN32_FIND_DATAW data;
-    HANDLE find = FindFirstFileW(Wide(folder + "*.qrc").c_str(), &data);
+    HANDLE find = FindFirstFileW(Wide(folder + "*" + suffix).c_str(), &data);
     if (find == INVALID_HANDLE_VALUE)
         return names;
     do {
-        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            names.push_back(Narrow(data.cFileName));
+        const std::string name = Narrow(data.cFileName);
+        // The pattern also matches short (8.3) names: look at the long one.
+        if (!(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            names.push_back(name);
     } while (FindNextFileW(find, &data));
     FindClose(find);
     return names;
+}
+
+} // namespace
+
+std::vector<std::string> ListRecoveryCopies(const std::string& folder) {
+    return ListEndingWith(folder, ".qrc");
+}
+
+std::vector<std::string> ListRecoveryLocks(const std::string& folder) {
+    return ListEndingWith(folder, ".lock");
 }
 
 bool RemoveFileIfPresent(const std::string& path) {

@@ -16,6 +16,24 @@
 // "File too large", ...).
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error);
 
+// The program's own files (recovery copies): written the same way, but
+// readable by the owner only (0600 where the system has modes) and never
+// through a link: whatever has the name, a symbolic link included, is
+// replaced by the new file.
+bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::string& error);
+
+// The new file of a safe write has no name until it is complete where the
+// system allows it (Linux: O_TMPFILE), so that a crash in the middle of a
+// save leaves nothing behind; elsewhere it is a hidden file beside the
+// target, and each save removes the ones that an ended process of this
+// program left in its folder. Tests switch the unnamed files off to try the
+// named ones.
+void UseUnnamedTempFiles(bool on);
+
+// Whether a process of this id may be running (true when that cannot be
+// told): the program's temporary and lock files name their process.
+bool ProcessMayRun(long long pid);
+
 // Why a read failed.
 enum class TReadFailure {
     None,

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,121 @@ int WriteAll(int fd, std::string_view bytes) {
         left -= static_cast<std::size_t>(n);
     }
     return 0;
+}
+
+bool& UnnamedTempFiles() {
+    static bool on = true;
+    return on;
+}
+
+// The parts of a temporary name "<stem><n>", where the stem is
+// "<folder>/.<name>.save-<pid>-".
+std::string TempStem(const std::string& folder, const std::string& base) {
+    return folder + "/." + base.substr(0, 100) + ".save-" + std::to_string(getpid()) + "-";
+}
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && s.size() < 20 && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Removes the temporary files that a save of this program left in `folder`
+// when its process ended in the middle (named ".<name>.save-<pid>-<n>",
+// regular, ours, with one name, and no process of that id running). Old
+// contents kept after a failure (".save-<pid>-backup-<n>") are never touched,
+// nor is anything else.
+void RemoveStaleTemps(const std::string& folder) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* e = readdir(dir)) {
+        const std::string name = e->d_name;
+        const std::size_t mark = name.rfind(".save-");
+        if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark == 0)
+            continue;
+        const std::string rest = name.substr(mark + 6);
+        const std::size_t dash = rest.find('-');
+        if (dash == std::string::npos || !AllDigits(rest.substr(0, dash)) || !AllDigits(rest.substr(dash + 1)))
+            continue;
+        const long long pid = std::strtoll(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid == getpid() || ProcessMayRun(pid))
+            continue; // its file may be in use
+        const std::string path = folder + "/" + name;
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            st.st_nlink == 1)
+            unlink(path.c_str());
+    }
+    closedir(dir);
+}
+
+// A file being written before it takes its name: unnamed (O_TMPFILE) where
+// the system has them, so that a crash in the middle leaves nothing behind,
+// else named "<stem><n>".
+struct TNewFile {
+    int fd = -1;
+    std::string name; // empty while the file has no name
+};
+
+// Opens the new file in `folder` with `mode`: 0 or the error number.
+int OpenNewFile(const std::string& folder, const std::string& stem, mode_t mode, TNewFile& file) {
+#ifdef O_TMPFILE
+    if (UnnamedTempFiles() && access("/proc/self/fd", X_OK) == 0) {
+        file.fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (file.fd >= 0)
+            return 0;
+        // Not every file system has unnamed files: fall back to a named one.
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
+            return errno;
+    }
+#endif
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        file.name = stem + std::to_string(attempt);
+        file.fd = open(file.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (file.fd >= 0 || errno != EEXIST)
+            break;
+    }
+    if (file.fd < 0) {
+        file.name.clear();
+        return errno;
+    }
+    return 0;
+}
+
+// Gives an unnamed file a temporary name (it must still be open): 0 or the
+// error number.
+int NameNewFile(const std::string& stem, TNewFile& file) {
+    if (!file.name.empty())
+        return 0;
+    const std::string self = "/proc/self/fd/" + std::to_string(file.fd);
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = stem + std::to_string(attempt);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            file.name = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+// Writes `bytes` into the new file, flushes it, closes it and renames it over
+// `target`; on failure nothing of it is left. 0 or the error number.
+int FinishNewFile(TNewFile& file, const std::string& stem, std::string_view bytes,
+                  const std::string& target) {
+    int failure = WriteAll(file.fd, bytes);
+    if (failure == 0 && fsync(file.fd) != 0)
+        failure = errno;
+    if (failure == 0)
+        failure = NameNewFile(stem, file);
+    if (close(file.fd) != 0 && failure == 0)
+        failure = errno;
+    file.fd = -1;
+    if (failure == 0 && rename(file.name.c_str(), target.c_str()) != 0)
+        failure = errno;
+    if (failure != 0 && !file.name.empty())
+        unlink(file.name.c_str());
+    return failure;
 }
 
 // Puts `bytes` into the existing file `path` itself, flushed to the disk:
@@ -152,65 +268,79 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     }
 
     // A short stem keeps the temporary name within the system's name limit.
-    const std::string stem =
-        folder + "/." + base.substr(0, 100) + ".save-" + std::to_string(getpid()) + "-";
+    const std::string stem = TempStem(folder, base);
+    RemoveStaleTemps(folder);
     if (exists && old.st_nlink > 1)
         return WriteLinkedFile(target, stem, bytes, error);
 
-    std::string temp;
-    int fd = -1;
-    for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temp = stem + std::to_string(attempt);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            break;
-    }
-    if (fd < 0) {
-        error = Reason(errno);
+    TNewFile file;
+    int failure = OpenNewFile(folder, stem, 0666, file);
+    if (failure != 0) {
+        error = Reason(failure);
         return false;
     }
-
-    int failure = 0;
     if (exists) {
         // Owner and group can only be kept where the system allows it; the
         // permission bits always are.
         if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+            if (fchown(file.fd, old.st_uid, old.st_gid) != 0) {
                 // Not fatal: the file is then owned by whoever saves it.
             }
         }
-        if (fchmod(fd, old.st_mode & 07777) != 0)
+        if (fchmod(file.fd, old.st_mode & 07777) != 0) {
             failure = errno;
-    }
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (failure == 0 && left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failure = errno;
-        } else if (n == 0) {
-            failure = EIO;
-        } else {
-            p += n;
-            left -= static_cast<std::size_t>(n);
+            close(file.fd);
+            if (!file.name.empty())
+                unlink(file.name.c_str());
+            error = Reason(failure);
+            return false;
         }
     }
-    if (failure == 0 && fsync(fd) != 0)
-        failure = errno;
-    if (close(fd) != 0 && failure == 0)
-        failure = errno;
-    if (failure == 0 && rename(temp.c_str(), target.c_str()) != 0)
-        failure = errno;
+    failure = FinishNewFile(file, stem, bytes, target);
     if (failure != 0) {
-        unlink(temp.c_str());
         error = Reason(failure);
         return false;
     }
     SyncFolder(folder);
     error.clear();
     return true;
+}
+
+bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
+    const std::size_t cut = path.rfind('/');
+    const std::string folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
+    const std::string base = cut == std::string::npos ? path : path.substr(cut + 1);
+    const std::string stem = TempStem(folder, base);
+    RemoveStaleTemps(folder);
+    TNewFile file;
+    int failure = OpenNewFile(folder, stem, 0600, file);
+    // Whatever the umask, and whatever stood at the name before: only the
+    // owner reads the program's own files.
+    if (failure == 0 && fchmod(file.fd, 0600) != 0) {
+        failure = errno;
+        close(file.fd);
+        if (!file.name.empty())
+            unlink(file.name.c_str());
+    } else if (failure == 0) {
+        // The rename replaces whatever has the name, a link included; nothing
+        // is ever written through it.
+        failure = FinishNewFile(file, stem, bytes, path);
+    }
+    if (failure != 0) {
+        error = Reason(failure);
+        return false;
+    }
+    SyncFolder(folder);
+    error.clear();
+    return true;
+}
+
+void UseUnnamedTempFiles(bool on) { UnnamedTempFiles() = on; }
+
+bool ProcessMayRun(long long pid) {
+    if (pid <= 0 || pid > INT_MAX)
+        return false;
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <cwchar>
 
 #include <windows.h>
 
@@ -63,6 +64,63 @@ DWORD WriteNewFile(const std::wstring& path, std::string_view bytes) {
         failure = GetLastError();
     if (failure != 0)
         DeleteFileW(path.c_str());
+    return failure;
+}
+
+constexpr const wchar_t* kTempMark = L".qsave-";
+
+// The stem of the temporary names beside `base` in `folder`:
+// "<folder>~<name>.qsave-<pid>."; a name is the stem, a number and ".tmp".
+std::wstring TempStem(const std::wstring& folder, const std::wstring& base) {
+    // A short stem keeps the temporary names within the system's name limit.
+    return folder + L"~" + base.substr(0, 100) + kTempMark + std::to_wstring(GetCurrentProcessId()) + L".";
+}
+
+bool AllDigits(const std::wstring& s) {
+    return !s.empty() && s.size() < 11 && s.find_first_not_of(L"0123456789") == std::wstring::npos;
+}
+
+
+// Removes the temporary files that a save of this program left in `folder`
+// when its process ended in the middle ("~<name>.qsave-<pid>.<n>.tmp", a plain
+// file, no process of that id running). Old contents kept after a failure
+// ("backup-<n>.tmp") and every other file stay.
+void RemoveStaleTemps(const std::wstring& folder) {
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileW((folder + L"~*.tmp").c_str(), &data);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
+            continue;
+        std::wstring name = data.cFileName;
+        // The pattern may also match by the short (8.3) name: look at the long one.
+        if (name.size() < 5 || name.compare(name.size() - 4, 4, L".tmp") != 0)
+            continue;
+        name.resize(name.size() - 4);
+        const std::size_t last = name.rfind(L'.');
+        if (last == std::wstring::npos || last == 0 || !AllDigits(name.substr(last + 1)))
+            continue;
+        const std::size_t mark = name.rfind(kTempMark, last - 1);
+        const std::size_t from = mark == std::wstring::npos ? 0 : mark + std::wcslen(kTempMark);
+        if (mark == std::wstring::npos || mark == 0 || from > last || !AllDigits(name.substr(from, last - from)))
+            continue;
+        const unsigned long long pid = std::wcstoull(name.substr(from, last - from).c_str(), nullptr, 10);
+        if (pid == GetCurrentProcessId() || ProcessMayRun(static_cast<long long>(pid)))
+            continue;
+        DeleteFileW((folder + data.cFileName).c_str());
+    } while (FindNextFileW(find, &data));
+    FindClose(find);
+}
+
+// Writes `bytes` to a new temporary file "<stem><n>.tmp": 0 or the system's
+// error code; `temp` gets its name.
+DWORD WriteTempFile(const std::wstring& stem, std::string_view bytes, std::wstring& temp) {
+    DWORD failure = ERROR_FILE_EXISTS;
+    for (unsigned attempt = 0; attempt < 100 && failure == ERROR_FILE_EXISTS; ++attempt) {
+        temp = stem + std::to_wstring(attempt) + L".tmp";
+        failure = WriteNewFile(temp, bytes);
+    }
     return failure;
 }
 
@@ -158,18 +216,13 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
 
-    // A short stem keeps the temporary names within the system's name limit.
-    const std::wstring stem = folder + L"~" + base.substr(0, 100) + L"." +
-                              std::to_wstring(GetCurrentProcessId()) + L".";
+    const std::wstring stem = TempStem(folder, base);
+    RemoveStaleTemps(folder);
     if (exists && LinkCount(target) > 1)
         return WriteLinkedFile(path, target, stem, bytes, error);
 
     std::wstring temp;
-    DWORD failure = ERROR_FILE_EXISTS;
-    for (unsigned attempt = 0; attempt < 100 && failure == ERROR_FILE_EXISTS; ++attempt) {
-        temp = stem + std::to_wstring(attempt) + L".tmp";
-        failure = WriteNewFile(temp, bytes);
-    }
+    DWORD failure = WriteTempFile(stem, bytes, temp);
     if (failure != 0) {
         error = SystemMessage(failure);
         return false;
@@ -186,6 +239,44 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     }
     error.clear();
     return true;
+}
+
+bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
+    const std::wstring target = Wide(path);
+    const std::size_t cut = target.find_last_of(L"\\/:");
+    const std::wstring folder = cut == std::wstring::npos ? std::wstring() : target.substr(0, cut + 1);
+    const std::wstring base = cut == std::wstring::npos ? target : target.substr(cut + 1);
+    const std::wstring stem = TempStem(folder, base);
+    RemoveStaleTemps(folder);
+    std::wstring temp;
+    DWORD failure = WriteTempFile(stem, bytes, temp);
+    // A move over the name replaces whatever has it, a symbolic link
+    // included, and never writes through it; the file takes the rights of
+    // its folder (the user's own local application data).
+    if (failure == 0 &&
+        !MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        failure = GetLastError();
+        DeleteFileW(temp.c_str());
+    }
+    if (failure != 0) {
+        error = SystemMessage(failure);
+        return false;
+    }
+    error.clear();
+    return true;
+}
+
+void UseUnnamedTempFiles(bool) {}
+
+bool ProcessMayRun(long long pid) {
+    if (pid <= 0 || pid > 0xFFFFFFFFll)
+        return false;
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,

@@ -3,3 +3,11 @@
 // Settings of the window system the program asks for before its first
 // window exists (call it before the GUI library starts).
 void PrepareWindowSystem();
+
+// Calls `prepare` on the main loop soon after the system tells the program
+// to stop at once, then ends the program as that signal would have
+// (SIGTERM, SIGHUP or SIGINT: a logout, a closed terminal, kill). The signal
+// handler itself only notes the signal, through the GUI library's own pipe;
+// `prepare` runs between two events, never inside the handler. Nothing on
+// Windows, where the session's end comes as an event of the application.
+void WhenToldToStop(void (*prepare)());

@@ -1,6 +1,27 @@
 #include "platform/WindowSystem.h"
 
+#include <csignal>
 #include <cstdlib>
+
+#include <unistd.h>
+
+#include <wx/app.h>
+
+namespace {
+
+void (*g_prepare)() = nullptr;
+
+// Runs on the main loop (wxWidgets calls it from its event loop, not from
+// the signal handler).
+void Stop(int signal)
+{
+    if (g_prepare) g_prepare();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    _exit(128 + signal);
+}
+
+} // namespace
 
 void PrepareWindowSystem()
 {
@@ -15,4 +36,12 @@ void PrepareWindowSystem()
     // software renderer and a tenth of a second at start.
     // A setting the user made in the environment is kept in both cases.
     setenv("GDK_GL", "disable", 0);
+}
+
+void WhenToldToStop(void (*prepare)())
+{
+    g_prepare = prepare;
+    wxAppConsole* app = wxAppConsole::GetInstance();
+    if (!app) return;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) app->SetSignalHandler(signal, &Stop);
 }

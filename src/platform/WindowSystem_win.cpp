@@ -4,3 +4,8 @@ void PrepareWindowSystem()
 {
     // Nothing to set on Windows.
 }
+
+void WhenToldToStop(void (*)())
+{
+    // The session's end comes as wxEVT_QUERY_END_SESSION and wxEVT_END_SESSION.
+}

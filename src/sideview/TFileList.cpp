@@ -8,6 +8,7 @@
 #include <wx/imaglist.h>
 #include <wx/log.h>
 
+#include "app/WxText.h"
 #include "convert/AsciiCase.h"
 #include "platform/FolderWatch.h"
 #include "platform/Paths.h"
@@ -19,8 +20,6 @@ namespace {
 const char* const kKindPictures[] = {"file-document", "file-stylesheet", "file-script",
                                      "file-image",    "file-text",       "file-other"};
 const char* const kKindNames[] = {"Web Page", "Style Sheet", "Script", "Image", "Text Document", "File"};
-
-wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
 
 std::string WithSeparator(std::string folder)
 {
@@ -181,7 +180,7 @@ void TFileList::Fill()
         if (detail_) {
             SetItem(item, 1, wxFileName::GetHumanReadableSize(e.size, "0 B", 1, wxSIZE_CONV_TRADITIONAL));
             SetItem(item, 2, kKindNames[e.kind]);
-            if (e.modified.IsValid()) SetItem(item, 3, e.modified.Format("%x %H:%M"));
+            if (e.modified.IsValid()) SetItem(item, 3, Wx(FormatLocalDate("ddddd t", LocalTimeOf(e.modified))));
         }
     }
     Thaw();

@@ -375,6 +375,8 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         wxMessageBox(Wx(problem), "Rename", wxOK | wxICON_ERROR, parent);
         return;
     }
+    // The open document and the recent files follow the file to its new name.
+    frame_.FileRenamed(oldPath, newPath);
     // The list is sorted: read it again once the edit has ended.
     CallAfter([this, newName] {
         filebox->Reread();

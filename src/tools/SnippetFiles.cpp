@@ -14,6 +14,9 @@ TSnippetLines ReadSnippetLines(std::string_view bytes)
     result.format = decoded.format;
 
     const std::string& text = decoded.text;
+    const std::size_t firstBreak = text.find_first_of("\r\n");
+    if (firstBreak != std::string::npos)
+        result.lineBreak = text.compare(firstBreak, 2, "\r\n") == 0 ? "\r\n" : text.substr(firstBreak, 1);
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t cr = text.find('\r', start);
@@ -25,15 +28,17 @@ TSnippetLines ReadSnippetLines(std::string_view bytes)
         start = cr + 1;
         if (start < text.size() && text[start] == '\n') ++start;
     }
+    result.text = text;
     return result;
 }
 
-std::string WriteSnippetLines(const std::vector<std::string>& lines, const TDocumentFormat& format)
+std::string WriteSnippetLines(const std::vector<std::string>& lines, const TDocumentFormat& format,
+                              const std::string& lineBreak)
 {
     std::string text;
     for (const std::string& line : lines) {
         text += line;
-        text += "\r\n";
+        text += lineBreak;
     }
     return EncodeDocument(text, format).bytes;
 }

@@ -20,6 +20,8 @@ std::string QuickScriptFile(int n);
 struct TSnippetLines {
     std::vector<std::string> lines;
     TDocumentFormat format;
+    std::string text;             // the decoded text the lines come from
+    std::string lineBreak = "\r\n"; // the file's first line break (CR LF, LF or CR)
 };
 
 // Reads a snippet file's bytes. A line ends at a CR; an LF right after it is
@@ -30,9 +32,10 @@ struct TSnippetLines {
 // decoded like a document: UTF-8 when valid, else Windows-1252.
 TSnippetLines ReadSnippetLines(std::string_view bytes);
 
-// The bytes of a snippet file: every line followed by CR LF, encoded in
-// `format` (UTF-8 when a line holds a character the encoding lacks).
-std::string WriteSnippetLines(const std::vector<std::string>& lines, const TDocumentFormat& format);
+// The bytes of a snippet file: every line followed by `lineBreak`, encoded
+// in `format` (UTF-8 when a line holds a character the encoding lacks).
+std::string WriteSnippetLines(const std::vector<std::string>& lines, const TDocumentFormat& format,
+                              const std::string& lineBreak = "\r\n");
 
 // The ten entries a new tag list starts with.
 const std::vector<std::string>& DefaultTagList();

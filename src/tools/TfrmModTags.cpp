@@ -74,7 +74,9 @@ void TfrmModTags::FormCreate()
     if (wxFileName::FileExists(Wx(path_)) && ReadFileBytes(path_, bytes, error)) {
         const TSnippetLines read = ReadSnippetLines(bytes);
         format_ = read.format;
-        memoTags->ChangeValue(Wx(JoinLines(read.lines)));
+        lineBreak_ = read.lineBreak;
+        // Every line break of the file is a line of the editor, whichever it is.
+        memoTags->ChangeValue(Wx(JoinLines(LinesOfText(read.text))));
     }
     ShowLineCount();
 }
@@ -88,7 +90,7 @@ bool TfrmModTags::btnSaveClick()
 {
     const std::vector<std::string> lines = LinesOfText(Utf8(memoTags->GetValue()));
     std::string error;
-    if (!WriteFileSafely(path_, WriteSnippetLines(lines, format_), error)) {
+    if (!WriteFileSafely(path_, WriteSnippetLines(lines, format_, lineBreak_), error)) {
         wxMessageBox(Wx("Cannot write " + path_ + ": " + error), "Error", wxOK | wxICON_ERROR, this);
         return false;
     }

@@ -32,4 +32,5 @@ private:
 
     std::string path_;
     TDocumentFormat format_;
+    std::string lineBreak_ = "\r\n"; // written back as the file had it
 };

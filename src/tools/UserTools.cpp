@@ -73,3 +73,17 @@ std::vector<std::string> SplitCommandLine(std::string_view line)
     if (inWord) words.push_back(std::move(word));
     return words;
 }
+
+std::string ProgramCommandLine(std::string_view path)
+{
+    if (path.find_first_of(" \t") == std::string_view::npos) return std::string(path);
+    // Quoted so that SplitCommandLine gives the path back as one word.
+    std::string line = "\"";
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const char c = path[i];
+        const bool beforeSpecial = i + 1 == path.size() || path[i + 1] == '"' || path[i + 1] == '\\';
+        if (c == '"' || (c == '\\' && beforeSpecial)) line += '\\';
+        line += c;
+    }
+    return line + "\"";
+}

@@ -48,3 +48,7 @@ TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_vie
 // literal, any other backslash stays, as it does outside quotes. A line of
 // blanks gives no words.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// A chosen program as a command line: quoted when it holds a blank or a tab,
+// so that the whole path stays the program (SplitCommandLine gives it back).
+std::string ProgramCommandLine(std::string_view path);

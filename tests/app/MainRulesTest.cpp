@@ -267,3 +267,82 @@ TEST(DatePattern, ClockChangesOnTheSecondOnlyWhenItShowsSeconds)
     EXPECT_EQ(MillisecondsToNextClockChange(at - 29250, false), 60000); // on the minute: the next one
     EXPECT_EQ(MillisecondsToNextClockChange(-1, true), 1);
 }
+
+// The C library's time formats of three locales (as glibc gives them) in the
+// program's patterns: C keeps the program's own defaults.
+TEST(DatePattern, LocaleFromTheSystemsTimeFormats)
+{
+    struct Case {
+        const char* name;
+        TStrftimeLocale system;
+        const char* shortDate;
+        const char* longDate;
+        const char* shortTime;
+        const char* dateSeparator;
+        const char* clock; // "ddddd t" on 3 January 2027, 09:05:04
+        const char* stamp; // "mmm-dd-yy t"
+    };
+    TStrftimeLocale c;
+    c.longDate = DateOnlyFormat("%a %b %e %H:%M:%S %Y");
+    TStrftimeLocale de;
+    de.shortDate = "%d.%m.%Y";
+    de.longDate = DateOnlyFormat("%a %d %b %Y %T %Z");
+    de.time = "%T";
+    de.shortMonths[0] = "Jan";
+    de.longMonths[0] = "Januar";
+    de.longDays[0] = "Sonntag";
+    TStrftimeLocale gb;
+    gb.shortDate = "%d/%m/%y";
+    gb.longDate = DateOnlyFormat("%a %d %b %Y %T %Z");
+    gb.time = "%T";
+    const Case cases[] = {
+        {"C", c, "mm/dd/yy", "dddd mmm dd yyyy", "hh:nn", "/", "01/03/27 09:05", "Jan-03-27 09:05"},
+        {"de_DE", de, "dd.mm.yyyy", "dddd dd mmm yyyy", "hh:nn", ".", "03.01.2027 09:05", "Jan-03-27 09:05"},
+        {"en_GB", gb, "dd/mm/yy", "dddd dd mmm yyyy", "hh:nn", "/", "03/01/27 09:05", "Jan-03-27 09:05"},
+    };
+    TDateTime t;
+    t.year = 2027;
+    t.month = 1;
+    t.day = 3;
+    t.hour = 9;
+    t.minute = 5;
+    t.second = 4;
+    t.weekday = 0;
+    for (const Case& k : cases) {
+        const TDateLocale loc = DateLocaleFromStrftime(k.system);
+        EXPECT_EQ(loc.shortDate, k.shortDate) << k.name;
+        EXPECT_EQ(loc.longDate, k.longDate) << k.name;
+        EXPECT_EQ(loc.shortTime, k.shortTime) << k.name;
+        EXPECT_EQ(loc.dateSeparator, k.dateSeparator) << k.name;
+        EXPECT_EQ(loc.timeSeparator, ":") << k.name;
+        EXPECT_EQ(FormatDatePattern("ddddd t", t, loc), k.clock) << k.name;
+        EXPECT_EQ(FormatDatePattern("mmm-dd-yy t", t, loc), k.stamp) << k.name;
+    }
+    EXPECT_EQ(FormatDatePattern("dddddd", t, DateLocaleFromStrftime(de)), "Sonntag 03 Jan 2027");
+    // The C locale's texts are the program's own defaults.
+    const TDateLocale ours;
+    const TDateLocale fromC = DateLocaleFromStrftime(c);
+    EXPECT_EQ(FormatDatePattern("ddddd t", t, fromC), FormatDatePattern("mm/dd/yy hh:nn", t, ours));
+    EXPECT_EQ(fromC.longMonths, ours.longMonths);
+}
+
+TEST(DatePattern, StrftimeConversionsAndTheDatePartOfADateTime)
+{
+    struct Case {
+        const char* format;
+        const char* pattern;
+    } cases[] = {
+        {"%d.%m.%Y", "dd.mm.yyyy"}, {"%-d. %B %Y", "dd. mmmm yyyy"}, {"%Y-%m-%d", "yyyy-mm-dd"},
+        {"%D %R", "mm/dd/yy hh:nn"}, {"%F %T", "yyyy-mm-dd hh:nn:ss"}, {"%I:%M %p", "hh:nn "},
+        {"100%%", "100%"}, {"%Q", "%Q"}, {"%", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DatePatternFromStrftime(c.format), c.pattern) << c.format;
+    struct DateOnly {
+        const char* dateTime;
+        const char* date;
+    } dates[] = {
+        {"%a %b %e %H:%M:%S %Y", "%a %b %e %Y"}, {"%a %d %b %Y %T %Z", "%a %d %b %Y"},
+        {"%A, %d. %B %Y %H.%M.%S", "%A, %d. %B %Y"}, {"%T", ""}, {"%x", "%x"},
+    };
+    for (const DateOnly& d : dates) EXPECT_EQ(DateOnlyFormat(d.dateTime), d.date) << d.dateTime;
+}

@@ -14,6 +14,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -32,6 +33,7 @@
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
 #include "platform/DefaultEditor.h"
+#include "tools/UserTools.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -178,17 +180,27 @@ protected:
         savedData_ = {data != nullptr, data ? data : ""};
         xdgData_ = InRoot("xdg-data");
         wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(xdgData_));
+        // A system data folder of the test's own in front of the system's
+        // (GTK finds its icons and file types there), where a test may put
+        // the package's entry.
+        const char* dirs = std::getenv("XDG_DATA_DIRS");
+        savedDirs_ = {dirs != nullptr, dirs ? dirs : ""};
+        const std::string system = dirs && *dirs ? dirs : "/usr/local/share/:/usr/share/";
+        wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(InRoot("xdg-system") + ":" + system));
     }
     void TearDown() override
     {
         if (savedData_.first) wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(savedData_.second));
         else wxUnsetEnv("XDG_DATA_HOME");
+        if (savedDirs_.first) wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(savedDirs_.second));
+        else wxUnsetEnv("XDG_DATA_DIRS");
         TWindowTest::TearDown();
     }
     std::string Script(int n) const { return JoinPath(dataDir_, "qh" + std::to_string(n) + ".htx"); }
     std::string MimeApps() const { return configDir_ + "/mimeapps.list"; }
 
     std::string xdgData_;
+    std::pair<bool, std::string> savedDirs_;
     std::pair<bool, std::string> savedData_;
 };
 
@@ -494,6 +506,7 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
                   }));
     EXPECT_EQ(EditCommandInRegistry(), other);
 #else
+    ASSERT_EQ(SystemDesktopEntryPath(), "") << "the package's desktop entry is installed on this machine";
     WriteFile(MimeApps(), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                           "[Added Associations]\ntext/html=firefox.desktop;\n");
     TfrmMain* f = StartMain();
@@ -514,7 +527,8 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
     EXPECT_EQ(ReadFile(MimeApps()), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                                     "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;\n");
     const std::string entry = ReadFile(xdgData_ + "/applications/quillet.desktop");
-    EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=text/html;application/xhtml+xml;text/plain;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nIcon=quillet\n"), std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"" + program + "\" %f\n"), std::string::npos) << entry;
 #endif
 
@@ -528,6 +542,7 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
 #else
     EXPECT_EQ(ReadFile(MimeApps()), "[Default Applications]\ntext/html=firefox.desktop\n\n"
                                     "[Added Associations]\ntext/html=firefox.desktop;\n");
+    EXPECT_FALSE(wxFileExists(Wx(xdgData_ + "/applications/quillet.desktop"))) << "the entry it wrote goes";
 #endif
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([](TfrmOptions* d) {
                       EXPECT_FALSE(d->chkDefaultEditor->GetValue());
@@ -553,6 +568,28 @@ TEST_F(TOptionsWindow, DefaultEditorBoxBothWays)
     EXPECT_EQ(EditCommandInRegistry(), other);
 #endif
 }
+
+#ifndef _WIN32
+// With the package's desktop entry installed the box writes only the
+// association, and unticking leaves no trace: no entry, no empty group.
+TEST_F(TOptionsWindow, DefaultEditorBoxWithThePackagesEntry)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(Wx(InRoot("xdg-system/applications")), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    WriteFile(InRoot("xdg-system/applications/quillet.desktop"), "[Desktop Entry]\nName=Quillet\nExec=quillet %f\n");
+    TfrmMain* f = StartMain();
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
+                          EXPECT_EQ(d->chkDefaultEditor->GetValue(), !on);
+                          d->chkDefaultEditor->SetValue(on);
+                          return PressOk(d);
+                      }));
+        EXPECT_FALSE(wxFileExists(Wx(xdgData_ + "/applications/quillet.desktop")));
+        if (on) EXPECT_EQ(ReadFile(MimeApps()), "[Added Associations]\ntext/html=quillet.desktop;\n");
+        else EXPECT_FALSE(wxFileExists(Wx(MimeApps())));
+    }
+}
+#endif
 
 TEST_F(TOptionsWindow, SyntaxSampleUsesTheEditorsFaceAndSize)
 {
@@ -624,6 +661,40 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
                       return wxID_OK;
                   }));
     EXPECT_EQ(Stored("deftool1"), InRoot("tool"));
+}
+
+// A program chosen from a folder with a blank is stored quoted, so that it
+// starts as one program; the dialog starts at the quoted path, unquoted.
+TEST_F(TOptionsWindow, BrowsedProgramWithABlankIsQuoted)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(Wx(InRoot("my tools"))));
+    const std::string tool = InRoot("my tools/tool");
+    WriteFile(tool, "#!/bin/sh\n");
+    TfrmMain* f = StartMain();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        wxTEST_DIALOG(f->RunCommand(cmdToolsOptions),
+                      Options([&](TfrmOptions* d) {
+                          wxCommandEvent click(wxEVT_BUTTON, d->BrowseUser[0]->GetId());
+                          click.SetEventObject(d->BrowseUser[0]);
+                          d->BrowseUser[0]->GetEventHandler()->ProcessEvent(click);
+                          EXPECT_EQ(Utf8(d->txtUserTool[0]->GetValue()), "\"" + tool + "\"");
+                          return PressOk(d);
+                      }),
+                      TAnswer<wxFileDialog>([&](wxFileDialog* d) {
+                          if (round == 1) {
+                              for (int i = 0; i < 400 && Utf8(d->GetPath()) != tool; ++i) {
+                                  wxTheApp->Yield(true);
+                                  wxMilliSleep(5);
+                              }
+                              EXPECT_EQ(Utf8(d->GetPath()), tool);
+                          }
+                          SetPathNow(d, tool);
+                          return wxID_OK;
+                      }));
+    }
+    EXPECT_EQ(Stored("mapedit"), "\"" + tool + "\"");
+    EXPECT_EQ(SplitCommandLine(Stored("mapedit")), std::vector<std::string>{tool});
 }
 
 TEST_F(TOptionsWindow, EditScriptsOpensOnTheScriptsPage)

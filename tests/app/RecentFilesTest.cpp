@@ -92,3 +92,15 @@ TEST(RecentFiles, MissingFileTexts) {
     EXPECT_EQ(RecentFileMissingLog("c:\\gone.html"),
               "LoadMRUFile: failed to open c:\\gone.html from MRU list");
 }
+
+TEST(RecentFiles, ARenamedFileKeepsItsPlaceUnderItsNewName) {
+    const TRecentList stored = {"/w/a.html", "/w/b.html", "", "/w/a.html"};
+    EXPECT_EQ(RenameRecentFile(stored, "/w/a.html", "/w/c.html", true),
+              (TRecentList{"/w/c.html", "/w/b.html", "", "/w/c.html"}));
+    EXPECT_EQ(RenameRecentFile(stored, "/w/A.html", "/w/c.html", true), stored);
+    EXPECT_EQ(RenameRecentFile(stored, "", "/w/c.html", true), stored);
+    // Where names are not case-sensitive the entry is found in any case and
+    // stored in lower case.
+    EXPECT_EQ(RenameRecentFile({"c:\\w\\a.html", "", "", ""}, "C:\\W\\A.HTML", "C:\\W\\New.html", false),
+              (TRecentList{"c:\\w\\new.html", "", "", ""}));
+}

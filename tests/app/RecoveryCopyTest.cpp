@@ -29,6 +29,15 @@ const CopyCase kCopies[] = {
     {"cp1252_cr", Make("C:\\web\\old.html", TDocumentEncoding::Windows1252, false, "\r",
                        "caf\xC3\xA9\rend")},
     {"untitled_empty", Make("", TDocumentEncoding::Windows1252, false, "\r\n", "")},
+    {"file_stamp", [] {
+         TRecoveryCopy c = Make("/home/u/t.html", TDocumentEncoding::Utf8, false, "\n", "t\n");
+         c.fileStamp.exists = true;
+         c.fileStamp.size = 123456789012ull;
+         c.fileStamp.modifiedNs = -1500000000; // a file dated before 1970
+         c.fileStamp.device = 18446744073709551615ull;
+         c.fileStamp.inode = 9876543210ull;
+         return c;
+     }()},
     {"follows_declaration", [] {
          TRecoveryCopy c = Make("/p.html", TDocumentEncoding::Windows1252, false, "\r\n", "<p>\r\n");
          c.format.byDeclaration = true;
@@ -52,6 +61,11 @@ TEST_P(RecoveryRoundTrip, GivesBackExactlyWhatWasWritten) {
     EXPECT_EQ(out.format.byDeclaration, in.format.byDeclaration);
     EXPECT_EQ(out.lineBreak, in.lineBreak);
     EXPECT_EQ(out.savedAt, in.savedAt);
+    EXPECT_EQ(out.fileStamp.exists, in.fileStamp.exists);
+    EXPECT_EQ(out.fileStamp.size, in.fileStamp.size);
+    EXPECT_EQ(out.fileStamp.modifiedNs, in.fileStamp.modifiedNs);
+    EXPECT_EQ(out.fileStamp.device, in.fileStamp.device);
+    EXPECT_EQ(out.fileStamp.inode, in.fileStamp.inode);
     EXPECT_EQ(out.text, in.text);
 }
 
@@ -95,6 +109,41 @@ TEST(RecoveryCopy, TrailingBytesAfterTheEndLineAreDamage) {
     const std::string bytes = WriteRecoveryCopy(kCopies[0].copy) + "x";
     TRecoveryCopy out;
     EXPECT_EQ(ReadRecoveryCopy(bytes, out), TRecoveryReadResult::Damaged);
+}
+
+// A copy with a whole checksum but another "saved" time.
+std::string WithSavedTime(const std::string& saved) {
+    std::string bytes = BeginRecoveryCopy(kCopies[0].copy, kCopies[0].copy.text);
+    const std::size_t at = bytes.find("saved 1798042200\n");
+    bytes.replace(at, 16, "saved " + saved);
+    FinishRecoveryCopy(bytes);
+    return bytes;
+}
+
+TEST(RecoveryCopy, ASavedTimeBeyondAnyRealDateIsDamage) {
+    TRecoveryCopy out;
+    EXPECT_EQ(ReadRecoveryCopy(WithSavedTime("253402300799"), out), TRecoveryReadResult::Ok);
+    EXPECT_EQ(out.savedAt, 253402300799);
+    for (const char* saved : {"253402300800", "9223372036854775807", "9999999999999999999"})
+        EXPECT_EQ(ReadRecoveryCopy(WithSavedTime(saved), out), TRecoveryReadResult::Damaged) << saved;
+}
+
+TEST(RecoveryCopy, ACopyWithoutAStampReadsAsNoKnownFile) {
+    // As earlier versions wrote it: no stamp line between "saved" and the text.
+    std::string bytes = BeginRecoveryCopy(kCopies[0].copy, kCopies[0].copy.text);
+    bytes.erase(bytes.find("stamp 0\n"), 8);
+    FinishRecoveryCopy(bytes);
+    TRecoveryCopy out;
+    out.fileStamp.exists = true;
+    ASSERT_EQ(ReadRecoveryCopy(bytes, out), TRecoveryReadResult::Ok);
+    EXPECT_FALSE(out.fileStamp.exists);
+    EXPECT_EQ(out.text, kCopies[0].copy.text);
+    for (const char* bad : {"stamp 2\n", "stamp 1 1 2 3\n", "stamp 1 1 2 3 4 5\n", "stamp 1 x 2 3 4\n"}) {
+        std::string damaged = BeginRecoveryCopy(kCopies[0].copy, kCopies[0].copy.text);
+        damaged.replace(damaged.find("stamp 0\n"), 8, bad);
+        FinishRecoveryCopy(damaged);
+        EXPECT_EQ(ReadRecoveryCopy(damaged, out), TRecoveryReadResult::Damaged) << bad;
+    }
 }
 
 TFileStamp Stamp(std::uint64_t size, std::int64_t ns, std::uint64_t inode) {

@@ -2,17 +2,28 @@
 // through the real main window.
 #include "WindowFixture.h"
 
+#include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "StrictDialogs.h"
 
 #include "app/RecoveryCopy.h"
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/RecoveryStore.h"
+#include "sideview/TFileList.h"
+#include "sideview/TSideView.h"
 
 namespace {
 
@@ -50,6 +61,22 @@ protected:
             Pump(20);
         }
         return done();
+    }
+
+    // This process's own copy and lock, once it has written them.
+    std::string OwnCopy() const { return Folder() + RecoveryInstanceName() + ".qrc"; }
+    std::string OwnLock() const { return Folder() + RecoveryInstanceName() + ".lock"; }
+
+    // The copy this process wrote, once it has (events run meanwhile).
+    bool WaitForOwnCopy(TRecoveryCopy& copy, int ms = 5000)
+    {
+        return WaitFor([&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok; }, ms);
+    }
+
+    static unsigned ModeOf(const std::string& path)
+    {
+        struct stat st {};
+        return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0xFFFFu;
     }
 
     static void Activate(TfrmMain* f)
@@ -239,6 +266,313 @@ TEST_F(TRecoveryWindow, AFileDeletedFromOutsideKeepsItsTextAsUnsaved)
     EXPECT_EQ(f->Body()->TextUtf8(), "keep me\r\n");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
     NO_DIALOG(Activate(f));
+    // Unsaved work like any other: copied within the usual two seconds,
+    // without a key being typed.
+    TRecoveryCopy copy;
+    ASSERT_TRUE(WaitForOwnCopy(copy, 4000));
+    EXPECT_EQ(copy.path, page);
+    EXPECT_EQ(copy.text, "keep me\r\n");
 }
+
+TEST_F(TRecoveryWindow, AFileWhoseWholeFolderWasDeletedIsCopiedToo)
+{
+    const std::string site = root_ + "/site";
+    wxFileName::Mkdir(site, 0700, wxPATH_MKDIR_FULL);
+    WriteFile(site + "/page.html", "in a folder\r\n");
+    TfrmMain* f = StartMain({site + "/page.html"});
+    ASSERT_TRUE(wxFileName::Rmdir(site, wxPATH_RMDIR_RECURSIVE));
+    std::string note;
+    wxTEST_DIALOG(Activate(f), Box(wxID_OK, &note));
+    EXPECT_EQ(note, "page.html was deleted by another program. Its text stays open in Quillet as unsaved changes.");
+    TRecoveryCopy copy;
+    ASSERT_TRUE(WaitForOwnCopy(copy, 4000));
+    EXPECT_EQ(copy.text, "in a folder\r\n");
+}
+
+// The copy's run loaded page.html; another program rewrote it before this
+// start. The question says so, and the restored text does not silently
+// replace the other program's version.
+TEST_F(TRecoveryWindow, RestoringOverAFileAnotherProgramChangedSaysSoAndSaveAsks)
+{
+    const std::string page = root_ + "/page.html";
+    WriteFile(page, "as loaded\r\n");
+    TRecoveryCopy left = Copy(page, "as loaded, edited\r\n");
+    left.fileStamp = ReadFileStamp(page);
+    WriteFile(page, "the other program's version\r\n");
+    LeaveCopy("4242-1", left);
+    std::string question;
+    wxTEST_DIALOG(StartMain(), Box(wxID_YES, &question));
+    EXPECT_NE(question.find("?\n\npage.html has been changed by another program since then."), std::string::npos)
+        << question;
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "as loaded, edited\r\n");
+    // Coming back to the window does not ask again: the question has told.
+    NO_DIALOG(Activate(frame_));
+    std::string overwrite;
+    wxTEST_DIALOG(frame_->RunCommand(cmdFileSave), Box(wxID_NO, &overwrite));
+    EXPECT_EQ(overwrite, "page.html was changed by another program since Quillet opened it. Overwrite it?");
+    EXPECT_EQ(ReadFile(page), "the other program's version\r\n");
+    EXPECT_TRUE(frame_->Body()->IsModifiedFlag());
+    // The copy of this run still records the file as it was loaded.
+    TRecoveryCopy mine;
+    ASSERT_TRUE(WaitForOwnCopy(mine));
+    EXPECT_EQ(mine.fileStamp.size, left.fileStamp.size);
+    EXPECT_EQ(mine.fileStamp.modifiedNs, left.fileStamp.modifiedNs);
+    wxTEST_DIALOG(frame_->RunCommand(cmdFileSave), Box(wxID_YES));
+    EXPECT_EQ(ReadFile(page), "as loaded, edited\r\n");
+    CloseMain();
+
+    // The same copy left of an unchanged file: the question does not claim a
+    // change and Save asks nothing.
+    WriteFile(page, "as loaded\r\n");
+    left.fileStamp = ReadFileStamp(page);
+    LeaveCopy("4242-2", left);
+    wxTEST_DIALOG(StartMain(), Box(wxID_YES, &question));
+    EXPECT_EQ(question.find("since then"), std::string::npos) << question;
+    NO_DIALOG(frame_->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(page), "as loaded, edited\r\n");
+}
+
+// Started as "Quillet page.html": Restore, then Yes to "Save changes?" for
+// the restored text before the named file opens.
+TEST_F(TRecoveryWindow, YesToSaveChangesAtStartAsksBeforeWritingOverAChangedFile)
+{
+    const std::string page = root_ + "/page.html";
+    WriteFile(page, "as loaded\r\n");
+    TRecoveryCopy left = Copy(page, "restored\r\n");
+    left.fileStamp = ReadFileStamp(page);
+    WriteFile(page, "the other program's version\r\n");
+    LeaveCopy("9-9", left);
+    std::string overwrite;
+    wxTEST_DIALOG(StartMain({page}), Box(wxID_YES), Box(wxID_YES), Box(wxID_NO, &overwrite));
+    EXPECT_EQ(overwrite, "page.html was changed by another program since Quillet opened it. Overwrite it?");
+    EXPECT_EQ(ReadFile(page), "the other program's version\r\n");
+    // Nothing was saved, so the restored text stays in the editor.
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "restored\r\n");
+    EXPECT_TRUE(frame_->Body()->IsModifiedFlag());
+}
+
+// A copy whose "saved" time is beyond any real date (a 19-digit number
+// overflowed the date's arithmetic) is damaged, not from the year 59092342.
+TEST_F(TRecoveryWindow, ACopySavedAtAnImpossibleTimeIsDamaged)
+{
+    TRecoveryCopy c = Copy("", "typed\r\n");
+    std::string bytes = BeginRecoveryCopy(c, c.text);
+    bytes.replace(bytes.find("saved 1798042200"), 16, "saved 9223372036854775807");
+    FinishRecoveryCopy(bytes);
+    wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
+    WriteFile(Folder() + "6-6.qrc", bytes);
+    std::string note;
+    wxTEST_DIALOG(StartMain(), Box(wxID_OK, &note));
+    EXPECT_NE(note.find("6-6.qrc is damaged"), std::string::npos) << note;
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "");
+    EXPECT_EQ(ReadFile(Folder() + "6-6.qrc.damaged"), bytes);
+}
+
+TEST_F(TRecoveryWindow, SavingAfterNoToTheReloadQuestionStillAsks)
+{
+    const std::string page = root_ + "/page.html";
+    WriteFile(page, "first\r\n");
+    TfrmMain* f = StartMain({page});
+    f->Body()->ReplaceSelUtf8("mine ");
+    WriteFile(page, "the other program's edits\r\n");
+    wxTEST_DIALOG(Activate(f), Box(wxID_NO));
+    std::string question;
+    wxTEST_DIALOG(f->RunCommand(cmdFileSave), Box(wxID_NO, &question));
+    EXPECT_EQ(question, "page.html was changed by another program since Quillet opened it. Overwrite it?");
+    EXPECT_EQ(ReadFile(page), "the other program's edits\r\n");
+    // Asked again at each save until one is allowed.
+    wxTEST_DIALOG(f->RunCommand(cmdFileSave), Box(wxID_YES));
+    EXPECT_EQ(ReadFile(page), "mine first\r\n");
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+}
+
+// Renaming the open document in the side view renames it in Quillet.
+TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
+{
+    const std::string site = root_ + "/site";
+    wxFileName::Mkdir(site, 0700, wxPATH_MKDIR_FULL);
+    const std::string before = site + "/index.html", after = site + "/home.html";
+    WriteFile(before, "<p>x</p>\r\n");
+    TfrmMain* f = StartMain({before});
+    f->Show();
+    f->RunCommand(cmdFileSave); // puts it into the recent files
+    {
+        TSettingsStore s;
+        ASSERT_EQ(s.ReadString("MRU List", "1", ""), before);
+    }
+    f->Body()->SetSelStart(0);
+    f->Body()->ReplaceSelUtf8("edited ");
+    TRecoveryCopy copy;
+    ASSERT_TRUE(WaitForOwnCopy(copy, 4000));
+    ASSERT_EQ(copy.path, before);
+
+    TFileList* list = f->SideView()->FileBox();
+    ASSERT_TRUE(WaitFor([&] { return list->SelectName("index.html"); }, 2000));
+    f->SideView()->RenameSelected();
+    Pump(50);
+    wxTextCtrl* edit = list->GetEditControl();
+    ASSERT_NE(edit, nullptr);
+    edit->SetValue("home.html");
+    edit->SetFocus();
+    Pump(20);
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    Pump(100);
+    ASSERT_TRUE(wxFileExists(Wx(after)));
+
+    EXPECT_EQ(f->DocumentPath(), after);
+    EXPECT_EQ(f->GetTitle().utf8_string(), "home.html - Quillet");
+    {
+        TSettingsStore s;
+        EXPECT_EQ(s.ReadString("MRU List", "1", ""), after);
+    }
+    ASSERT_TRUE(WaitFor([&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok &&
+                                     copy.path == after; }, 4000));
+    // The file is the same one under another name: Save asks nothing and
+    // makes no file of the old name again.
+    NO_DIALOG(f->RunCommand(cmdFileSave));
+    EXPECT_EQ(ReadFile(after), "edited <p>x</p>\r\n");
+    EXPECT_FALSE(wxFileExists(Wx(before)));
+}
+
+// The session's end that may be refused asks the save-changes question as
+// Exit does; Cancel refuses it.
+TEST_F(TRecoveryWindow, ASessionEndThatMayBeRefusedAsksAsExitDoes)
+{
+    const std::string page = root_ + "/page.html";
+    WriteFile(page, "text\r\n");
+    TfrmMain* f = StartMain({page});
+    f->Body()->ReplaceSelUtf8("typed ");
+    wxCloseEvent query(wxEVT_QUERY_END_SESSION);
+    query.SetCanVeto(true);
+    std::string question;
+    wxTEST_DIALOG(wxTheApp->ProcessEvent(query), Box(wxID_CANCEL, &question));
+    EXPECT_EQ(question, "Save changes to page.html?");
+    EXPECT_TRUE(query.GetVeto());
+    EXPECT_EQ(f->Body()->TextUtf8(), "typed text\r\n");
+
+    wxCloseEvent again(wxEVT_QUERY_END_SESSION);
+    again.SetCanVeto(true);
+    wxTEST_DIALOG(wxTheApp->ProcessEvent(again), Box(wxID_YES));
+    EXPECT_FALSE(again.GetVeto());
+    EXPECT_EQ(ReadFile(page), "typed text\r\n");
+    Pump();
+    frame_ = nullptr; // closed by the session's end
+}
+
+// The session's end that cannot be refused: the text typed a moment ago is
+// copied at once, and the copy outlives the program for the next start.
+TEST_F(TRecoveryWindow, TheSessionsEndCopiesTheLastTypingAtOnceAndKeepsIt)
+{
+    const std::string page = root_ + "/page.html";
+    WriteFile(page, "text\r\n");
+    TfrmMain* f = StartMain({page});
+    f->Body()->ReplaceSelUtf8("typed just now ");
+    wxCloseEvent end(wxEVT_END_SESSION);
+    end.SetCanVeto(false);
+    NO_DIALOG(wxTheApp->ProcessEvent(end));
+    TRecoveryCopy copy;
+    ASSERT_EQ(ReadRecoveryCopy(ReadFile(OwnCopy()), copy), TRecoveryReadResult::Ok);
+    EXPECT_EQ(copy.text, "typed just now text\r\n");
+    Pump();
+    frame_ = nullptr;
+    EXPECT_EQ(ReadFile(page), "text\r\n");
+    ASSERT_EQ(ReadRecoveryCopy(ReadFile(OwnCopy()), copy), TRecoveryReadResult::Ok) << "the copy was removed";
+}
+
+#ifndef _WIN32
+
+// Copies and locks are the user's alone, in a folder the user owns and
+// nobody else can write.
+TEST_F(TRecoveryWindow, CopiesAndLocksAreTheOwnersAlone)
+{
+    wxFileName::Mkdir(stateDir_ + "/quillet", 0755, wxPATH_MKDIR_FULL);
+    ASSERT_EQ(mkdir(Folder().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(Folder().c_str(), 0777), 0);
+    const mode_t mask = umask(022);
+    TfrmMain* f = StartMain();
+    f->Body()->ReplaceSelUtf8("private");
+    TRecoveryCopy copy;
+    const bool copied = WaitForOwnCopy(copy, 4000);
+    umask(mask);
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(ModeOf(Folder()), 0700u);
+    EXPECT_EQ(ModeOf(OwnCopy()), 0600u);
+    EXPECT_EQ(ModeOf(OwnLock()), 0600u);
+}
+
+TEST_F(TRecoveryWindow, AFolderOfAnotherUserIsNotUsed)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user takes root";
+    wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
+    const std::string folder = Folder().substr(0, Folder().size() - 1);
+    ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    TfrmMain* f = StartMain();
+    f->Body()->ReplaceSelUtf8("x");
+    Pump(2600);
+    f->Body()->ReplaceSelUtf8("y");
+    Pump(2600);
+    EXPECT_TRUE(Copies().empty());
+    const std::string log = ReadFile(dataDir_ + "/err.txt");
+    EXPECT_NE(log.find("Recovery: " + folder + " belongs to another user; unsaved work is not copied in this run"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("Recovery: "), log.rfind("Recovery: ")) << "one line";
+}
+
+TEST_F(TRecoveryWindow, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
+{
+    const std::string victim = root_ + "/victim.html";
+    WriteFile(victim, "not Quillet's\r\n");
+    wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
+    ASSERT_EQ(symlink(victim.c_str(), OwnCopy().c_str()), 0);
+    ASSERT_EQ(symlink(victim.c_str(), OwnLock().c_str()), 0);
+    TfrmMain* f = StartMain();
+    f->Body()->ReplaceSelUtf8("typed");
+    TRecoveryCopy copy;
+    ASSERT_TRUE(WaitForOwnCopy(copy, 4000));
+    EXPECT_EQ(copy.text, "typed");
+    EXPECT_EQ(ReadFile(victim), "not Quillet's\r\n");
+    struct stat st {};
+    ASSERT_EQ(lstat(OwnCopy().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    // The lock too is a file of its own, and held.
+    ASSERT_EQ(lstat(OwnLock().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(TFileLock::TryTake(OwnLock()), nullptr);
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(TRecoveryWindow, LockFilesOfEndedQuilletsGoAtStart)
+{
+    const std::string dead = std::to_string(EndedProcess()), other = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getppid());
+    wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
+    for (const std::string& name : {dead + "-100.lock", other + "-7.lock", running + "-5.lock", std::string("notes.lock")})
+        WriteFile(Folder() + name, "");
+    // A copy waits beside its lock for a start that offers it (Later).
+    LeaveCopy(dead + "-200", Copy("", "later\r\n"));
+    wxTEST_DIALOG(StartMain(), Box(wxID_CANCEL));
+    std::vector<std::string> names;
+    wxDir dir(Wx(Folder()));
+    wxString name;
+    for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name)) names.push_back(Utf8(name));
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {dead + "-200.lock", dead + "-200.qrc", running + "-5.lock", "notes.lock",
+                                         RecoveryInstanceName() + ".lock"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+}
+
+#endif
 
 } // namespace

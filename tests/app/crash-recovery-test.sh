@@ -37,6 +37,25 @@ wait_copies() { # count, seconds
   return 1
 }
 start() { "$quillet" "$@" >>"$work/out.log" 2>&1 & pids+=($!); last=$!; }
+# The modes of the recovery folder and of what is in it, for the record.
+modes() { # case name
+  local f="$XDG_STATE_HOME/quillet/recovery"
+  echo "modes after $1: $(stat -c '%a folder' "$f" 2>/dev/null)$(for x in "$f"/*; do [ -e "$x" ] && printf ', %s %s' "$(stat -c %a "$x")" "${x##*.}"; done)"
+}
+# Waits up to $2 seconds for a message box titled $1 and presses $3 in it.
+box() {
+  local b
+  b=$(window "^$1\$" "$2") || return 1
+  xdotool windowactivate --sync "$b" 2>/dev/null
+  sleep 0.3
+  xdotool key "$3"
+}
+gone() { # pid, seconds: waits for the process to end; its status in $status
+  local i
+  for i in $(seq $(($2 * 10))); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  wait "$1" 2>/dev/null; status=$?
+  ! kill -0 "$1" 2>/dev/null
+}
 type_into() { # window, text
   xdotool windowactivate --sync "$1" 2>/dev/null || xdotool mousemove --window "$1" 200 200 click 1
   xdotool key ctrl+End
@@ -68,6 +87,9 @@ sleep 1
 kill -9 "$second"; wait "$second" 2>/dev/null
 kill -9 "$first"; wait "$first" 2>/dev/null
 [ "$(copies)" -eq 1 ] || fail "the copy did not survive the crash"
+modes "a crash"
+# Another program rewrites the page while Quillet is not running.
+printf '<p>the other program</p>\r\n' >"$page"
 
 # 3. Later keeps the copy for the next start.
 start; later=$last
@@ -81,6 +103,15 @@ start; restored=$last
 answer Return || fail "no recovery question for Restore"
 w=$(window "page.html - Quillet") || fail "the restored page did not open"
 xdotool windowactivate --sync "$w" 2>/dev/null; xdotool key ctrl+s
+# The restored text would replace the other program's version: Save asks.
+if box Warning 10 alt+n; then
+  sleep 0.5
+  grep -q "the other program" "$page" || fail "No to the overwrite question still wrote the page"
+  xdotool windowactivate --sync "$w" 2>/dev/null; xdotool key ctrl+s
+  box Warning 10 alt+y || fail "the second save did not ask again"
+else
+  fail "Save wrote over the other program's version without asking"
+fi
 for _ in $(seq 50); do grep -q "typed before the crash" "$page" && break; sleep 0.1; done
 expected=$(printf '<p>start</p>\r\ntyped before the crash')
 [ "$(cat "$page")" = "$expected" ] || fail "the saved page is not what was typed: $(od -c "$page" | head)"
@@ -97,6 +128,56 @@ start; discard=$last
 answer alt+d || fail "no recovery question for Discard"
 wait_copies 0 10 || fail "Discard did not delete the copy"
 kill -9 "$discard"; wait "$discard" 2>/dev/null
+
+modes "a restore and a discard"
+
+# 6. A document whose whole folder is deleted from outside is unsaved work:
+# copied at once, without a key typed, and offered after a crash.
+site="$work/site"
+mkdir -p "$site"
+printf '<p>only here</p>\r\n' >"$site/gone.html"
+start "$site/gone.html"; first=$last
+w=$(window "gone.html - Quillet") || fail "the window for gone.html did not come up"
+start; other=$last
+w2=$(window "untitled.html - Quillet") || fail "a second window did not come up"
+rm -rf "$site"
+# Coming back to the first window notices the deletion.
+xdotool windowactivate --sync "$w2" 2>/dev/null; sleep 0.3
+xdotool windowactivate --sync "$w" 2>/dev/null
+box Information 10 Return || fail "the deletion was not told"
+wait_copies 1 5 || fail "no copy of the deleted file's text"
+grep -aq "only here" "$XDG_STATE_HOME/quillet/recovery/"*.qrc 2>/dev/null || fail "the copy lacks the deleted file's text"
+kill -9 "$other" "$first"; wait "$other" "$first" 2>/dev/null
+modes "a deleted folder and a crash"
+start; again=$last
+answer Return || fail "no recovery question for the deleted file"
+window "gone.html - Quillet" 15 >/dev/null || fail "the deleted file's text was not restored"
+kill -9 "$again"; wait "$again" 2>/dev/null
+rm -f "$XDG_STATE_HOME/quillet/recovery/"*.qrc
+
+# 7. Told to stop (a logout's SIGTERM, a closed terminal's SIGHUP): what was
+# typed a moment ago is copied at once, and the program ends.
+for sig in TERM HUP; do
+  start "$page"; first=$last
+  w=$(window "page.html - Quillet") || { fail "the window did not come up for SIG$sig"; continue; }
+  type_into "$w" " just before SIG$sig"
+  # Well within the two seconds the copy would otherwise wait for.
+  if [ "$sig" = HUP ]; then
+    xdotool key alt+g # a modal dialog open at the time
+    window "Go to" 10 >/dev/null || true
+  fi
+  kill -"$sig" "$first"
+  gone "$first" 10 || fail "SIG$sig did not end Quillet"
+  [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: exit status $status"
+  [ "$(copies)" -eq 1 ] && grep -aq "just before SIG$sig" "$XDG_STATE_HOME/quillet/recovery/"*.qrc ||
+    fail "SIG$sig lost the text typed just before it"
+  modes "SIG$sig"
+  start; later=$last
+  answer alt+d || fail "no recovery question after SIG$sig"
+  wait_copies 0 10 || fail "Discard did not delete the copy after SIG$sig"
+  kill -9 "$later"; wait "$later" 2>/dev/null
+done
+modes "the end"
 
 if [ "$failures" -eq 0 ]; then echo "crash recovery: passed"; exit 0; fi
 cat "$work/out.log"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "generate/DefaultEditorRules.h"
@@ -103,7 +104,7 @@ TEST(DefaultEditorRulesTest, RemoveAssociationTouchesNothingElse)
         {"our own line goes",
          "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\n"
          "text/html=quillet.desktop;\n",
-         "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\n"},
+         "[Default Applications]\ntext/html=firefox.desktop\n"},
         {"others in the list stay",
          "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;geany.desktop;\n",
          "[Added Associations]\ntext/html=firefox.desktop;geany.desktop;\n"},
@@ -117,7 +118,10 @@ TEST(DefaultEditorRulesTest, RemoveAssociationTouchesNothingElse)
          "[Added Associations]\ntext/plain=quillet.desktop;\n"},
         {"other groups keep it",
          "[Default Applications]\ntext/html=quillet.desktop\n[Added Associations]\ntext/html=quillet.desktop;\n",
-         "[Default Applications]\ntext/html=quillet.desktop\n[Added Associations]\n"},
+         "[Default Applications]\ntext/html=quillet.desktop\n"},
+        {"a group with something else stays",
+         "[Added Associations]\n# mine\ntext/html=quillet.desktop;\n", "[Added Associations]\n# mine\n"},
+        {"the whole file was ours", "[Added Associations]\ntext/html=quillet.desktop;\n", ""},
         {"a similar name stays",
          "[Added Associations]\ntext/html=myquillet.desktop;quillet.desktop.bak;\n",
          "[Added Associations]\ntext/html=myquillet.desktop;quillet.desktop.bak;\n"},
@@ -140,6 +144,9 @@ TEST(DefaultEditorRulesTest, AddThenRemoveGivesBackTheFile)
     const std::string files[] = {
         "[Added Associations]\ntext/html=firefox.desktop;\nimage/png=gimp.desktop;\n",
         "[Added Associations]\nimage/png=gimp.desktop;\n\n[Default Applications]\ntext/html=f.desktop\n",
+        // The group the addition made goes again.
+        "[Default Applications]\ntext/html=f.desktop\n",
+        "",
     };
     for (const std::string& f : files)
         EXPECT_EQ(MimeAppsRemoveAssociation(MimeAppsAddAssociation(f, kId), kId), f);
@@ -169,8 +176,21 @@ TEST(DefaultEditorRulesTest, DesktopEntry)
     EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
     EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
     EXPECT_NE(entry.find("\nName=Quillet\n"), std::string::npos);
-    EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"/opt/quillet/bin/Quillet\" %f\n"), std::string::npos);
+    EXPECT_TRUE(IsEntryWrittenByProgram(entry));
+    // As complete as the entry the package installs: every other line of it
+    // is in this one.
+    std::ifstream shipped(std::string(QUILLET_TEST_DATA) + "/../resources/app/quillet.desktop");
+    ASSERT_TRUE(shipped.good());
+    std::string line;
+    int compared = 0;
+    while (std::getline(shipped, line)) {
+        if (line.rfind("Exec=", 0) == 0 || line.rfind("TryExec=", 0) == 0) continue;
+        EXPECT_NE(entry.find(line + "\n"), std::string::npos) << line;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
+    EXPECT_FALSE(IsEntryWrittenByProgram("[Desktop Entry]\nName=Quillet\n"));
 }
 
 TEST(DefaultEditorRulesTest, ExecArgumentEscapesReservedCharacters)

@@ -50,7 +50,13 @@ done
 desktop-file-validate "$root/usr/share/applications/quillet.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Quillet.metainfo.xml" >"$work/as.log" 2>&1 ||
   { cat "$work/as.log"; fail "AppStream metadata"; }
-grep -q '^Exec=quillet %F$' "$root/usr/share/applications/quillet.desktop" || fail "Exec line"
+# One document per window: a file manager starts one program per file.
+grep -q '^Exec=quillet %f$' "$root/usr/share/applications/quillet.desktop" || fail "Exec line"
+# The metainfo offers the same file types as the desktop entry.
+entry_types=$(sed -n 's/^MimeType=//p' "$root/usr/share/applications/quillet.desktop" | tr ';' '\n' | sed '/^$/d' | sort)
+meta_types=$(sed -n 's:.*<mediatype>\(.*\)</mediatype>.*:\1:p' "$root/usr/share/metainfo/org.example.Quillet.metainfo.xml" | sort)
+[ -n "$entry_types" ] && [ "$entry_types" = "$meta_types" ] ||
+  fail "the metainfo's types ($(echo $meta_types)) are not the desktop entry's ($(echo $entry_types))"
 
 # The installed program, started with a document, in a home of its own.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"

@@ -1,4 +1,5 @@
 #include "platform/DefaultEditor.h"
+#include "generate/DefaultEditorRules.h"
 
 #include <gtest/gtest.h>
 
@@ -23,12 +24,16 @@ protected:
         dir_ = pattern;
         Keep("XDG_CONFIG_HOME", oldConfig_);
         Keep("XDG_DATA_HOME", oldData_);
+        Keep("XDG_DATA_DIRS", oldDirs_);
         setenv("XDG_CONFIG_HOME", (dir_ + "/config").c_str(), 1);
         setenv("XDG_DATA_HOME", (dir_ + "/data").c_str(), 1);
+        // The system's data folders: none holds an entry unless a test puts one there.
+        setenv("XDG_DATA_DIRS", (dir_ + "/local:" + dir_ + "/system/").c_str(), 1);
     }
     void TearDown() override {
         Restore("XDG_CONFIG_HOME", oldConfig_);
         Restore("XDG_DATA_HOME", oldData_);
+        Restore("XDG_DATA_DIRS", oldDirs_);
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
@@ -57,7 +62,7 @@ protected:
     }
 
     std::string dir_;
-    std::pair<bool, std::string> oldConfig_, oldData_;
+    std::pair<bool, std::string> oldConfig_, oldData_, oldDirs_;
 };
 
 TEST_F(DefaultEditorTest, LocationsFollowTheXdgFolders)
@@ -75,11 +80,47 @@ TEST_F(DefaultEditorTest, CheckingCreatesTheEntryAndTheAssociation)
     EXPECT_EQ(Read(List()), "[Added Associations]\ntext/html=quillet.desktop;\n");
     const std::string entry = Read(Entry());
     EXPECT_NE(entry.find("\nExec=\"/opt/q/Quillet\" %f\n"), std::string::npos);
-    EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=text/html;application/xhtml+xml;text/plain;\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nIcon=quillet\n"), std::string::npos);
 
+    // Unticking takes back all it added: the entry, the group, the file.
     ASSERT_TRUE(SetDefaultHtmlEditor("/opt/q/Quillet", false, error)) << error;
     EXPECT_FALSE(IsDefaultHtmlEditor("/opt/q/Quillet"));
-    EXPECT_EQ(Read(List()), "[Added Associations]\n");
+    EXPECT_FALSE(fs::exists(List()));
+    EXPECT_FALSE(fs::exists(Entry()));
+}
+
+// With the package's entry installed, only the association is written, and
+// an entry the program wrote before (which would hide it) goes.
+TEST_F(DefaultEditorTest, WithASystemEntryOnlyTheAssociationIsWritten)
+{
+    const std::string system = dir_ + "/system/applications/quillet.desktop";
+    std::string error;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 1) {
+            ASSERT_TRUE(SetDefaultHtmlEditor("/opt/q/Quillet", true, error)) << error;
+            ASSERT_TRUE(fs::exists(Entry()));
+            ASSERT_TRUE(SetDefaultHtmlEditor("/opt/q/Quillet", false, error)) << error;
+            Put(Entry(), DesktopEntryText("/opt/q/Quillet"));
+        }
+        Put(system, "[Desktop Entry]\nName=Quillet\nExec=quillet %f\n");
+        EXPECT_EQ(SystemDesktopEntryPath(), system);
+        ASSERT_TRUE(SetDefaultHtmlEditor("/usr/bin/Quillet", true, error)) << error;
+        EXPECT_TRUE(IsDefaultHtmlEditor("/usr/bin/Quillet"));
+        EXPECT_EQ(Read(List()), "[Added Associations]\ntext/html=quillet.desktop;\n");
+        EXPECT_FALSE(fs::exists(Entry()));
+        ASSERT_TRUE(SetDefaultHtmlEditor("/usr/bin/Quillet", false, error)) << error;
+        EXPECT_FALSE(fs::exists(List()));
+        EXPECT_TRUE(fs::exists(system));
+        fs::remove(system);
+    }
+    // The user's own entry, not the program's, stays whatever the box says.
+    Put(system, "[Desktop Entry]\nName=Quillet\n");
+    Put(Entry(), "[Desktop Entry]\nName=Mine\n");
+    ASSERT_TRUE(SetDefaultHtmlEditor("/usr/bin/Quillet", true, error)) << error;
+    ASSERT_TRUE(SetDefaultHtmlEditor("/usr/bin/Quillet", false, error)) << error;
+    EXPECT_EQ(Read(Entry()), "[Desktop Entry]\nName=Mine\n");
 }
 
 TEST_F(DefaultEditorTest, ExistingFilesKeepTheirOtherLines)

@@ -176,6 +176,94 @@ TEST_F(SafeFileTest, WritesThroughSymbolicLink) {
     EXPECT_EQ(Get(Path("real.html")), kNew);
 }
 
+// The program's own files: only the owner reads them, and a link at the name
+// is replaced, never written through.
+TEST_F(SafeFileTest, OwnFilesAreTheOwnersAndNeverWrittenThroughALink) {
+    const mode_t mask = umask(0);
+    std::string error;
+    const bool wrote = WriteOwnFileSafely(Path("1-1.qrc"), kOld, error);
+    umask(mask);
+    ASSERT_TRUE(wrote) << error;
+    EXPECT_EQ(Get(Path("1-1.qrc")), kOld);
+    EXPECT_EQ(ModeOf(Path("1-1.qrc")), 0600u);
+    Put(Path("1-1.qrc"), kOld, 0644);
+    ASSERT_TRUE(WriteOwnFileSafely(Path("1-1.qrc"), kNew, error)) << error;
+    EXPECT_EQ(ModeOf(Path("1-1.qrc")), 0600u);
+
+    Put(Path("victim.html"), kOld, 0644);
+    ASSERT_EQ(symlink(Path("victim.html").c_str(), Path("2-2.qrc").c_str()), 0);
+    ASSERT_TRUE(WriteOwnFileSafely(Path("2-2.qrc"), kNew, error)) << error;
+    EXPECT_EQ(Get(Path("victim.html")), kOld);
+    struct stat st;
+    ASSERT_EQ(lstat(Path("2-2.qrc").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(Get(Path("2-2.qrc")), kNew);
+    // A link to nowhere is replaced too, and nothing is made where it pointed.
+    ASSERT_EQ(symlink(Path("made.html").c_str(), Path("3-3.qrc").c_str()), 0);
+    ASSERT_TRUE(WriteOwnFileSafely(Path("3-3.qrc"), kNew, error)) << error;
+    EXPECT_EQ(access(Path("made.html").c_str(), F_OK), -1);
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"1-1.qrc", "2-2.qrc", "3-3.qrc", "victim.html"}));
+}
+
+// The id of a process that has ended.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// What a save cut short by a crash leaves in a folder is removed by the next
+// save there; nothing else is.
+TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string alive = std::to_string(getppid());
+    const std::vector<std::string> gone = {".page.html.save-" + dead + "-0", ".big.html.save-" + dead + "-17"};
+    const std::vector<std::string> kept = {
+        ".page.html.save-" + dead + "-backup-0", // old contents kept after a failure
+        ".page.html.save-" + alive + "-0",       // a process that runs
+        "page.html.save-" + dead + "-0",         // not hidden: someone's own file
+        ".page.html.save-" + dead + "-0x",
+        ".page.html.save-" + dead,
+        "page.html",
+    };
+    for (const std::string& n : gone) Put(Path(n), "part of a save", 0644);
+    for (const std::string& n : kept) Put(Path(n), "keep", 0644);
+    ASSERT_EQ(symlink("page.html", Path(".link.html.save-" + dead + "-1").c_str()), 0);
+    ASSERT_EQ(mkdir(Path(".dir.html.save-" + dead + "-2").c_str(), 0755), 0);
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(Path("other.html"), kNew, error)) << error;
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = kept;
+    expected.push_back("other.html");
+    expected.push_back(".link.html.save-" + dead + "-1");
+    expected.push_back(".dir.html.save-" + dead + "-2");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    rmdir(Path(".dir.html.save-" + dead + "-2").c_str());
+}
+
+// Where the system has no unnamed files, the named temporary file works the
+// same and goes once the file has its name.
+TEST_F(SafeFileTest, NamedTemporaryFilesWhereThereAreNoUnnamedOnes) {
+    UseUnnamedTempFiles(false);
+    std::string error;
+    const bool first = WriteFileSafely(Path("page.html"), kOld, error);
+    const bool second = WriteFileSafely(Path("page.html"), kNew, error);
+    const bool own = WriteOwnFileSafely(Path("1-1.qrc"), kOld, error);
+    UseUnnamedTempFiles(true);
+    ASSERT_TRUE(first && second && own) << error;
+    EXPECT_EQ(Get(Path("page.html")), kNew);
+    EXPECT_EQ(ModeOf(Path("1-1.qrc")), 0600u);
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"1-1.qrc", "page.html"}));
+}
+
 TEST_F(SafeFileTest, MissingFolderFailsWithReason) {
     std::string error;
     EXPECT_FALSE(WriteFileSafely(Path("gone/page.html"), kNew, error));
@@ -492,6 +580,41 @@ TEST_F(SafeFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
     ASSERT_TRUE(WriteFileSafely(Path("page.html"), kNew, error)) << error;
     EXPECT_EQ(Get(Path("page.html")), kNew);
     EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
+}
+
+TEST_F(SafeFileTest, OwnFilesReplaceWhatHasTheirName) {
+    Put(Path("1-1.qrc"), kOld);
+    std::string error;
+    ASSERT_TRUE(WriteOwnFileSafely(Path("1-1.qrc"), kNew, error)) << error;
+    EXPECT_EQ(Get(Path("1-1.qrc")), kNew);
+    EXPECT_EQ(Names(), std::vector<std::string>{"1-1.qrc"});
+}
+
+// The temporary files of a save whose process has ended go with the next
+// save into that folder; nothing else does.
+TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    wchar_t command[] = L"cmd.exe /c exit";
+    ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                               &si, &pi));
+    WaitForSingleObject(pi.hProcess, 10000);
+    const std::string dead = std::to_string(pi.dwProcessId);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    const std::string alive = std::to_string(GetCurrentProcessId());
+    Put(Path("~page.html.qsave-" + dead + ".0.tmp"), "part of a save");
+    const std::vector<std::string> kept = {
+        "~page.html.qsave-" + dead + ".backup-0.tmp", "~page.html.qsave-" + alive + ".0.tmp",
+        "~page.html." + dead + ".0.tmp", "~WRL0001.tmp", "page.html"};
+    for (const std::string& n : kept) Put(Path(n), "keep");
+    std::string error;
+    ASSERT_TRUE(WriteFileSafely(Path("other.html"), kNew, error)) << error;
+    std::vector<std::string> expected = kept;
+    expected.push_back("other.html");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(SafeFileTest, ReadOnlyFileAndFolderAreRefused) {

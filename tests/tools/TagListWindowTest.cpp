@@ -136,6 +136,31 @@ TEST_F(TTagListWindow, AWestern8BitListArrivesAsUtf8AndIsSavedBackIn8Bit)
     EXPECT_EQ(ReadFile(TagList()), "<b>caf\xE9</b>\r\n<i>\xE9t\xE9</i>\r\n-\r\n");
 }
 
+// Saving unchanged keeps the file's own line breaks and adds no entry,
+// whatever its breaks and whether its last line has one.
+TEST_F(TTagListWindow, ModifyTagListKeepsTheFilesLineBreaks)
+{
+    const struct {
+        const char* file;
+        const char* lines;
+        const char* saved;
+    } cases[] = {
+        {"<b>\n<i>\n", "2 Lines", "<b>\n<i>\n"},
+        {"<b>\r\n<i>\n", "2 Lines", "<b>\r\n<i>\r\n"},
+        {"<b>\r<i>", "2 Lines", "<b>\r<i>\r"},
+        {"<b>\r\n<i>\r\n", "2 Lines", "<b>\r\n<i>\r\n"},
+    };
+    TfrmMain* f = StartWith("");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(TagList(), c.file);
+        TfrmModTags d(f, TagList());
+        EXPECT_EQ(Utf8(d.Label1->GetLabel()), c.lines);
+        EXPECT_TRUE(d.btnSaveClick());
+        EXPECT_EQ(ReadFile(TagList()), c.saved);
+    }
+}
+
 TEST_F(TTagListWindow, ModifyTagListCancelLeavesTheFile)
 {
     TfrmMain* f = StartWith("");

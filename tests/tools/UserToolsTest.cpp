@@ -96,3 +96,24 @@ TEST(UserTools, LongCommandLineIsSplitWhole)
     ASSERT_EQ(words.size(), 2u);
     EXPECT_EQ(words[1], arg);
 }
+
+// A chosen program's path comes back whole from its command line.
+TEST(UserTools, ChosenProgramIsQuotedWhenItHoldsABlank)
+{
+    const struct {
+        const char* path;
+        const char* line;
+    } cases[] = {
+        {"/usr/bin/gimp", "/usr/bin/gimp"},
+        {"/home/u/my tools/map", "\"/home/u/my tools/map\""},
+        {"C:\\Program Files\\x.exe", "\"C:\\Program Files\\x.exe\""},
+        {"\\\\server\\share\\a b.exe", "\"\\\\\\server\\share\\a b.exe\""},
+        {"/odd/say \"hi\"", "\"/odd/say \\\"hi\\\"\""},
+        {"/ends with\\", "\"/ends with\\\\\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ProgramCommandLine(c.path), c.line);
+        EXPECT_EQ(SplitCommandLine(ProgramCommandLine(c.path)), std::vector<std::string>{c.path});
+    }
+}
