@@ -1,0 +1,165 @@
+// What checking as you type costs: the check of a 100 KB page in the text
+// core (HTML problems, spelling), and bursts of typing into 1 and 10 MB
+// documents through the real main window (run it under Xvfb) with checking
+// on and off. A burst is 20 keys as fast as the window takes them, then a
+// pause of 700 ms, in which the check starts; its outcome comes back while
+// the next bursts are typed.
+//   quillet_check_bench [--sizes MB,MB] [--bursts N]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include "DocGen.h"
+#include "EditorBenchSupport.h"
+#include "app/SettingsStore.h"
+#include "app/TfrmMain.h"
+#include "check/CheckFolders.h"
+#include "check/CheckSettings.h"
+#include "check/MarkupCheck.h"
+#include "check/Speller.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+
+namespace {
+
+struct TTyping {
+    double meanMs = 0, p99Ms = 0, maxMs = 0;
+    int keys = 0;
+    std::string status; // the problem count at the end
+};
+
+TTyping Type(const std::string& doc, const std::string& root, bool checking, int bursts)
+{
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kCheckMarkup, checking);
+        s.Write(QuilletSettings::kCheckSpelling, checking);
+        s.Write(QuilletSettings::kCheckSizeLimit, 64L * 1024); // KB: every document here is checked
+    }
+    auto* frame = new TfrmMain({doc}, root);
+    BenchPump();
+    TBody* body = frame->Body();
+    body->SetFocus();
+    body->SetSelStart(body->GetLength() / 2);
+    std::vector<double> times;
+    for (int b = 0; b < bursts; ++b) {
+        for (int i = 0; i < 20; ++i) {
+            const auto t = TBenchClock::now();
+            BenchTypeKey(body, i % 10 == 9 ? ' ' : 'a' + i % 26);
+            times.push_back(Ms(t));
+        }
+        const auto pause = TBenchClock::now();
+        while (Ms(pause) < 700) {
+            BenchPump();
+            wxMilliSleep(5);
+        }
+    }
+    // The last outcome, so that the count shows a finished check.
+    const auto wait = TBenchClock::now();
+    while (checking && Ms(wait) < 20000 && frame->StatusText(5).empty()) {
+        BenchPump();
+        wxMilliSleep(10);
+    }
+    TTyping r;
+    r.keys = static_cast<int>(times.size());
+    for (double t : times) r.meanMs += t;
+    r.meanMs /= std::max(1, r.keys);
+    std::sort(times.begin(), times.end());
+    r.maxMs = times.empty() ? 0 : times.back();
+    r.p99Ms = times.empty() ? 0 : times[times.size() * 99 / 100];
+    r.status = frame->StatusText(5);
+    body->ClearModifiedFlag(); // no question on closing
+    frame->Destroy();
+    BenchPump();
+    return r;
+}
+
+double MedianMs(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
+
+int main(int argc, char** argv)
+{
+    std::vector<double> sizes{1, 10};
+    int bursts = 15;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
+            sizes.clear();
+            for (char* p = argv[++i]; *p;) {
+                sizes.push_back(std::strtod(p, &p));
+                if (*p == ',') ++p;
+            }
+        } else if (!std::strcmp(argv[i], "--bursts") && i + 1 < argc) {
+            bursts = std::atoi(argv[++i]);
+        }
+    }
+    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-cbench-XXXXXX").utf8_string();
+    if (!mkdtemp(tmpl.data())) return 1;
+    const std::string root = tmpl;
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
+
+    // The check of a 100 KB page, on this thread.
+    const std::string page = GenerateHtmlDocument(100 * 1024);
+    TSpeller speller(FindDictionary(DictionaryFolders(), "en-US"));
+    std::vector<double> markup, spelling;
+    std::size_t problems = 0, misspelt = 0;
+    for (int i = 0; i < 7; ++i) {
+        auto t = TBenchClock::now();
+        problems = CheckMarkup(page).size();
+        markup.push_back(Ms(t));
+        t = TBenchClock::now();
+        misspelt = speller.CheckPage(page).size();
+        spelling.push_back(Ms(t));
+    }
+    std::printf("check of a %zu byte page (median of 7)\n", page.size());
+    std::printf("  HTML problems (tidy)   %8.2f ms  %zu problems\n", MedianMs(markup), problems);
+    std::printf("  spelling (%s)       %8.2f ms  %zu words%s\n", speller.name().c_str(), MedianMs(spelling), misspelt,
+                speller.ok() ? "" : " (no dictionary)");
+
+    int wxArgc = 1;
+    char* wxArgv[] = {argv[0], nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "quillet_check_bench: no display\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    SetProgramDataFolder(root);
+    SetShellOpenHandler([](const std::string&) { return 42L; });
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserColorize, true);
+        s.Write(QuilletSettings::kUserWelcome, false);
+        s.Write(QuilletSettings::kUserRecovery, false);
+    }
+    std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on)\n", bursts);
+    std::printf("%-8s %-9s %6s %8s %8s %8s  %s\n", "size", "checking", "keys", "mean ms", "p99 ms", "max ms", "count shown");
+    for (double mb : sizes) {
+        const std::string doc = root + "/doc.html";
+        const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(mb * 1024 * 1024));
+        FILE* f = std::fopen(doc.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        for (bool on : {false, true, false, true}) {
+            const TTyping r = Type(doc, root, on, bursts);
+            std::printf("%-8s %-9s %6d %8.3f %8.3f %8.2f  %s\n", (wxString::Format("%g MB", mb)).utf8_string().c_str(),
+                        on ? "on" : "off", r.keys, r.meanMs, r.p99Ms, r.maxMs, r.status.c_str());
+        }
+    }
+    wxEntryCleanup();
+    wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
+    return 0;
+}
