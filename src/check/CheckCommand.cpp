@@ -174,6 +174,6 @@ int RunCheckCommandLine(int argc, const char* const* argv)
     run.language = lang && *lang && std::string(lang) != "C" && std::string(lang) != "POSIX"
                        ? std::string(lang).substr(0, std::string(lang).find('.'))
                        : "en-US";
-    std::vector<std::string> args(argv + 1, argv + argc);
-    return RunCheckCommand(args, std::move(run), std::cout, std::cerr);
+    ConnectCheckOutput();
+    return RunCheckCommand(CheckCommandArguments(argc, argv), std::move(run), std::cout, std::cerr);
 }

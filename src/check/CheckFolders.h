@@ -17,3 +17,12 @@ std::string NoDictionaryNote();
 // Tests point both somewhere of their own (an empty list: the system's).
 void SetDictionaryFolders(const std::vector<std::string>& folders);
 void SetPersonalWordListPath(const std::string& path);
+
+// The command line's arguments after the program name, in UTF-8 (on
+// Windows read again from the wide command line, which holds every name).
+std::vector<std::string> CheckCommandArguments(int argc, const char* const* argv);
+
+// On Windows, a program of the window subsystem started from a console has
+// no standard output: it is connected to the console it was started from,
+// unless it was redirected. Elsewhere nothing to do.
+void ConnectCheckOutput();

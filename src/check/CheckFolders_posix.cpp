@@ -26,3 +26,10 @@ std::string NoDictionaryNote()
            ".aff file into " +
            XdgFolder("XDG_DATA_HOME", ".local/share") + "/quillet/dictionaries";
 }
+
+std::vector<std::string> CheckCommandArguments(int argc, const char* const* argv)
+{
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void ConnectCheckOutput() {}

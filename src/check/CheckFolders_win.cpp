@@ -1,7 +1,9 @@
 #include "check/CheckFolders.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <windows.h>
+#include <shellapi.h>
 
 namespace {
 std::string Narrow(const std::wstring& w)
@@ -42,4 +44,25 @@ std::string NoDictionaryNote()
 {
     return "No spelling dictionary: put a hunspell .dic and .aff file (such as en_US) into " +
            ProgramFolder() + "\\dictionaries";
+}
+
+std::vector<std::string> CheckCommandArguments(int argc, const char* const* argv)
+{
+    int n = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (!wide) return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < n; ++i) args.push_back(Narrow(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+void ConnectCheckOutput()
+{
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) return; // redirected
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
 }

@@ -8,6 +8,8 @@ namespace {
 
 struct TCollect {
     std::string_view text;
+    TTextPlaces places;
+    std::size_t most;
     std::vector<TProblem> problems;
 };
 
@@ -28,17 +30,15 @@ Bool TIDY_CALL CollectMessage(TidyMessage message)
     default:
         return no;
     }
+    if (collect->problems.size() >= collect->most) return no;
     p.kind = TProblemKind::Markup;
     const char* text = tidyGetMessage(message);
     p.message = text ? text : "";
     while (!p.message.empty() && (p.message.back() == '\n' || p.message.back() == ' ')) p.message.pop_back();
-    const int line = tidyGetMessageLine(message);
-    const int column = tidyGetMessageColumn(message);
-    p.offset = OffsetOfPlace(collect->text, static_cast<std::size_t>(std::max(line, 1)),
-                             static_cast<std::size_t>(std::max(column, 1)));
-    // The place is given again as the text counts it, so that a place tidy
-    // puts past a line's end stays on a real character.
-    PlaceOfOffset(collect->text, p.offset, p.line, p.column);
+    // A place tidy puts past a line's end is moved to a real one.
+    p.line = static_cast<std::size_t>(std::max(tidyGetMessageLine(message), 1));
+    p.column = static_cast<std::size_t>(std::max(tidyGetMessageColumn(message), 1));
+    p.offset = collect->places.Offset(p.line, p.column);
     p.length = ProblemSpan(collect->text, p.offset);
     collect->problems.push_back(std::move(p));
     return no;
@@ -46,9 +46,9 @@ Bool TIDY_CALL CollectMessage(TidyMessage message)
 
 } // namespace
 
-std::vector<TProblem> CheckMarkup(std::string_view text)
+std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most)
 {
-    TCollect collect{text, {}};
+    TCollect collect{text, TTextPlaces(text), most, {}};
     TTidyDocument tidy;
     tidySetAppData(tidy.doc(), &collect);
     tidySetMessageCallback(tidy.doc(), CollectMessage);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -9,5 +10,6 @@
 // required attributes, duplicate ids, and what tidy says about the doctype the
 // page declares. Only errors and warnings; tidy's notes and summaries are
 // left out. The text is UTF-8 (invalid bytes and NUL bytes are allowed: tidy
-// reports them like any other problem). Safe to call from any thread.
-std::vector<TProblem> CheckMarkup(std::string_view text);
+// reports them like any other problem). At most `most` problems are kept (the
+// first tidy reports). Safe to call from any thread.
+std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most = static_cast<std::size_t>(-1));

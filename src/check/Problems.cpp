@@ -36,46 +36,68 @@ bool IsWordByte(unsigned char b)
 
 } // namespace
 
-std::size_t OffsetOfPlace(std::string_view text, std::size_t line, std::size_t column)
+TTextPlaces::TTextPlaces(std::string_view text) : text_(text)
 {
-    std::size_t i = 0;
-    for (std::size_t l = 1; l < line && i < text.size();) {
+    starts_.push_back(0);
+    for (std::size_t i = 0; i < text.size();) {
         if (IsLineBreak(text[i])) {
+            ends_.push_back(i);
             i = AfterLineBreak(text, i);
-            ++l;
+            starts_.push_back(i);
         } else {
             ++i;
         }
     }
-    for (std::size_t c = 1; c < column && i < text.size() && !IsLineBreak(text[i]); ++c) {
-        ++i;
-        while (i < text.size() && IsContinuationByte(static_cast<unsigned char>(text[i]))) ++i;
+    ends_.push_back(text.size());
+}
+
+void TTextPlaces::Walk(std::size_t lineIndex, std::size_t column, std::size_t offset)
+{
+    if (line_ != lineIndex || column_ > column || offset_ > offset) {
+        line_ = lineIndex;
+        column_ = 1;
+        offset_ = starts_[lineIndex];
     }
-    return i;
+    // Characters as a byte and the continuation bytes after it.
+    const std::size_t end = std::min(ends_[lineIndex], offset);
+    while (column_ < column && offset_ < end) {
+        ++offset_;
+        while (offset_ < end && IsContinuationByte(static_cast<unsigned char>(text_[offset_]))) ++offset_;
+        ++column_;
+    }
+}
+
+std::size_t TTextPlaces::Offset(std::size_t& line, std::size_t& column)
+{
+    if (line < 1) line = 1;
+    if (column < 1) column = 1;
+    if (line > starts_.size()) {
+        line = starts_.size();
+        column = static_cast<std::size_t>(-1);
+    }
+    Walk(line - 1, column, text_.size());
+    column = column_;
+    return offset_;
+}
+
+void TTextPlaces::Place(std::size_t offset, std::size_t& line, std::size_t& column)
+{
+    offset = std::min(offset, text_.size());
+    const std::size_t index =
+        static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin()) - 1;
+    Walk(index, static_cast<std::size_t>(-1), offset);
+    line = index + 1;
+    column = column_;
+}
+
+std::size_t OffsetOfPlace(std::string_view text, std::size_t line, std::size_t column)
+{
+    return TTextPlaces(text).Offset(line, column);
 }
 
 void PlaceOfOffset(std::string_view text, std::size_t offset, std::size_t& line, std::size_t& column)
 {
-    offset = std::min(offset, text.size());
-    line = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < offset;) {
-        if (IsLineBreak(text[i])) {
-            i = AfterLineBreak(text, i);
-            if (i > offset) break; // inside a CR LF
-            ++line;
-            lineStart = i;
-        } else {
-            ++i;
-        }
-    }
-    // Characters as OffsetOfPlace steps over them: a byte and the
-    // continuation bytes after it.
-    column = 1;
-    for (std::size_t i = lineStart; i < offset; ++column) {
-        ++i;
-        while (i < offset && IsContinuationByte(static_cast<unsigned char>(text[i]))) ++i;
-    }
+    TTextPlaces(text).Place(offset, line, column);
 }
 
 std::size_t ProblemSpan(std::string_view text, std::size_t offset)

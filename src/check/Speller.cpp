@@ -137,11 +137,13 @@ void TSpeller::Ignore(const std::string& word)
     ignored_.insert(word);
 }
 
-std::vector<TProblem> TSpeller::CheckPage(std::string_view page)
+std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t most)
 {
     std::vector<TProblem> problems;
     if (!handle_) return problems;
+    TTextPlaces places(page);
     for (const TSpellWord& w : SpellWords(page)) {
+        if (problems.size() >= most) break;
         const std::string word(page.substr(w.offset, w.length));
         if (Check(word)) continue;
         TProblem p;
@@ -150,21 +152,8 @@ std::vector<TProblem> TSpeller::CheckPage(std::string_view page)
         p.kind = TProblemKind::Spelling;
         p.level = TProblemLevel::Warning;
         p.message = MisspeltMessage(word);
+        places.Place(p.offset, p.line, p.column);
         problems.push_back(std::move(p));
-    }
-    // Lines and columns in one pass over the page.
-    std::size_t line = 1, lineStart = 0, at = 0;
-    for (TProblem& p : problems) {
-        for (; at < p.offset; ++at) {
-            const char c = page[at];
-            if (c == '\n' || (c == '\r' && !(at + 1 < page.size() && page[at + 1] == '\n'))) {
-                ++line;
-                lineStart = at + 1;
-            }
-        }
-        p.line = line;
-        std::size_t lineNo = 0;
-        PlaceOfOffset(page.substr(lineStart), p.offset - lineStart, lineNo, p.column);
     }
     return problems;
 }

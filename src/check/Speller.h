@@ -48,8 +48,9 @@ public:
     // Takes the word as correct for this session only.
     void Ignore(const std::string& word);
 
-    // The misspelt words of a page, as problems (warnings of kind Spelling).
-    std::vector<TProblem> CheckPage(std::string_view page);
+    // The misspelt words of a page, as problems (warnings of kind Spelling),
+    // at most `most` of them.
+    std::vector<TProblem> CheckPage(std::string_view page, std::size_t most = static_cast<std::size_t>(-1));
 
 private:
     struct THandle;

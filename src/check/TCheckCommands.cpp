@@ -225,6 +225,7 @@ void TCheckCommands::ShowOutcome(TCheckOutcome outcome)
 {
     if (outcome.generation != generation_) return; // the text has changed since
     problems_ = std::move(outcome.problems);
+    problemsCut_ = outcome.cut;
     speller_ = std::move(outcome.speller);
     PaintProblems();
     lstProblems->SetItemCount(static_cast<long>(problems_.size()));
@@ -304,6 +305,7 @@ void TCheckCommands::ShowCount()
     add(errors, "error", "errors");
     add(warnings, "warning", "warnings");
     add(spelling, "misspelling", "misspellings");
+    if (problemsCut_) text = "over " + text;
     frame_.ShowStatusNote(text);
 }
 

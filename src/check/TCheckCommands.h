@@ -89,6 +89,7 @@ private:
     bool tooLarge_ = false;
     std::string dictionaryNote_;
     std::vector<TProblem> problems_;
+    bool problemsCut_ = false;
     std::shared_ptr<TSpeller> speller_;
 
     wxTimer pause_;

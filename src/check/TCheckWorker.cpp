@@ -33,15 +33,16 @@ TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TS
     out.generation = job.generation;
     out.speller = speller;
     if (job.markup) {
-        for (TProblem& p : CheckMarkup(job.text))
+        for (TProblem& p : CheckMarkup(job.text, kMostProblems))
             if (job.warnings || p.level == TProblemLevel::Error) out.problems.push_back(std::move(p));
     }
     if (job.spelling && speller && speller->ok()) {
-        std::vector<TProblem> words = speller->CheckPage(job.text);
+        std::vector<TProblem> words = speller->CheckPage(job.text, kMostProblems);
         out.problems.insert(out.problems.end(), std::make_move_iterator(words.begin()),
                             std::make_move_iterator(words.end()));
     }
     SortProblems(out.problems);
+    out.cut = out.problems.size() >= kMostProblems;
     return out;
 }
 

@@ -24,9 +24,14 @@ struct TCheckJob {
     std::string wordList;        // the user's own words
 };
 
+// The most problems of each kind an outcome holds: a page of broken markup
+// can make tidy report millions, which the window does not show.
+inline constexpr std::size_t kMostProblems = 10000;
+
 struct TCheckOutcome {
     unsigned long generation = 0;
     std::vector<TProblem> problems; // in text order
+    bool cut = false;               // a kind had more than kMostProblems
     std::shared_ptr<TSpeller> speller; // the page's, for suggestions; may be null
 };
 

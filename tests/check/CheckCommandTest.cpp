@@ -77,13 +77,14 @@ TEST_F(TCheckCommandTest, FoldersAreSearchedForPagesInNameOrder)
     Write("site/c.xhtml", "<p>not a .htm file</p>");
     EXPECT_EQ(Run({(dir_ / "site").string()}), 0);
     std::istringstream lines(out_.str());
-    std::vector<std::string> files;
+    std::vector<fs::path> files;
     for (std::string line; std::getline(lines, line);) {
-        const std::string file = line.substr(0, line.find(':'));
+        // The path ends before ":line:" (past a drive's colon).
+        const fs::path file = line.substr(0, line.find(':', 2));
         if (files.empty() || files.back() != file) files.push_back(file);
     }
-    const std::string site = (dir_ / "site").string();
-    EXPECT_EQ(files, (std::vector<std::string>{site + "/b.html", site + "/sub/a.HTM"}));
+    const fs::path site = dir_ / "site";
+    EXPECT_EQ(files, (std::vector<fs::path>{site / "b.html", site / "sub" / "a.HTM"}));
 }
 
 TEST_F(TCheckCommandTest, SpellAddsMisspeltWordsAndTheWordListCounts)
