@@ -60,6 +60,8 @@ enum QuilletCommand : int {
     cmdScript1, cmdScript5 = cmdScript1 + 4,
     // The Script drop-down's last item, "&Edit Scripts"
     cmdScriptEdit,
+    // The spelling items at the top of the editor's popup menu
+    cmdSpellingFirst, cmdSpellingLast = cmdSpellingFirst + 6,
     cmdLast
 };
 
@@ -79,8 +81,10 @@ inline constexpr TCommandRange kCustomCloseRange{cmdCustomClose1, cmdCustomClose
 inline constexpr TCommandRange kTagListRange{cmdTagListFirst, cmdTagListLast};
 inline constexpr TCommandRange kScriptRange{cmdScript1, cmdScript5};
 inline constexpr TCommandRange kUserToolRange{cmdToolsUser1, cmdToolsUser3};
+inline constexpr TCommandRange kSpellingMenuRange{cmdSpellingFirst, cmdSpellingLast};
 
 // Every block above, for the window's range binding and the table checks.
 inline constexpr TCommandRange kCommandRanges[] = {
     kRecentFileRange, kCustomButtonRange, kCustomCloseRange, kTagListRange, kScriptRange, kUserToolRange,
+    kSpellingMenuRange,
 };

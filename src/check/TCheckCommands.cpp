@@ -52,7 +52,8 @@ private:
 namespace {
 using namespace QuilletSettings;
 
-constexpr int kMaxSuggestions = 5;
+// Suggestions, then "Add to Dictionary" and "Ignore": the range's seven ids.
+constexpr int kMaxSuggestions = kSpellingMenuRange.last - kSpellingMenuRange.first - 1;
 constexpr std::size_t kMaxPainted = 20000; // squiggles beyond these are not drawn
 
 const char* const kAddToDictionary = "Add to Dictionary";
@@ -98,7 +99,10 @@ TCheckCommands::TCheckCommands(TMainFrame& frame) : TFramePart(frame)
 
     body.Bind(wxEVT_STC_MODIFIED, &TCheckCommands::EditorModified, this);
     pause_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { StartCheck(); });
-    popupFirstId_ = wxWindow::NewControlId(kMaxSuggestions + 2);
+    frame_.BindCommandRange(kSpellingMenuRange, [this](int index) {
+        const std::size_t i = static_cast<std::size_t>(index);
+        if (i < popupActions_.size() && popupActions_[i]) popupActions_[i]();
+    });
 
     frame_.BindCommand(cmdToolsFormatDocument, [this] { FormatDocumentClick(); });
     frame_.BindCommand(cmdToolsNextProblem, [this] { NextProblem(true); });
@@ -370,18 +374,10 @@ void TCheckCommands::ContextMenuOpening(wxMenu& menu, long pos)
 {
     const TSpellingMenu at = SpellingMenuAt(pos);
     if (at.word.empty()) return;
-    if (popupMenu_ != &menu) {
-        // One handler for the block of ids; what each does is set per popup.
-        menu.Bind(wxEVT_MENU, [this](wxCommandEvent& e) {
-            const std::size_t i = static_cast<std::size_t>(e.GetId() - popupFirstId_);
-            if (i < popupActions_.size() && popupActions_[i]) popupActions_[i]();
-        }, popupFirstId_, popupFirstId_ + kMaxSuggestions + 1);
-        popupMenu_ = &menu;
-    }
     popupActions_.assign(kMaxSuggestions + 2, nullptr);
     std::size_t place = 0;
     auto insert = [&](int slot, const std::string& caption, std::function<void()> action) {
-        const int id = slot < 0 ? wxID_ANY : popupFirstId_ + slot;
+        const int id = slot < 0 ? wxID_ANY : kSpellingMenuRange.first + slot;
         wxMenuItem* item = menu.Insert(place++, id, wxString::FromUTF8(caption));
         popupItems_.push_back(item);
         if (slot < 0)

@@ -99,9 +99,7 @@ private:
 
     // The popup's items while it is open.
     std::vector<wxMenuItem*> popupItems_;
-    std::vector<std::function<void()>> popupActions_;
-    wxMenu* popupMenu_ = nullptr;
-    int popupFirstId_ = 0;
+    std::vector<std::function<void()>> popupActions_; // by index in kSpellingMenuRange
 
     // Outcomes come back through this handler's queue; declared before the
     // worker, so that the worker's thread has ended before it goes.

@@ -189,8 +189,8 @@ TEST_F(TCheckWindow, AddedWordsGoToTheWordListAndIgnoredOnesAreNotMarked)
         chooser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             const int id = popup->FindItem(caption);
             ASSERT_NE(id, wxNOT_FOUND) << caption;
-            wxCommandEvent click(wxEVT_MENU, id);
-            popup->ProcessEvent(click);
+            // What the menu sends for a click: to itself, then to the editor it belongs to.
+            popup->SendEvent(id);
             wxUIActionSimulator().Char(WXK_ESCAPE);
         });
         chooser.StartOnce(300);
@@ -265,7 +265,7 @@ TEST_F(TCheckWindow, TheCheckingPageOfTheOptionsTurnsSpellingOff)
     ASSERT_TRUE(WaitFor([&] { return f->StatusText(5) == "1 misspelling"; }, 3000)) << f->StatusText(5);
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), TAnswer<TfrmOptions>([](TfrmOptions* d) {
                       TCheckOptionsPage* page = d->TabSheetCheck;
-                      EXPECT_EQ(d->pgPrefs->GetPageText(5), "Checking");
+                      EXPECT_EQ(wxStripMenuCodes(d->pgPrefs->GetPageText(5)), "Checking");
                       EXPECT_TRUE(page->chkCheckMarkup->GetValue());
                       EXPECT_TRUE(page->chkCheckSpelling->GetValue());
                       EXPECT_EQ(page->txtCheckSizeLimit->GetValue(), 4096);

@@ -39,10 +39,7 @@ build() {
   apt-get source -qq "${sources[@]}"
 
   cd "$work"/tidy-html5-*/
-  cmake -S . -B "$work/build-tidy" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SYSTEM_NAME=Windows \
-    -DCMAKE_SYSTEM_PROCESSOR=X86 -DCMAKE_C_COMPILER=$win_cc -DCMAKE_CXX_COMPILER=$win_cxx \
-    -DCMAKE_RC_COMPILER=$win_host-windres \
-    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_INSTALL_LIBDIR=lib "${tidy_flags[@]}"
+  cmake -S . -B "$work/build-tidy" "${win_cmake_cross[@]}" -DCMAKE_INSTALL_PREFIX="$prefix" "${tidy_flags[@]}"
   cmake --build "$work/build-tidy" -j "$jobs"
   cmake --install "$work/build-tidy"
 
