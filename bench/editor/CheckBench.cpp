@@ -130,19 +130,10 @@ int main(int argc, char** argv)
     std::printf("  spelling (%s)       %8.2f ms  %zu words%s\n", speller.name().c_str(), MedianMs(spelling), misspelt,
                 speller.ok() ? "" : " (no dictionary)");
 
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "quillet_check_bench: no display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    SetProgramDataFolder(root);
-    SetShellOpenHandler([](const std::string&) { return 42L; });
+    if (!StartBenchWindowSystem(argv[0], root, "quillet_check_bench")) return 1;
     {
         TSettingsStore s;
         s.Write(QuilletSettings::kUserColorize, true);
-        s.Write(QuilletSettings::kUserWelcome, false);
         s.Write(QuilletSettings::kUserRecovery, false);
     }
     std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on)\n", bursts);

@@ -3,11 +3,17 @@
 // nothing, the clock, running the pending events, and keys as the window
 // system delivers them to the editor.
 #include <chrono>
+#include <cstdio>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/init.h>
 
+#include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "platform/Paths.h"
+#include "platform/Shell.h"
 
 class TBenchApp : public wxApp {
 public:
@@ -47,4 +53,23 @@ inline void BenchTypeKey(TBody* body, int code)
     up.SetEventObject(body);
     body->ProcessWindowEvent(up);
     BenchPump();
+}
+
+// Starts the window system for a benchmark whose files live under `root`:
+// the data folder there, a shell that opens nothing, no welcome page. False
+// (with a line on stderr) without a display.
+inline bool StartBenchWindowSystem(char* argv0, const std::string& root, const char* program)
+{
+    static int wxArgc = 1;
+    static char* wxArgv[] = {argv0, nullptr};
+    if (!wxEntryStart(wxArgc, wxArgv)) {
+        std::fprintf(stderr, "%s: no display\n", program);
+        return false;
+    }
+    wxTheApp->CallOnInit();
+    SetProgramDataFolder(root);
+    SetShellOpenHandler([](const std::string&) { return 42L; });
+    TSettingsStore s;
+    s.WriteBool("user", "welcome", false);
+    return true;
 }

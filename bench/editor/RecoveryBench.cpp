@@ -84,19 +84,10 @@ int main(int argc, char** argv)
     const std::string root = tmpl;
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "quillet_recovery_bench: no display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    SetProgramDataFolder(root);
-    SetShellOpenHandler([](const std::string&) { return 42L; });
+    if (!StartBenchWindowSystem(argv[0], root, "quillet_recovery_bench")) return 1;
     {
         TSettingsStore s;
         s.Write(QuilletSettings::kUserColorize, true);
-        s.Write(QuilletSettings::kUserWelcome, false);
     }
     const std::string doc = root + "/doc.html";
     const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));

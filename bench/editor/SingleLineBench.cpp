@@ -41,19 +41,7 @@ int main(int argc, char** argv)
     if (!mkdtemp(tmpl.data())) return 1;
     const std::string root = tmpl;
     setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    if (!wxEntryStart(wxArgc, wxArgv)) {
-        std::fprintf(stderr, "quillet_single_line_bench: no display\n");
-        return 1;
-    }
-    wxTheApp->CallOnInit();
-    SetProgramDataFolder(root);
-    SetShellOpenHandler([](const std::string&) { return 42L; });
-    {
-        TSettingsStore s;
-        s.WriteBool("user", "welcome", false);
-    }
+    if (!StartBenchWindowSystem(argv[0], root, "quillet_single_line_bench")) return 1;
     std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
     std::string line;
     line.reserve(text.size());

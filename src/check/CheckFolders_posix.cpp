@@ -1,16 +1,6 @@
 #include "check/CheckFolders.h"
 
-#include <cstdlib>
-
-namespace {
-std::string XdgFolder(const char* variable, const char* underHome)
-{
-    const char* v = std::getenv(variable);
-    if (v && *v == '/') return v;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/" + underHome;
-}
-} // namespace
+#include "platform/XdgFolder.h"
 
 std::vector<std::string> SystemDictionaryFolders()
 {
