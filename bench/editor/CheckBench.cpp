@@ -4,7 +4,9 @@
 // on and off. A burst is 20 keys as fast as the window takes them, then a
 // pause of 700 ms, in which the check starts; its outcome comes back while
 // the next bursts are typed.
-//   quillet_check_bench [--sizes MB,MB] [--bursts N]
+// Runs alternate, off and on, --pairs times; the median of the runs' mean
+// key times is given for each.
+//   quillet_check_bench [--sizes MB,MB] [--bursts N] [--pairs N]
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +96,7 @@ wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
 int main(int argc, char** argv)
 {
     std::vector<double> sizes{1, 10};
-    int bursts = 15;
+    int bursts = 15, pairs = 2;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
             sizes.clear();
@@ -104,6 +106,8 @@ int main(int argc, char** argv)
             }
         } else if (!std::strcmp(argv[i], "--bursts") && i + 1 < argc) {
             bursts = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--pairs") && i + 1 < argc) {
+            pairs = std::max(1, std::atoi(argv[++i]));
         }
     }
     std::string tmpl = (wxFileName::GetTempDir() + "/quillet-cbench-XXXXXX").utf8_string();
@@ -144,11 +148,17 @@ int main(int argc, char** argv)
         FILE* f = std::fopen(doc.c_str(), "wb");
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
-        for (bool on : {false, true, false, true}) {
-            const TTyping r = Type(doc, root, on, bursts);
-            std::printf("%-8s %-9s %6d %8.3f %8.3f %8.2f  %s\n", (wxString::Format("%g MB", mb)).utf8_string().c_str(),
-                        on ? "on" : "off", r.keys, r.meanMs, r.p99Ms, r.maxMs, r.status.c_str());
-        }
+        std::vector<double> means[2];
+        for (int k = 0; k < pairs; ++k)
+            for (bool on : {false, true}) {
+                const TTyping r = Type(doc, root, on, bursts);
+                means[on].push_back(r.meanMs);
+                std::printf("%-8s %-9s %6d %8.3f %8.3f %8.2f  %s\n", wxString::Format("%g MB", mb).utf8_string().c_str(),
+                            on ? "on" : "off", r.keys, r.meanMs, r.p99Ms, r.maxMs, r.status.c_str());
+            }
+        const double off = MedianMs(means[0]), on = MedianMs(means[1]);
+        std::printf("%-8s median of the mean key times: off %.3f ms, on %.3f ms (%+.1f %%)\n",
+                    wxString::Format("%g MB", mb).utf8_string().c_str(), off, on, (on / off - 1) * 100);
     }
     wxEntryCleanup();
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);

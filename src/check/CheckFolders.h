@@ -26,3 +26,8 @@ std::vector<std::string> CheckCommandArguments(int argc, const char* const* argv
 // no standard output: it is connected to the console it was started from,
 // unless it was redirected. Elsewhere nothing to do.
 void ConnectCheckOutput();
+
+// Lets the calling thread (the checker's worker) give way to the window's:
+// a lower scheduling priority, so that a long check never slows typing on a
+// busy machine.
+void LowerThreadPriority();

@@ -2,6 +2,10 @@
 
 #include "platform/XdgFolder.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 std::vector<std::string> SystemDictionaryFolders()
 {
     return {XdgFolder("XDG_DATA_HOME", ".local/share") + "/quillet/dictionaries", "/usr/share/hunspell",
@@ -23,3 +27,9 @@ std::vector<std::string> CheckCommandArguments(int argc, const char* const* argv
 }
 
 void ConnectCheckOutput() {}
+
+void LowerThreadPriority()
+{
+    // On Linux a nice value set for a thread id holds for that thread only.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+}

@@ -66,3 +66,5 @@ void ConnectCheckOutput()
         std::freopen("CONOUT$", "w", stderr);
     }
 }
+
+void LowerThreadPriority() { SetThreadPriority(GetCurrentThread(), THREAD_PRIORITY_BELOW_NORMAL); }

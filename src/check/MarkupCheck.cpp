@@ -46,13 +46,13 @@ Bool TIDY_CALL CollectMessage(TidyMessage message)
 
 } // namespace
 
-std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most)
+std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most, const std::function<bool()>& stop)
 {
     TCollect collect{text, TTextPlaces(text), most, {}};
     TTidyDocument tidy;
     tidySetAppData(tidy.doc(), &collect);
     tidySetMessageCallback(tidy.doc(), CollectMessage);
-    if (tidy.Parse(text) >= 0) {
+    if (tidy.Parse(text, stop) >= 0 && !tidy.stopped()) {
         tidyCleanAndRepair(tidy.doc());
         // What tidy says about the document type the page declares.
         tidyRunDiagnostics(tidy.doc());

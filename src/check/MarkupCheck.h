@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,7 @@
 // page declares. Only errors and warnings; tidy's notes and summaries are
 // left out. The text is UTF-8 (invalid bytes and NUL bytes are allowed: tidy
 // reports them like any other problem). At most `most` problems are kept (the
-// first tidy reports). Safe to call from any thread.
-std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most = static_cast<std::size_t>(-1));
+// first tidy reports). When `stop` says so (it is asked now and then), the
+// check ends early with what it found so far. Safe to call from any thread.
+std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most = static_cast<std::size_t>(-1),
+                                  const std::function<bool()>& stop = {});

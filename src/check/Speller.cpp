@@ -137,13 +137,15 @@ void TSpeller::Ignore(const std::string& word)
     ignored_.insert(word);
 }
 
-std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t most)
+std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t most, const std::function<bool()>& stop)
 {
     std::vector<TProblem> problems;
     if (!handle_) return problems;
     TTextPlaces places(page);
+    std::size_t asked = 0;
     for (const TSpellWord& w : SpellWords(page)) {
         if (problems.size() >= most) break;
+        if (++asked % 4096 == 0 && stop && stop()) break;
         const std::string word(page.substr(w.offset, w.length));
         if (Check(word)) continue;
         TProblem p;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -49,8 +50,10 @@ public:
     void Ignore(const std::string& word);
 
     // The misspelt words of a page, as problems (warnings of kind Spelling),
-    // at most `most` of them.
-    std::vector<TProblem> CheckPage(std::string_view page, std::size_t most = static_cast<std::size_t>(-1));
+    // at most `most` of them; it ends early when `stop` (asked now and then)
+    // says so.
+    std::vector<TProblem> CheckPage(std::string_view page, std::size_t most = static_cast<std::size_t>(-1),
+                                    const std::function<bool()>& stop = {});
 
 private:
     struct THandle;

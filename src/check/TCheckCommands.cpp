@@ -179,6 +179,7 @@ void TCheckCommands::EditorModified(wxStyledTextEvent& e)
 void TCheckCommands::CheckSoon(int ms)
 {
     ++generation_;
+    worker_->NoteGeneration(generation_);
     if (!markup_ && !spelling_) return;
     pause_.StartOnce(std::max(ms, 1));
 }
@@ -199,12 +200,17 @@ void TCheckCommands::StartCheck()
     }
     TCheckJob job;
     job.generation = generation_;
-    job.text.assign(body.TextView());
+    // The memory of the snapshot before, when it came back, is filled again.
+    std::shared_ptr<std::string> snapshot = std::move(spareSnapshot_);
+    if (!snapshot || snapshot.use_count() > 1) snapshot = std::make_shared<std::string>();
+    snapshot->assign(body.TextView());
+    job.text = snapshot;
+    const std::string& text = *snapshot;
     job.markup = markup_;
     job.warnings = warnings_;
     job.spelling = spelling_;
     if (spelling_) {
-        std::string lang = PageLanguage(job.text);
+        std::string lang = PageLanguage(text);
         if (lang.empty()) lang = language_;
         const std::vector<std::string> folders = DictionaryFolders();
         job.dictionary = FindDictionary(folders, lang);
@@ -227,6 +233,7 @@ void TCheckCommands::StartCheck()
 
 void TCheckCommands::ShowOutcome(TCheckOutcome outcome)
 {
+    spareSnapshot_ = std::move(outcome.text);
     if (outcome.generation != generation_) return; // the text has changed since
     problems_ = std::move(outcome.problems);
     problemsCut_ = outcome.cut;

@@ -91,6 +91,7 @@ private:
     std::vector<TProblem> problems_;
     bool problemsCut_ = false;
     std::shared_ptr<TSpeller> speller_;
+    std::shared_ptr<std::string> spareSnapshot_; // a snapshot the worker is done with
 
     wxTimer pause_;
     wxPanel* pnlProblems = nullptr;

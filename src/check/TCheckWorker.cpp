@@ -1,5 +1,6 @@
 #include "check/TCheckWorker.h"
 
+#include "check/CheckFolders.h"
 #include "check/MarkupCheck.h"
 
 TCheckWorker::TCheckWorker(std::function<void(TCheckOutcome)> deliver)
@@ -18,8 +19,15 @@ TCheckWorker::~TCheckWorker()
     thread_.join();
 }
 
+bool TCheckWorker::stopRequested()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return stop_;
+}
+
 void TCheckWorker::Submit(TCheckJob job)
 {
+    latest_.store(job.generation, std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> guard(lock_);
         pending_ = std::move(job);
@@ -27,17 +35,19 @@ void TCheckWorker::Submit(TCheckJob job)
     wake_.notify_one();
 }
 
-TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller)
+TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller,
+                                  const std::function<bool()>& stop)
 {
     TCheckOutcome out;
     out.generation = job.generation;
     out.speller = speller;
+    if (!job.text) return out;
     if (job.markup) {
-        for (TProblem& p : CheckMarkup(job.text, kMostProblems))
+        for (TProblem& p : CheckMarkup(*job.text, kMostProblems, stop))
             if (job.warnings || p.level == TProblemLevel::Error) out.problems.push_back(std::move(p));
     }
     if (job.spelling && speller && speller->ok()) {
-        std::vector<TProblem> words = speller->CheckPage(job.text, kMostProblems);
+        std::vector<TProblem> words = speller->CheckPage(*job.text, kMostProblems, stop);
         out.problems.insert(out.problems.end(), std::make_move_iterator(words.begin()),
                             std::make_move_iterator(words.end()));
     }
@@ -59,6 +69,7 @@ std::shared_ptr<TSpeller> TCheckWorker::SpellerFor(const TCheckJob& job)
 
 void TCheckWorker::Run()
 {
+    LowerThreadPriority();
     for (;;) {
         TCheckJob job;
         {
@@ -68,7 +79,11 @@ void TCheckWorker::Run()
             job = std::move(*pending_);
             pending_.reset();
         }
-        TCheckOutcome outcome = Check(job, SpellerFor(job));
+        const unsigned long generation = job.generation;
+        TCheckOutcome outcome = Check(job, SpellerFor(job), [this, generation] {
+            return latest_.load(std::memory_order_relaxed) != generation || stopRequested();
+        });
+        outcome.text = std::move(job.text);
         {
             // A newer job makes this outcome useless; the window would drop it.
             std::lock_guard<std::mutex> guard(lock_);

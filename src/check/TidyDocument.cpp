@@ -29,14 +29,45 @@ TTidyDocument::~TTidyDocument()
     tidyBufFree(&errors_);
 }
 
-int TTidyDocument::Parse(std::string_view text)
+namespace {
+// The text as tidy reads it, a byte at a time.
+struct TTidySource {
+    std::string_view text;
+    std::size_t pos = 0;
+    const std::function<bool()>* stop;
+    bool stopped = false;
+};
+
+int TIDY_CALL SourceGetByte(void* data)
 {
-    TidyBuffer in;
-    tidyBufInit(&in);
-    // tidy reads the bytes in place; it never writes to an attached buffer.
-    tidyBufAttach(&in, reinterpret_cast<byte*>(const_cast<char*>(text.data())),
-                  static_cast<uint>(text.size()));
-    const int rc = tidyParseBuffer(doc_, &in);
-    tidyBufDetach(&in);
+    auto* s = static_cast<TTidySource*>(data);
+    if (s->pos % 65536 == 0 && s->pos > 0 && *s->stop && (*s->stop)()) {
+        s->stopped = true;
+        s->pos = s->text.size();
+    }
+    if (s->pos >= s->text.size()) return static_cast<int>(EndOfStream);
+    return static_cast<unsigned char>(s->text[s->pos++]);
+}
+
+void TIDY_CALL SourceUngetByte(void* data, byte)
+{
+    auto* s = static_cast<TTidySource*>(data);
+    if (s->pos > 0 && !s->stopped) --s->pos;
+}
+
+Bool TIDY_CALL SourceEnd(void* data)
+{
+    auto* s = static_cast<TTidySource*>(data);
+    return s->pos >= s->text.size() ? yes : no;
+}
+} // namespace
+
+int TTidyDocument::Parse(std::string_view text, const std::function<bool()>& stop)
+{
+    TTidySource source{text, 0, &stop};
+    TidyInputSource in;
+    tidyInitSource(&in, &source, SourceGetByte, SourceUngetByte, SourceEnd);
+    const int rc = tidyParseSource(doc_, &in);
+    stopped_ = source.stopped;
     return rc;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -18,11 +19,15 @@ public:
     TTidyDocument& operator=(const TTidyDocument&) = delete;
 
     TidyDoc doc() const { return doc_; }
-    // Parses `text` (any bytes, NUL included); tidy's return code.
-    int Parse(std::string_view text);
+    // Parses `text` (any bytes, NUL included); tidy's return code. When `stop`
+    // says so (asked every 64 KB), the rest of the text is left unread and
+    // stopped() is true.
+    int Parse(std::string_view text, const std::function<bool()>& stop = {});
+    bool stopped() const { return stopped_; }
 
 private:
     std::unique_lock<std::mutex> lock_;
     TidyDoc doc_;
     TidyBuffer errors_;
+    bool stopped_ = false;
 };

@@ -108,6 +108,23 @@ TEST(TMarkupCheck, BadBytesAreProblemsNotFailures)
     }
 }
 
+TEST(TMarkupCheck, AStopEndsTheCheckEarlyAndACapKeepsTheFirstProblems)
+{
+    std::string body;
+    for (int i = 0; i < 40000; ++i) body += "<foo>x";
+    const std::string page = Page(body);
+    const std::size_t all = CheckMarkup(page).size();
+    EXPECT_GT(all, 40000u);
+    // Asked after the first 64 KB: only what lies before is reported.
+    const std::vector<TProblem> early = CheckMarkup(page, static_cast<std::size_t>(-1), [] { return true; });
+    EXPECT_LT(early.size(), all / 2);
+    ASSERT_FALSE(early.empty());
+    EXPECT_LE(early.back().offset, std::size_t{65536});
+    const std::vector<TProblem> first = CheckMarkup(page, 10);
+    ASSERT_EQ(first.size(), 10u);
+    EXPECT_EQ(first[0].message, "<foo> is not recognized!");
+}
+
 struct TPlaceCase {
     const char* name;
     const char* text;
