@@ -194,7 +194,7 @@ private:
     void ShowStatusText(int panel, const wxString& text);
     // The status bar's last panel, a part's note (ShowStatusNote).
     static constexpr int kStatusNotePanel = 5;
-    static constexpr int kStatusNoteWidth = 170;
+    static constexpr int kStatusNoteWidth = 230;
     bool statusNoteShown_ = false;
     void SetStatusPanelWidths();
     void StatusBarIdle();

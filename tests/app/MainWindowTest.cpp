@@ -444,7 +444,7 @@ TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridIsThere)
         // The last panel, a part's note (the problem count), takes its
         // width from the first while it shows.
         const int note = f->GetStatusBar()->GetStatusWidth(5);
-        EXPECT_TRUE(note == 0 || note == 170) << note;
+        EXPECT_TRUE(note == 0 || note == 230) << note;
         EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(0), client - 420 - note) << width;
         EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(4), 120);
     }
