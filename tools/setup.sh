@@ -24,6 +24,10 @@ packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock
 packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine wine32:i386)
 # Tests that drive the real program with keys, under a window manager.
 packages+=(xdotool openbox x11-utils)
+# The print test reads the PDF it printed back as text (pdftotext).
+packages+=(poppler-utils)
+# The layout of the code (.clang-format).
+packages+=(clang-format)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)

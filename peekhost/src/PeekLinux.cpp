@@ -1,11 +1,13 @@
 // Linux transport: a browser is its desktop entry, started without a shell
-// and detached; the default browser is whatever xdg-open picks.
+// and detached; the default browser is the desktop's program for HTML files
+// (for a file named .html or .htm), else whatever xdg-open picks.
 #define PEEKHOST_BUILDING
 #include "peekhost.h"
 #include "PeekRules.h"
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -194,8 +196,60 @@ extern "C" int PreviewInBrowser(int browser, const char* path)
     return 1;
 }
 
+namespace {
+
+// Whether the name ends with ".html" or ".htm", in any letter case.
+bool NamedAsHtml(const std::string& path)
+{
+    std::string tail;
+    for (std::size_t i = path.size() > 5 ? path.size() - 5 : 0; i < path.size(); ++i)
+        tail += static_cast<char>(path[i] >= 'A' && path[i] <= 'Z' ? path[i] + 32 : path[i]);
+    return tail == ".html" || tail.substr(tail.size() > 4 ? tail.size() - 4 : 0) == ".htm";
+}
+
+// The desktop entry of the program the desktop opens text/html with, as
+// xdg-mime names it; "" when it names none.
+std::string HtmlHandler()
+{
+    if (peekhost::ResolveProgram("xdg-mime", std::getenv("PATH"), IsExecutable).empty()) return std::string();
+    FILE* p = ::popen("xdg-mime query default text/html 2>/dev/null", "r");
+    if (!p) return std::string();
+    char buf[512];
+    std::string out;
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    ::pclose(p);
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) out.pop_back();
+    if (out.find('\n') != std::string::npos || out.find('/') != std::string::npos) return std::string();
+    return out;
+}
+
+// Opens a local HTML file with the desktop's program for text/html, chosen
+// by the file's name: xdg-open would look into the file, and a page that
+// starts like plain text would open in a text editor. False when the
+// desktop names no program for HTML files, or its entry cannot start.
+bool OpenWithHtmlHandler(const std::string& path)
+{
+    struct stat st;
+    if (!NamedAsHtml(path) || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const std::string id = HtmlHandler();
+    if (id.empty()) return false;
+    std::vector<std::string> folders = peekhost::DesktopEntryFolders(
+        std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME"));
+    peekhost::DesktopEntry entry;
+    if (peekhost::FindDesktopEntry(folders, {id}, ReadFile, entry).empty() || !entry.hasExec) return false;
+    std::vector<std::string> argv;
+    if (!peekhost::SplitExec(entry.exec, path, argv)) return false;
+    const std::string program = peekhost::ResolveProgram(argv[0], std::getenv("PATH"), IsExecutable);
+    if (program.empty()) return false;
+    return StartDetached(Launch(program, argv));
+}
+
+} // namespace
+
 extern "C" int PreviewInDefaultBrowser(const char* path)
 {
+    if (path && OpenWithHtmlHandler(path))
+        return peekhost::OpenResultFromOpener(peekhost::OpenerExit::Exited, 0);
     std::string program = peekhost::ResolveProgram("xdg-open", std::getenv("PATH"), IsExecutable);
     if (program.empty())
         return peekhost::OpenResultFromOpener(peekhost::OpenerExit::NotStarted, 0);

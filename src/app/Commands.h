@@ -3,6 +3,8 @@
 // the tool buttons that run the same command share one identifier. Plain
 // numbers, so that the text core's command table can name them; they start
 // above the window library's own ids (the window layer checks that).
+// The ids stand in rows by menu.
+// clang-format off
 enum QuilletCommand : int {
     cmdFirst = 6099,
     // File
@@ -64,6 +66,7 @@ enum QuilletCommand : int {
     cmdSpellingFirst, cmdSpellingLast = cmdSpellingFirst + 6,
     cmdLast
 };
+// clang-format on
 
 // A block of ids that one part of the main window fills at run time; the
 // window binds each block with one handler that passes the item's index

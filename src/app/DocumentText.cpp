@@ -99,6 +99,24 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+std::string ShownText(std::string_view bytes) {
+    if (IsValidUtf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    char32_t cp;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t len = static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : Utf8SequenceAt(bytes, i, cp);
+        if (len == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            out.append(bytes, i, len);
+            i += len;
+        }
+    }
+    return out;
+}
+
 char32_t CodePointFromWindows1252(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return kHigh1252[byte - 0x80];

@@ -63,6 +63,9 @@ TDocumentFormat NewDocumentFormat();
 // Whether `bytes` is well-formed UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
+// The bytes as valid UTF-8 for showing: each byte that starts no valid
+// sequence becomes U+FFFD (a file name that is not UTF-8, "bad\xff.html").
+std::string ShownText(std::string_view bytes);
 
 // A file of plain ASCII without a byte order mark is taken in the encoding its
 // declaration names (Windows-1252 when none), with `byDeclaration` set.

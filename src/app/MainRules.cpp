@@ -77,3 +77,42 @@ TStatusWidths StatusPanelWidths(int clientWidth)
     const int rest = clientWidth > 420 ? clientWidth - 420 : 0;
     return TStatusWidths{{rest, 100, 100, 100, 120}};
 }
+
+TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,
+                                       const std::function<bool(const std::string&)>& exists,
+                                       const std::string& version)
+{
+    TProgramArguments result;
+    bool options = true;
+    for (const std::string& a : args) {
+        if (options && a == "--") {
+            options = false;
+        } else if (options && (a == "--help" || a == "-h")) {
+            result.action = TProgramArguments::TAction::Help;
+            result.message = "Usage: quillet [OPTION]... [--] [FILE]\n"
+                             "Edit the HTML document FILE (a new one without it).\n"
+                             "\n"
+                             "  -h, --help     show this help and exit\n"
+                             "      --version  show the version and exit\n"
+                             "      --check [--spell] PATH...\n"
+                             "                 check the HTML files named and those under the folders\n"
+                             "                 named (*.htm*), print one line per problem and exit\n"
+                             "  --             end of the options: what follows is a file name\n";
+            result.files.clear();
+            return result;
+        } else if (options && a == "--version") {
+            result.action = TProgramArguments::TAction::Version;
+            result.message = "Quillet " + version + "\n";
+            result.files.clear();
+            return result;
+        } else if (options && a.size() > 1 && a[0] == '-' && !exists(a)) {
+            result.action = TProgramArguments::TAction::Error;
+            result.message = "quillet: unknown option " + a + "\nTry 'quillet --help' for more information.\n";
+            result.files.clear();
+            return result;
+        } else {
+            result.files.push_back(a);
+        }
+    }
+    return result;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,3 +42,16 @@ struct TStatusWidths {
     int panel[5];
 };
 TStatusWidths StatusPanelWidths(int clientWidth);
+
+// The program's own options, read before the window system starts.
+struct TProgramArguments {
+    enum class TAction { Run, Help, Version, Error } action = TAction::Run;
+    std::vector<std::string> files; // the rest, as the system gave them (bytes)
+    std::string message;            // for Help, Version and Error: what to print
+};
+// "--help" and "--version" print and exit; "--" ends the options; any other
+// argument that starts with "-" is a file when `exists` says so, else an
+// unknown option.
+TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,
+                                       const std::function<bool(const std::string&)>& exists,
+                                       const std::string& version);

@@ -2,15 +2,13 @@
 #include <string>
 
 #include "app/DocumentText.h"
+#include "app/PreferenceDefaults.h"
 #include "tools/SnippetFiles.h"
 
 // Rules of the options dialog that are plain text.
 
-// The defaults the dialog shows where they differ from the store's own.
-inline constexpr const char* kOptionsSideMask =
-    "*.html;*.htm;*.shtm;*.asp;*.css;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
-inline constexpr const char* kOptionsAddress = "1 Main Street\r\nYourtown, ST 00000";
-inline constexpr const char* kOptionsServerRoot = "http://";
+// The defaults the dialog shows where they differ from the store's own
+// (kOptionsSideMask, kOptionsAddress) are in PreferenceDefaults.h.
 
 // The dialog's pages, in tab order.
 enum TOptionsPage { kPageGeneral = 0, kPageUserInfo, kPageStamp, kPageScripts, kPageTools };

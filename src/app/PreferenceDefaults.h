@@ -14,3 +14,9 @@ inline constexpr const char* kSideMask =
     "*.html;*.htm;*.shtml;*.asp;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
 inline constexpr int kSyntaxColorIndex = 4;
 } // namespace QuilletDefaults
+
+// The defaults the options dialog shows where they differ from the store's
+// own (the rows of "sidemask" and "address" name them).
+inline constexpr const char* kOptionsSideMask =
+    "*.html;*.htm;*.shtm;*.asp;*.css;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
+inline constexpr const char* kOptionsAddress = "1 Main Street\r\nYourtown, ST 00000";

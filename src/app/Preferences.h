@@ -1,35 +1,38 @@
 #pragma once
 #include <string>
 
-#include "app/PreferenceDefaults.h"
 #include "editing/Palette.h"
 
-
-// The in-memory copy of the user preferences that commands consult.
+// The in-memory copy of the user preferences that commands consult. Each
+// member is filled by the row of the settings table that names it
+// (SettingsRows.h); a new preference is a member here and its row there.
 struct TPreferences {
-    bool lowerCaseTags = true;
-    bool keepSelection = true;
-    bool extendedCellTag = false;
-    bool eventsInTags = false;
-    bool stampAsPageText = false;
-    std::string stampSuffix = QuilletDefaults::kCredit;
-    int syntaxColorIndex = QuilletDefaults::kSyntaxColorIndex; // palette index, as stored
-    TRgb syntaxColor = PaletteColor(QuilletDefaults::kSyntaxColorIndex);
-    bool colorize = false;
-    std::string userName = QuilletDefaults::kName;
-    std::string mail = QuilletDefaults::kMail;
-    std::string phone = QuilletDefaults::kPhone;
-    std::string fax = QuilletDefaults::kFax;
-    std::string address = QuilletDefaults::kAddress;
-    std::string url = QuilletDefaults::kUrl;
-    bool useDefaultDocument = false;
+    // Every member at its row's default.
+    TPreferences();
+
+    bool lowerCaseTags;
+    bool keepSelection;
+    bool extendedCellTag;
+    bool eventsInTags;
+    bool stampAsPageText;
+    std::string stampSuffix;
+    int syntaxColorIndex; // palette index, as stored
+    TRgb syntaxColor;     // the colour of that index, not stored
+    bool colorize;
+    std::string userName;
+    std::string mail;
+    std::string phone;
+    std::string fax;
+    std::string address;
+    std::string url;
+    bool useDefaultDocument;
     std::string bgImage;
     std::string dtd;
-    int templateNumber = 1;
+    int templateNumber;
     std::string customFile;
     // The side view's file mask: "*.*" while Show All is on.
-    std::string sideMask = QuilletDefaults::kSideMask;
-    bool sideMaskAll = false;
+    std::string sideMask;
+    bool sideMaskAll;
 };
 
 class TSettingsStore;

@@ -14,6 +14,25 @@
 #include "platform/SafeFile.h"
 #include "platform/WindowSystem.h"
 
+namespace {
+bool& ProgramFilesGiven()
+{
+    static bool given = false;
+    return given;
+}
+std::vector<std::string>& ProgramFiles()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+} // namespace
+
+void TQuilletApp::SetProgramFiles(const std::vector<std::string>& files)
+{
+    ProgramFiles() = files;
+    ProgramFilesGiven() = true;
+}
+
 // The application object exists before the window system starts.
 TQuilletApp::TQuilletApp() { PrepareWindowSystem(); }
 
@@ -26,8 +45,9 @@ bool TQuilletApp::OnInit()
     // Dates in the user's language and order (only the time category: the
     // rest of the program keeps the C library's neutral forms).
     UseSystemDateLocale();
-    std::vector<std::string> params;
-    for (int i = 1; i < argc; ++i) params.push_back(argv[i].utf8_string());
+    std::vector<std::string> params = ProgramFiles();
+    if (!ProgramFilesGiven())
+        for (int i = 1; i < argc; ++i) params.push_back(argv[i].utf8_string());
     auto* frame = new TfrmMain(params, wxGetCwd().utf8_string());
     SetTopWindow(frame);
     // Told to stop (a logout, kill): the unsaved text is copied at once

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include <wx/app.h>
 
 // The program: sets its title and opens the main window.
@@ -10,4 +13,7 @@ public:
     // the commands (which catch their own): logged, shown, and the program
     // carries on.
     bool OnExceptionInMainLoop() override;
+    // The file names of the command line as the system gave them, read by a
+    // main() of the program's own; without it OnInit takes wxWidgets' own.
+    static void SetProgramFiles(const std::vector<std::string>& files);
 };

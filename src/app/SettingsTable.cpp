@@ -1,5 +1,4 @@
 #include "app/SettingsTable.h"
-#include "check/CheckSettings.h"
 
 #include <cctype>
 
@@ -7,100 +6,32 @@ using namespace QuilletSettings;
 
 const std::vector<const TSettingKey*>& SettingsTable()
 {
-    static const std::vector<const TSettingKey*> table = {
-        &kWindowTop,
-        &kWindowLeft,
-        &kWindowWidth,
-        &kWindowHeight,
-        &kWindowMaximized,
-        &kWindowToolbar,
-        &kWindowFormatBar,
-        &kWindowCustomBar,
-        &kWindowStatusBar,
-        &kWindowSideView,
-        &kWindowSideTile,
-        &kWindowSplitterPos,
-        &kWindowSplitterPos2,
-        &kWindowWordWrap,
-        &kEditorFontName,
-        &kEditorFontSize,
-        &kEditorFontBold,
-        &kEditorFontItalic,
-        &kUserDir,
-        &kUserLastDir,
-        &kUserImagePrefix,
-        &kUserWelcome,
-        &kProgramPath,
-        &kRecentFile1,
-        &kRecentFile2,
-        &kRecentFile3,
-        &kRecentFile4,
-        &kUserColorize,
-        &kUserName,
-        &kUserMail,
-        &kUserPhone,
-        &kUserFax,
-        &kUserAddress,
-        &kUserUrl,
-        &kUserSyntaxColor,
-        &kUserShowUpdate,
-        &kUserLowerCase,
-        &kUserSideMaskAll,
-        &kUserSideMask,
-        &kUserFullCellTag,
-        &kUserEvents,
-        &kUserKeepSelected,
-        &kUserStampSuffix,
-        &kDocumentUseDefault,
-        &kDocumentBgImage,
-        &kDocumentDtd,
-        &kDocumentTemplate,
-        &kDocumentCustomFile,
-        &kFontDialogSize,
-        &kFontDialogColor,
-        &kFontDialogFace,
-        &kFontDialogColors,
-        &kFontDialogRed,
-        &kFontDialogGreen,
-        &kFontDialogBlue,
-        &kLineDialogSize,
-        &kLineDialogWidth,
-        &kLineDialogColor,
-        &kLineDialogAlign,
-        &kLineDialogShade,
-        &kUserUseNewDialog,
-        &kUserShowTab,
-        &kUserTimeFormat,
-        &kUserStampLeadIn,
-        &kUserHttpRoot,
-        &kUserLocalUpdate,
-        &kUserTool1Path,
-        &kUserTool1Name,
-        &kUserTool2Path,
-        &kUserTool2Name,
-        &kUserTool3Path,
-        &kUserTool3Name,
-        &kUserLastTemplate,
-        &kDocumentBgColor,
-        &kDocumentTextColor,
-        &kDocumentLinkColor,
-        &kDocumentVLinkColor,
-        &kDocumentALinkColor,
-        &kCustomSet,
-        &kCustomStart[0], &kCustomStart[1], &kCustomStart[2], &kCustomStart[3], &kCustomStart[4], &kCustomStart[5], &kCustomStart[6], &kCustomStart[7], &kCustomStart[8], &kCustomStart[9],
-        &kCustomStop[0], &kCustomStop[1], &kCustomStop[2], &kCustomStop[3], &kCustomStop[4], &kCustomStop[5], &kCustomStop[6], &kCustomStop[7], &kCustomStop[8], &kCustomStop[9],
-        &kCustomCaption[0], &kCustomCaption[1], &kCustomCaption[2], &kCustomCaption[3], &kCustomCaption[4], &kCustomCaption[5], &kCustomCaption[6], &kCustomCaption[7], &kCustomCaption[8], &kCustomCaption[9],
-        &kHexWinLeft,
-        &kHexWinTop,
-        &kHexWinRed,
-        &kHexWinGreen,
-        &kHexWinBlue,
-        &kUserRecovery,
-        &kUserBrowser,
-        &kCheckMarkup, &kCheckWarnings, &kCheckSpelling, &kCheckLanguage, &kCheckSizeLimit,
-        &kCheckProblemsList, &kFormatIndent, &kFormatWrap,
-    };
+    static const std::vector<const TSettingKey*> table = [] {
+        std::vector<const TSettingKey*> rows;
+        // clang-format off
+#define QUILLET_SETTING(constant, ...) \
+        static_assert(constant.Consistent(), #constant ": its default, member or control does not fit its type"); \
+        rows.push_back(&constant);
+#define QUILLET_SETTING_ARRAY(constant, ...) \
+        for (const TSettingKey& key : constant) rows.push_back(&key);
+#include "app/SettingsRows.h"
+#undef QUILLET_SETTING
+#undef QUILLET_SETTING_ARRAY
+        // clang-format on
+        return rows;
+    }();
     return table;
+}
+
+TPreferences::TPreferences()
+{
+    for (const TSettingKey* key : SettingsTable()) {
+        const TPreferenceMember& m = key->member;
+        if (m.boolMember) this->*m.boolMember = key->def.boolValue;
+        if (m.integerMember) this->*m.integerMember = static_cast<int>(key->def.integerValue);
+        if (m.stringMember) this->*m.stringMember = key->def.stringValue;
+    }
+    syntaxColor = PaletteColor(syntaxColorIndex);
 }
 
 namespace {

@@ -43,7 +43,7 @@ bool TDiskChangeCheck::CanWrite(const std::string& path)
 void TDiskChangeCheck::FrameActivated()
 {
     // Closing our own question activates the window again.
-    if (asking_ || path_.empty() || path_ != frame_.DocumentPath()) return;
+    if (asking_ || path_.empty() || path_ != documents_.Path()) return;
     const TFileStamp now = ReadFileStamp(path_);
     const TDiskChange change = CompareFileStamps(seen_, now);
     if (change == TDiskChange::Unchanged) return;
@@ -66,7 +66,7 @@ void TDiskChangeCheck::FrameActivated()
         const int answer = wxMessageBox(Wx(question), "Confirm",
                                         wxYES_NO | (modified ? wxNO_DEFAULT : 0) | wxICON_QUESTION,
                                         &frame_.Window());
-        if (answer == wxYES) frame_.ReloadDocument();
+        if (answer == wxYES) documents_.ReloadDocument();
     }
     asking_ = false;
 }

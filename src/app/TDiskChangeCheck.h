@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/RecoveryCopy.h"
+#include "app/DocumentRole.h"
 #include "app/TFramePart.h"
 
 // Notices when another program changed or deleted the document's file: when
@@ -10,7 +11,7 @@
 // fresh one; it never reads the file to find out.
 class TDiskChangeCheck : public TFramePart {
 public:
-    explicit TDiskChangeCheck(TMainFrame& frame) : TFramePart(frame) {}
+    TDiskChangeCheck(TMainFrame& frame, TDocumentRole& documents) : TFramePart(frame), documents_(documents) {}
 
     void DocumentLoaded(const std::string& path) override { Remember(path); }
     void DocumentSaved(const std::string& path) override { Remember(path); }
@@ -21,6 +22,8 @@ public:
     void FrameActivated() override;
 
 private:
+    TDocumentRole& documents_;
+
     void Remember(const std::string& path);
 
     std::string path_;

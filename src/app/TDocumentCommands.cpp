@@ -19,6 +19,7 @@
 #include <wx/utils.h>
 
 #include "app/DatePattern.h"
+#include "platform/FileNames.h"
 #include "app/PictureFile.h"
 #include "app/Preferences.h"
 #include "app/DocumentRules.h"
@@ -103,8 +104,8 @@ void WriteRecentList(const TRecentList& list)
 
 } // namespace
 
-TDocumentCommands::TDocumentCommands(TMainFrame& frame, TDocumentWindow window)
-    : TFramePart(frame), window_(std::move(window))
+TDocumentCommands::TDocumentCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing, TDocumentWindow window)
+    : TFramePart(frame), coloring_(coloring), editing_(editing), window_(std::move(window))
 {
     frame_.BindCommand(cmdFileNew, [this] { FileNewClick(); });
     frame_.BindCommand(cmdFileOpen, [this] { FileOpenClick(); });
@@ -118,8 +119,8 @@ TDocumentCommands::TDocumentCommands(TMainFrame& frame, TDocumentWindow window)
 // Both Undo states, after a change made with the editor's events held.
 void TDocumentCommands::SetUndoEnabled()
 {
-    frame_.SetUndoMenuEnabled(true);
-    window_.setUndoButtonEnabled(true);
+    editing_.SetUndoMenuEnabled(true);
+    editing_.SetUndoButtonEnabled(true);
 }
 
 // ---------------------------------------------------------------------------
@@ -155,10 +156,10 @@ std::string TDocumentCommands::DocumentLineBreak() { return Body().LineBreak(); 
 bool TDocumentCommands::ReloadDocument()
 {
     if (documentPath_.empty() || !LoadDocumentFile(documentPath_)) return false;
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     Body().ClearModifiedFlag();
     Body().SetSelStart(0);
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     frame_.UpdateStatusBar();
     return true;
 }
@@ -240,14 +241,14 @@ bool TDocumentCommands::SaveDocument(bool updateRecent)
         return true;
     }
 
-    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, Wx(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
+    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, WxPath(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
     if (SaveDlg.ShowModal() != wxID_OK) return false;
-    const std::string chosen = Utf8(SaveDlg.GetPath());
+    const std::string chosen = PathBytes(SaveDlg.GetPath());
     // A dialog that gives back no file name has chosen nothing: never save
     // under a name of our own making in whatever folder is current.
     if (chosen.empty() || !wxFileName(SaveDlg.GetPath()).IsAbsolute()) return false;
     const std::string name = SaveAsFileName(chosen);
-    if (wxFileExists(Wx(name)) &&
+    if (wxFileExists(WxPath(name)) &&
         wxMessageBox(Wx(ReplaceExistingQuestion(name)), "Warning", wxYES_NO | wxICON_WARNING, Parent()) != wxYES)
         return false;
     if (!WriteDocumentFile(name)) return false;
@@ -286,7 +287,7 @@ void TDocumentCommands::FileNewClick()
         return;
     ClearDocument();
     frame_.SetDocumentTitle(kUntitledName);
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     // The starter document (the New dialog and its templates).
     for (auto& part : window_.parts) part->DocumentStarted();
 }
@@ -316,18 +317,18 @@ bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
         TSettingsStore s;
         lastdir = s.ReadString(QuilletSettings::kUserLastDir);
     }
-    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, Wx(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
+    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, WxPath(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (OpenDlg.ShowModal() != wxID_OK) return false;
-    const std::string name = Utf8(OpenDlg.GetPath());
+    const std::string name = PathBytes(OpenDlg.GetPath());
     if (!LoadDocumentFile(name)) return false;
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     if (updateRecent) {
         AddRecentFile(name);
         ShowRecentFiles();
     }
     documentPath_ = name;
-    frame_.ClearSearchTexts();
+    editing_.ClearSearchTexts();
     frame_.SetDocumentTitle(name);
     Body().ClearModifiedFlag();
     Body().PutCaretAtStart();
@@ -336,7 +337,7 @@ bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
         TSettingsStore s;
         s.Write(QuilletSettings::kUserLastDir, FolderPart(name, false));
     }
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     Body().Refresh();
     return true;
 }
@@ -370,7 +371,11 @@ void TDocumentCommands::ShowRecentFiles()
 
 void TDocumentCommands::mruClick(int index)
 {
-    if (wxMenuItem* item = frame_.MenuItem(cmdMru1 + index)) OpenRecentFile(Utf8(item->GetItemLabel()));
+    // The caption as the list holds it: the menu shows a name that is not
+    // UTF-8 with replacement characters, the list keeps its bytes.
+    const TRecentMenu menu = ::ShowRecentFiles(ReadRecentList(), kCaseSensitiveNames);
+    const auto k = static_cast<std::size_t>(index);
+    if (frame_.MenuItem(cmdMru1 + index) && k < kRecentFileCount && menu.shown[k]) OpenRecentFile(menu.caption[k]);
 }
 
 void TDocumentCommands::OpenRecentFile(const std::string& caption)
@@ -378,7 +383,7 @@ void TDocumentCommands::OpenRecentFile(const std::string& caption)
     const std::string name = RecentFileFromCaption(caption);
     // Anything of that name goes to the reader, which refuses what is not a
     // regular file with its own message.
-    if (!name.empty() && wxFileName::Exists(Wx(name), wxFILE_EXISTS_ANY)) {
+    if (!name.empty() && wxFileName::Exists(WxPath(name), wxFILE_EXISTS_ANY)) {
         OpenOrInsertFile(name);
         return;
     }
@@ -416,14 +421,14 @@ void TDocumentCommands::OpenOrInsertFile(const std::string& path)
         if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, name), false))
             return;
         if (!LoadDocumentFile(path)) return;
-        frame_.ApplyEditorFont();
+        editing_.ApplyEditorFont();
         documentPath_ = path;
         frame_.SetDocumentTitle(path);
-        frame_.ClearSearchTexts();
+        editing_.ClearSearchTexts();
         Body().ClearModifiedFlag();
     }
     Body().SetFocus();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     Body().Refresh();
 }
 
@@ -436,7 +441,7 @@ void TDocumentCommands::InsertTextFromFileClick()
     wxFileDialog txtDlg(Parent(), kInsertTextDialogTitle, wxString(), kInsertTextDialogPreset,
                         Wx(DialogWildcard(kInsertTextDialogFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (txtDlg.ShowModal() != wxID_OK) return;
-    const std::string path = Utf8(txtDlg.GetPath());
+    const std::string path = PathBytes(txtDlg.GetPath());
     std::string bytes, error;
     TReadFailure why = TReadFailure::None;
     if (!ReadFileBytes(path, bytes, error, &why)) {

@@ -6,15 +6,17 @@
 
 #include <wx/cmndata.h>
 
+#include "app/DocumentRole.h"
 #include "app/DocumentText.h"
+#include "editing/ColoringRole.h"
+#include "app/EditRole.h"
 #include "app/TFramePart.h"
 
 // What the document commands need of the window beyond TMainFrame: the
-// parts, which hear of every load and save (and may refuse a write), the
-// Undo tool button's own state and the File menu's recent-file items.
+// parts, which hear of every load and save (and may refuse a write), and the
+// File menu's recent-file items.
 struct TDocumentWindow {
     const std::vector<std::unique_ptr<TFramePart>>& parts;
-    std::function<void(bool enabled)> setUndoButtonEnabled;
     std::function<void(const std::vector<std::string>& captions)> showRecentFileItems;
 };
 
@@ -22,17 +24,17 @@ struct TDocumentWindow {
 // Text From Another File and the recent files; reading and writing the
 // document, the save-changes question, and opening a file or inserting a
 // picture. Owns the document's name, its file format and whether it was
-// restored from an earlier run. The window creates it itself, early, and
-// answers the TMainFrame document calls through it.
-class TDocumentCommands : public TFramePart {
+// restored from an earlier run. The parts that need the document take it
+// as their TDocumentRole.
+class TDocumentCommands : public TFramePart, public TDocumentRole {
 public:
-    TDocumentCommands(TMainFrame& frame, TDocumentWindow window);
+    TDocumentCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing, TDocumentWindow window);
 
-    const std::string& Path() const { return documentPath_; }
-    void SetPath(const std::string& path) { documentPath_ = path; }
+    const std::string& Path() const override { return documentPath_; }
+    void SetPath(const std::string& path) override { documentPath_ = path; }
     // The file's encoding, and whether the text's declared charset chooses it
     // at each save; a new document follows its declaration.
-    TDocumentFormat Format() const { return documentFormat_; }
+    TDocumentFormat Format() const override { return documentFormat_; }
     // A document restored at start-up stays modified through the rest of the
     // start.
     bool Restored() const { return restored_; }
@@ -40,37 +42,33 @@ public:
 
     // Reads a file into the editor as a load does; an error box and false
     // when it cannot be read, the editor then left as it was.
-    bool LoadDocumentFile(const std::string& path);
-    bool WriteDocumentFile(const std::string& path);
+    bool LoadDocumentFile(const std::string& path) override;
+    bool WriteDocumentFile(const std::string& path) override;
     // An empty untitled UTF-8 document with CR LF line breaks.
-    void ClearDocument();
-    std::string DocumentLineBreak();
-    bool ReloadDocument();
+    void ClearDocument() override;
+    std::string DocumentLineBreak() override;
+    bool ReloadDocument() override;
     void RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak,
-                         const TFileStamp& stamp);
-    // A file was renamed through Quillet: the recent files follow, and the
-    // document takes the new name when it is that file.
-    void FileRenamed(const std::string& from, const std::string& to);
+                         const TFileStamp& stamp) override;
+    void FileRenamed(const std::string& from, const std::string& to) override;
     // Writes the document to its path, or asks for a name first when it is
     // untitled; with `updateRecent` the name goes into the recent-files
     // list. False when nothing was written (dialog cancelled, replacing
     // declined, or the write failed: the document then stays modified).
-    bool SaveDocument(bool updateRecent);
+    bool SaveDocument(bool updateRecent) override;
     // The save-changes question; false when the asking command must stop
     // (Cancel, or Yes and the save did not complete).
     bool AskSaveChanges(const std::string& question, bool updateRecent);
+    bool QuerySaveChanges(const std::string& question) override { return AskSaveChanges(question, true); }
     // Opens a document, or inserts an image tag for a GIF or JPEG picture;
     // programs, bitmaps and word-processor files are ignored.
-    void OpenOrInsertFile(const std::string& path);
+    void OpenOrInsertFile(const std::string& path) override;
 
     // Pixel size of a picture; 0 when it cannot be read.
     int ImageWidth(const std::string& path);
     int ImageHeight(const std::string& path);
     // Fills the File menu's recent-file items from the settings.
     void ShowRecentFiles();
-    void AddRecentFile(const std::string& fileName);
-    // Opens the file a recent-file item's caption names ("&1 name").
-    void OpenRecentFile(const std::string& caption);
 
     // The printed header line: the document's path, "  -  Quillet" and the time.
     std::string PrintHeader() const;
@@ -81,6 +79,12 @@ public:
     bool PrintDocument(wxPrintDialogData& data, bool prompt);
 
 private:
+    TColoringRole& coloring_;
+    TEditRole& editing_;
+
+    void AddRecentFile(const std::string& fileName);
+    // Opens the file a recent-file item's caption names ("&1 name").
+    void OpenRecentFile(const std::string& caption);
     TBody& Body() { return frame_.Editor(); }
     wxFrame* Parent() { return &frame_.Window(); }
     void SetUndoEnabled();

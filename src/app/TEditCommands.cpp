@@ -47,7 +47,8 @@ void PutFont(TBody& body, const TEditorFont& f)
 
 } // namespace
 
-TEditCommands::TEditCommands(TMainFrame& frame) : TFramePart(frame)
+TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
+    : TFramePart(frame), coloring_(coloring)
 {
     FindDlg = new TFindReplaceDlg(&frame_.Window(), "Find", false);
     FindDlg->SetName("FindDlg");
@@ -370,8 +371,8 @@ void TEditCommands::FontDlgApply(const wxString& face, int size, bool bold, bool
     f.bold = bold;
     f.italic = italic;
     PutFont(Body(), f);
-    frame_.ResetColors();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    coloring_.ResetColors();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
 }
 
 void TEditCommands::ViewFontClick()
@@ -389,6 +390,6 @@ void TEditCommands::ViewFontClick()
         s.Write(QuilletSettings::kEditorFontItalic, f.italic);
     }
     // OK or Cancel, the colours are laid on afresh.
-    frame_.ResetColors();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    coloring_.ResetColors();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
 }

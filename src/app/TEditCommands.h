@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include "editing/ColoringRole.h"
+#include "app/EditRole.h"
 #include "app/TFramePart.h"
 
 class TFindReplaceDlg;
@@ -10,23 +12,25 @@ class TFindReplaceDlg;
 // Search and editing: the find and replace dialogs (modeless, kept for the
 // whole run), Go to line, Undo with its two states, the clipboard, Select
 // All, word wrap and the editor font.
-class TEditCommands : public TFramePart {
+class TEditCommands : public TFramePart, public TEditRole {
 public:
-    explicit TEditCommands(TMainFrame& frame);
+    TEditCommands(TMainFrame& frame, TColoringRole& coloring);
 
     // Empties the find dialog's search text and the replace dialog's search
     // and replacement texts (a new document was loaded or created).
-    void ClearSearchTexts();
+    void ClearSearchTexts() override;
     TFindReplaceDlg* FindDialog() const { return FindDlg; }
     TFindReplaceDlg* ReplaceDialog() const { return ReplaceDlg; }
     // The Undo menu item and the Undo tool button have states of their own.
-    void SetUndoMenuEnabled(bool enabled);
-    void SetUndoButtonEnabled(bool enabled);
+    void SetUndoMenuEnabled(bool enabled) override;
+    void SetUndoButtonEnabled(bool enabled) override;
     // Word wrap and the editor font as the settings hold them.
     void ApplyWordWrap();
-    void ApplyEditorFont();
+    void ApplyEditorFont() override;
 
 private:
+    TColoringRole& coloring_;
+
     TBody& Body() { return frame_.Editor(); }
 
     void EditFindClick();

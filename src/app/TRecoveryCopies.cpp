@@ -29,7 +29,8 @@ std::string LocalTime(std::int64_t savedAt)
 
 } // namespace
 
-TRecoveryCopies::TRecoveryCopies(TMainFrame& frame) : TFramePart(frame)
+TRecoveryCopies::TRecoveryCopies(TMainFrame& frame, TDocumentRole& documents)
+    : TFramePart(frame), documents_(documents)
 {
     timer_.fired = [this] { TimerFired(); };
     bool wanted;
@@ -126,9 +127,9 @@ void TRecoveryCopies::TakeCopy()
         return;
     }
     TRecoveryCopy meta;
-    meta.path = frame_.DocumentPath();
-    meta.format = frame_.DocumentFormat();
-    meta.lineBreak = frame_.DocumentLineBreak();
+    meta.path = documents_.Path();
+    meta.format = documents_.Format();
+    meta.lineBreak = documents_.DocumentLineBreak();
     meta.savedAt = static_cast<std::int64_t>(std::time(nullptr));
     meta.fileStamp = fileStamp_;
     // The one copy of the text this thread makes; the worker adds the
@@ -309,7 +310,7 @@ bool TRecoveryCopies::OfferCopy(const std::string& folder, const std::string& na
         TDecodedDocument doc;
         doc.text = std::move(copy.text);
         doc.format = copy.format;
-        frame_.RestoreDocument(copy.path, doc, copy.lineBreak, copy.fileStamp);
+        documents_.RestoreDocument(copy.path, doc, copy.lineBreak, copy.fileStamp);
         // The restored text is unsaved work of this run now: copy it at once.
         if (!copyPath_.empty()) CopyNow();
     }

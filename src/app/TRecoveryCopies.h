@@ -10,6 +10,7 @@
 
 #include <wx/timer.h>
 
+#include "app/DocumentRole.h"
 #include "app/RecoveryCopy.h"
 #include "app/TFramePart.h"
 
@@ -29,7 +30,7 @@ class wxStyledTextEvent;
 // folder of the user's that is 0700), and never written through a link.
 class TRecoveryCopies : public TFramePart {
 public:
-    explicit TRecoveryCopies(TMainFrame& frame);
+    TRecoveryCopies(TMainFrame& frame, TDocumentRole& documents);
     ~TRecoveryCopies() override;
 
     void StartingUp() override;
@@ -51,6 +52,8 @@ public:
     static constexpr int kLongestDelayMs = 10000;
 
 private:
+    TDocumentRole& documents_;
+
     using TClock = std::chrono::steady_clock;
 
     class TCopyTimer : public wxTimer {

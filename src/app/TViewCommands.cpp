@@ -8,7 +8,8 @@
 #include "app/TfrmAbout.h"
 #include "platform/Paths.h"
 
-TViewCommands::TViewCommands(TMainFrame& frame) : TFramePart(frame)
+TViewCommands::TViewCommands(TMainFrame& frame, TColoringRole& coloring)
+    : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdViewRefresh, [this] { ViewRefreshClick(); });
     frame_.BindCommand(cmdHelpContents, [this] { HelpContentsClick(); });
@@ -19,8 +20,8 @@ void TViewCommands::ViewRefreshClick()
 {
     TBody& body = frame_.Editor();
     long caret = body.SelStart();
-    frame_.ResetColors();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    coloring_.ResetColors();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     // The side view's splitter holds the folder tree's and the file list's
     // panes.
     if (wxWindow* side = frame_.SideTreePane().GetParent()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "editing/ColoringRole.h"
 #include "app/TFramePart.h"
 
 // View > Refresh and the Help menu. The tool bar, status bar, side view and
@@ -6,9 +7,11 @@
 // window's own.
 class TViewCommands : public TFramePart {
 public:
-    explicit TViewCommands(TMainFrame& frame);
+    TViewCommands(TMainFrame& frame, TColoringRole& coloring);
 
 private:
+    TColoringRole& coloring_;
+
     void ViewRefreshClick();
     void HelpContentsClick();
     void HelpAboutClick();

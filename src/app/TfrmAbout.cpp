@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/AppIcon.h"
+#include "app/PreferenceDefaults.h"
 #include "app/Preferences.h"
 
 namespace {

@@ -355,47 +355,30 @@ void TfrmOptions::FormCreate(const wxFont& editorFont)
         optTime[static_cast<std::size_t>(i)]->SetLabel(Wx(StampTime(i + 1, now, locale)));
 
     // 5.
-    chkUpdate->SetValue(!s.ReadBool(kUserShowUpdate));
-    // 6.
     pgPrefs->SetSelection(static_cast<std::size_t>(OptionsPageOfShowTab(s.ReadInteger(kUserShowTab))));
-    // 7.
+    // 6.
     const long colour = s.ReadInteger(kUserSyntaxColor);
     lblSyntax->SetForegroundColour(ToWxColour(PaletteColor(static_cast<int>(colour))));
     SyntaxClrBar->SetSelection(colour >= 0 && colour < kPaletteSize ? static_cast<int>(colour) : -1);
-    // 8.
-    chkUseNew->SetValue(s.ReadBool(kUserUseNewDialog));
-    chkCase->SetValue(s.ReadBool(kUserLowerCase));
-    chkKeepSel->SetValue(s.ReadBool(kUserKeepSelected));
-    chkFullCellTag->SetValue(s.ReadBool(kUserFullCellTag));
-    chkUseEvents->SetValue(s.ReadBool(kUserEvents));
-    // 9.
-    auto load = [&](wxTextCtrl* edit, const TSettingKey& key) { edit->ChangeValue(Wx(s.ReadString(key))); };
-    load(txtPreCustomStr, kUserStampLeadIn);
-    load(txtCustomStr, kUserStampSuffix);
-    load(txtServer, kUserHttpRoot);
-    load(txtUserTool[0], kUserTool1Path);
-    load(txtUserName[0], kUserTool1Name);
-    load(txtUserTool[1], kUserTool2Path);
-    load(txtUserName[1], kUserTool2Name);
-    load(txtUserTool[2], kUserTool3Path);
-    load(txtUserName[2], kUserTool3Name);
-    // The dialog shows defaults of its own for the mask and the address.
-    txtSideMask->ChangeValue(Wx(s.ReadString(kUserSideMask, kOptionsSideMask)));
-    load(txtPreImage, kUserImagePrefix);
-    load(txtName, kUserName);
-    load(txtMailAddr, kUserMail);
-    load(txtPhone, kUserPhone);
-    load(txtFax, kUserFax);
-    txtAddress->ChangeValue(Wx(MemoLines(s.ReadString(kUserAddress, kOptionsAddress))));
-    load(txtURL, kUserUrl);
+    // 7. The fields the settings table's rows name.
+    for (const TSettingKey* key : SettingsTable()) {
+        if (!key->control) continue;
+        wxWindow* control = FindWindow(key->control);
+        if (auto* check = dynamic_cast<wxCheckBox*>(control))
+            check->SetValue(s.ReadBool(*key) != (key->shownAs == TShownAs::Inverted));
+        else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
+            const std::string value = key->controlDefault ? s.ReadString(*key, key->controlDefault) : s.ReadString(*key);
+            edit->ChangeValue(Wx(key->shownAs == TShownAs::Lines ? MemoLines(value) : value));
+        }
+    }
     s.Close();
-    // 10.
+    // 8.
     LoadScripts();
-    // 11.
+    // 9.
     TSettingsStore s2;
     const long format = s2.ReadInteger(kUserTimeFormat);
     SelectTimeFormat(format >= 1 && format <= 6 ? static_cast<int>(format) : 0);
-    // 12.
+    // 10.
     if (s2.ReadBool(kUserLocalUpdate)) {
         optLocal->SetValue(true);
         optLocalClick();
@@ -513,38 +496,22 @@ bool TfrmOptions::Save(std::string& errors)
     // 2. A grid without a selection (a stored index outside the palette)
     // leaves the stored value alone.
     if (SyntaxClrBar->GetSelection() >= 0) s.Write(kUserSyntaxColor, SyntaxClrBar->GetSelection());
-    // 3.
-    auto save = [&](const TSettingKey& key, wxTextCtrl* edit) { s.Write(key, Utf8(edit->GetValue())); };
-    save(kUserName, txtName);
-    save(kUserMail, txtMailAddr);
-    s.Write(kUserAddress, StoredLines(Utf8(txtAddress->GetValue())));
-    save(kUserPhone, txtPhone);
-    save(kUserFax, txtFax);
-    save(kUserUrl, txtURL);
+    // 3. The fields the settings table's rows name.
+    for (const TSettingKey* key : SettingsTable()) {
+        if (!key->control) continue;
+        const wxWindow* control = FindWindow(key->control);
+        if (auto* check = dynamic_cast<const wxCheckBox*>(control))
+            s.Write(*key, check->GetValue() != (key->shownAs == TShownAs::Inverted));
+        else if (auto* edit = dynamic_cast<const wxTextCtrl*>(control)) {
+            const std::string value = Utf8(edit->GetValue());
+            s.Write(*key, key->shownAs == TShownAs::Lines ? StoredLines(value) : value);
+        }
+    }
     // 4.
-    s.Write(kUserShowUpdate, !chkUpdate->GetValue());
-    s.Write(kUserEvents, chkUseEvents->GetValue());
-    s.Write(kUserFullCellTag, chkFullCellTag->GetValue());
-    s.Write(kUserKeepSelected, chkKeepSel->GetValue());
-    s.Write(kUserLowerCase, chkCase->GetValue());
-    s.Write(kUserUseNewDialog, chkUseNew->GetValue());
-    // 5.
-    save(kUserStampLeadIn, txtPreCustomStr);
-    save(kUserStampSuffix, txtCustomStr);
-    save(kUserHttpRoot, txtServer);
-    save(kUserTool1Path, txtUserTool[0]);
-    save(kUserTool1Name, txtUserName[0]);
-    save(kUserTool2Path, txtUserTool[1]);
-    save(kUserTool2Name, txtUserName[1]);
-    save(kUserTool3Path, txtUserTool[2]);
-    save(kUserTool3Name, txtUserName[2]);
-    save(kUserSideMask, txtSideMask);
-    save(kUserImagePrefix, txtPreImage);
-    // 6.
     if (const int format = SelectedTimeFormat()) s.Write(kUserTimeFormat, format);
-    // 7.
+    // 5.
     const bool scriptsSaved = SaveScripts(errors);
-    // 8.
+    // 6.
     s.Write(kUserLocalUpdate, optLocal->GetValue());
     return scriptsSaved;
 }

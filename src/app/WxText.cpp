@@ -4,6 +4,7 @@
 
 #include <wx/datetime.h>
 
+#include "app/DocumentText.h"
 #include "platform/DateLocale.h"
 
 TDateTime LocalNow() { return LocalTimeOf(wxDateTime::Now()); }
@@ -41,4 +42,9 @@ TDateLocale CurrentDateLocale()
 std::string FormatLocalDate(const std::string& pattern, const TDateTime& when)
 {
     return FormatDatePattern(pattern, when, CurrentDateLocale());
+}
+
+wxString Wx(const std::string& utf8)
+{
+    return wxString::FromUTF8(IsValidUtf8(utf8) ? utf8 : ShownText(utf8));
 }

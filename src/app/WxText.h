@@ -9,7 +9,8 @@
 
 // Conversions between the text core's plain types and wxWidgets' own.
 inline wxColour ToWxColour(const TRgb& c) { return wxColour(c.r, c.g, c.b); }
-inline wxString Wx(const std::string& utf8) { return wxString::FromUTF8(utf8); }
+// Text for showing: UTF-8, with any byte that is not (a name's) as U+FFFD.
+wxString Wx(const std::string& utf8);
 inline std::string Utf8(const wxString& s) { return s.utf8_string(); }
 
 class wxDateTime;

@@ -14,11 +14,12 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "check/CheckFolders.h"
-#include "check/CheckSettings.h"
+#include "app/SettingsTable.h"
 #include "check/FormatDocument.h"
 #include "check/Speller.h"
 #include "check/SpellWords.h"
 #include "check/TCheckWorker.h"
+#include "editing/ColoringRole.h"
 
 // The Problems list: line, column and message of each problem, drawn from
 // the part's list (a virtual list, so that thousands cost nothing to show).
@@ -61,7 +62,7 @@ const char* const kIgnore = "Ignore";
 const char* const kNoSuggestions = "(no suggestions)";
 } // namespace
 
-TCheckCommands::TCheckCommands(TMainFrame& frame) : TFramePart(frame)
+TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring)
 {
     TBody& body = Body();
     body.IndicatorSetStyle(kIndicatorError, wxSTC_INDIC_SQUIGGLE);
@@ -418,7 +419,7 @@ void TCheckCommands::ReplaceWord(const TSpellingMenu& at, const std::string& wit
     body.SetIndicatorCurrent(kIndicatorSpelling);
     body.IndicatorClearRange(static_cast<int>(at.offset), static_cast<int>(with.size()));
     body.SetSelection(static_cast<long>(at.offset + with.size()), static_cast<long>(at.offset + with.size()));
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TCheckCommands::AddToDictionary(const std::string& word)
@@ -458,7 +459,7 @@ void TCheckCommands::FormatDocumentClick()
     const std::size_t caret = CaretAfterFormat(before, static_cast<std::size_t>(body.GetCurrentPos()), result.text);
     body.ReplaceWholeText(result.text);
     frame_.NoteTextChanged();
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     body.SetSelection(static_cast<long>(caret), static_cast<long>(caret));
     body.EnsureCaretVisible();
 }

@@ -11,6 +11,7 @@
 #include "check/Problems.h"
 
 class TCheckWorker;
+class TColoringRole;
 struct TCheckOutcome;
 class TProblemList;
 class TSpeller;
@@ -28,7 +29,7 @@ class wxStyledTextEvent;
 // the editor's popup menu, and Tools > Format Document.
 class TCheckCommands : public TFramePart {
 public:
-    explicit TCheckCommands(TMainFrame& frame);
+    TCheckCommands(TMainFrame& frame, TColoringRole& coloring);
     ~TCheckCommands() override;
 
     void PreferencesApplied() override;
@@ -78,6 +79,8 @@ private:
     void IgnoreWord(const std::string& word);
 
     TBody& Body();
+
+    TColoringRole& coloring_;
 
     // Settings.
     bool markup_ = true, warnings_ = true, spelling_ = true, listShown_ = true;

@@ -9,7 +9,7 @@
 
 #include "app/SettingsStore.h"
 #include "check/CheckFolders.h"
-#include "check/CheckSettings.h"
+#include "app/SettingsTable.h"
 #include "check/Speller.h"
 
 using namespace QuilletSettings;
@@ -23,7 +23,7 @@ wxSpinCtrl* Number(wxWindow* parent, const char* name, int low, int high, long v
     return n;
 }
 
-void Row(wxWindow* parent, wxFlexGridSizer* grid, const char* label, wxWindow* control)
+void LabelledRow(wxWindow* parent, wxFlexGridSizer* grid, const char* label, wxWindow* control)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(control, 0);
@@ -59,8 +59,8 @@ TCheckOptionsPage::TCheckOptionsPage(wxWindow* parent) : wxPanel(parent)
     cmbCheckLanguage->SetToolTip("The dictionary for pages whose <html> element names no language");
     txtCheckSizeLimit = Number(box, "txtCheckSizeLimit", 1, 1024 * 1024, s.ReadInteger(kCheckSizeLimit));
     auto* grid = new wxFlexGridSizer(2, 4, 8);
-    Row(box, grid, "&Language of pages that name none:", cmbCheckLanguage);
-    Row(box, grid, "Do not check documents over (&KB):", txtCheckSizeLimit);
+    LabelledRow(box, grid, "&Language of pages that name none:", cmbCheckLanguage);
+    LabelledRow(box, grid, "Do not check documents over (&KB):", txtCheckSizeLimit);
     asYouType->Add(grid, 0, wxALL, 3);
     sizer->Add(asYouType, 0, wxEXPAND | wxALL, 6);
 
@@ -69,8 +69,8 @@ TCheckOptionsPage::TCheckOptionsPage(wxWindow* parent) : wxPanel(parent)
     txtFormatIndent = Number(fbox, "txtFormatIndent", 0, 16, s.ReadInteger(kFormatIndent));
     txtFormatWrap = Number(fbox, "txtFormatWrap", 0, 10000, s.ReadInteger(kFormatWrap));
     auto* fgrid = new wxFlexGridSizer(2, 4, 8);
-    Row(fbox, fgrid, "&Indent (spaces):", txtFormatIndent);
-    Row(fbox, fgrid, "Wrap lines at &column (0: never):", txtFormatWrap);
+    LabelledRow(fbox, fgrid, "&Indent (spaces):", txtFormatIndent);
+    LabelledRow(fbox, fgrid, "Wrap lines at &column (0: never):", txtFormatWrap);
     format->Add(fgrid, 0, wxALL, 3);
     sizer->Add(format, 0, wxEXPAND | wxALL, 6);
     SetSizer(sizer);

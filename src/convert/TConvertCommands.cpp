@@ -115,7 +115,8 @@ TConvertCommands::TBuffers& TConvertCommands::Buffers()
     return *buffers_;
 }
 
-TConvertCommands::TConvertCommands(TMainFrame& frame) : TFramePart(frame)
+TConvertCommands::TConvertCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing)
+    : TFramePart(frame), coloring_(coloring), editing_(editing)
 {
     frame_.BindCommand(cmdConvertSpecialToHtml, [this] { ToolsS2HClick(); });
     frame_.BindCommand(cmdConvertHtmlToSpecial, [this] { ToolsH2SClick(); });
@@ -243,13 +244,13 @@ void TConvertCommands::ConvertEntities(bool toEntities)
 void TConvertCommands::ToolsConvertUpperClick()
 {
     ConvertAllCase(true);
-    frame_.SetUndoMenuEnabled(false);
+    editing_.SetUndoMenuEnabled(false);
 }
 
 void TConvertCommands::ToolsConvertLowerClick()
 {
     ConvertAllCase(false);
-    frame_.SetUndoMenuEnabled(false);
+    editing_.SetUndoMenuEnabled(false);
 }
 
 void TConvertCommands::ConvertAllCase(bool upper)
@@ -300,7 +301,7 @@ void TConvertCommands::RemoveAllTags()
     }
     // The command by itself does not mark the document as changed.
     if (!wasModified) Body().ClearModifiedFlag();
-    frame_.SetUndoMenuEnabled(false);
+    editing_.SetUndoMenuEnabled(false);
 }
 
 // ---------------------------------------------------------------------------
@@ -323,7 +324,7 @@ void TConvertCommands::ToolsRemoveReturnsClick()
     if (r.changed) frame_.NoteTextChanged();
     Body().SetSelStart(CaretInText(Body().TextView(), static_cast<long>(r.caret)));
     Body().EnsureCaretVisible();
-    frame_.SetUndoMenuEnabled(false);
+    editing_.SetUndoMenuEnabled(false);
 }
 
 void TConvertCommands::ConvertuListItemsClick() { ConvertLinesToList(false); }
@@ -342,9 +343,9 @@ void TConvertCommands::ConvertLinesToList(bool ordered)
                          Body().LineBreak(), r);
     ReplaceSpan(Body(), r.start, r.length, r.text, false);
     frame_.NoteTextChanged();
-    frame_.SetUndoMenuEnabled(false);
+    editing_.SetUndoMenuEnabled(false);
     Body().SetSelStart(CaretInText(Body().TextView(), static_cast<long>(r.caret)));
     // The list tags are markup put into the text: coloured like any other.
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
     Body().EnsureCaretVisible();
 }

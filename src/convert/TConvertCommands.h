@@ -2,6 +2,8 @@
 #include <memory>
 #include <string_view>
 
+#include "editing/ColoringRole.h"
+#include "app/EditRole.h"
 #include "app/TFramePart.h"
 
 // Whole-text and selected-lines conversions of the main window: entities,
@@ -9,10 +11,13 @@
 // Empty Spaces and Remove All Tags).
 class TConvertCommands : public TFramePart {
 public:
-    explicit TConvertCommands(TMainFrame& frame);
+    TConvertCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing);
     ~TConvertCommands() override;
 
 private:
+    TColoringRole& coloring_;
+    TEditRole& editing_;
+
     TBody& Body() { return frame_.Editor(); }
 
     void ConverSpecialClick(); // Convert > Convert Special Characters opens

@@ -31,7 +31,8 @@ bool RunElementDialog(TElementDialog& dlg, TBody& body)
 
 } // namespace
 
-TDialogCommands::TDialogCommands(TMainFrame& frame) : TFramePart(frame)
+TDialogCommands::TDialogCommands(TMainFrame& frame, TColoringRole& coloring)
+    : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdInsertAnchor, [this] { InsertHlinkClick(); });
     frame_.BindCommand(cmdInsertEmail, [this] { InsertElinkClick(); });
@@ -47,28 +48,28 @@ void TDialogCommands::InsertHlinkClick()
 {
     TfrmLink dlg(&frame_.Window(), Body().SelTextUtf8(), frame_.Prefs().lowerCaseTags, frame_.Prefs().eventsInTags);
     RunElementDialog(dlg, Body());
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TDialogCommands::InsertElinkClick()
 {
     TfrmEMail dlg(&frame_.Window(), Body().SelTextUtf8(), frame_.Prefs().lowerCaseTags);
     RunElementDialog(dlg, Body());
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TDialogCommands::InsertImageClick()
 {
     TfrmImage dlg(&frame_.Window(), frame_.Prefs().lowerCaseTags);
     RunElementDialog(dlg, Body());
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TDialogCommands::InsertStyleClick()
 {
     TfrmStyle dlg(&frame_.Window(), frame_.Prefs().lowerCaseTags);
     RunElementDialog(dlg, Body());
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 // The refresh tag, keywords, generator and script block get no colouring pass.

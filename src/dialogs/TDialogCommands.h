@@ -1,13 +1,16 @@
 #pragma once
+#include "editing/ColoringRole.h"
 #include "app/TFramePart.h"
 
 // The commands that build one element, most through a dialog: anchor,
 // e-mail link, image, style sheet, the meta commands and the script block.
 class TDialogCommands : public TFramePart {
 public:
-    explicit TDialogCommands(TMainFrame& frame);
+    TDialogCommands(TMainFrame& frame, TColoringRole& coloring);
 
 private:
+    TColoringRole& coloring_;
+
     TBody& Body() { return frame_.Editor(); }
 
     void InsertHlinkClick(); // Insert > Anchor

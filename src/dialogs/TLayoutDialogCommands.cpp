@@ -13,7 +13,8 @@
 #include "dialogs/TfrmLine.h"
 #include "dialogs/TfrmTable.h"
 
-TLayoutDialogCommands::TLayoutDialogCommands(TMainFrame& frame) : TFramePart(frame)
+TLayoutDialogCommands::TLayoutDialogCommands(TMainFrame& frame, TColoringRole& coloring)
+    : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdFormatFontAttributes, [this] { FormatFontClick(); });
     frame_.BindCommand(cmdInsertHorizontalLine, [this] { HorizontalLine1Click(); });
@@ -38,7 +39,7 @@ void TLayoutDialogCommands::HorizontalLine1Click()
         if (dlg.ShowModal() == wxID_OK) PutMarkup(Body(), dlg.Result());
     }
     Body().SetFocus();
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TLayoutDialogCommands::insertTableClick()
@@ -51,7 +52,7 @@ void TLayoutDialogCommands::insertTableClick()
         }
     }
     Body().SetFocus();
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 bool InsertFramesetFromDialog(TMainFrame& frame)
@@ -66,5 +67,5 @@ void TLayoutDialogCommands::insertFrameClick()
 {
     InsertFramesetFromDialog(frame_);
     Body().SetFocus();
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }

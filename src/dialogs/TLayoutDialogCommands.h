@@ -1,12 +1,15 @@
 #pragma once
+#include "editing/ColoringRole.h"
 #include "app/TFramePart.h"
 
 // The commands whose dialogs lay out fonts, rules, tables and framesets.
 class TLayoutDialogCommands : public TFramePart {
 public:
-    explicit TLayoutDialogCommands(TMainFrame& frame);
+    TLayoutDialogCommands(TMainFrame& frame, TColoringRole& coloring);
 
 private:
+    TColoringRole& coloring_;
+
     TBody& Body() { return frame_.Editor(); }
 
     void FormatFontClick();

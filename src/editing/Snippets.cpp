@@ -32,6 +32,8 @@ TEditResult InsertSnippet(const TEditContext& ctx, const TSnippet& snippet)
     return r;
 }
 
+// One table row per command.
+// clang-format off
 const std::vector<TSnippet>& FixedSnippets()
 {
     static const std::vector<TSnippet> snippets = {
@@ -68,6 +70,7 @@ const std::vector<TSnippet>& FixedSnippets()
     };
     return snippets;
 }
+// clang-format on
 
 const TSnippet* FindSnippet(std::string_view name)
 {
@@ -77,6 +80,8 @@ const TSnippet* FindSnippet(std::string_view name)
     return nullptr;
 }
 
+// One table row per command.
+// clang-format off
 const std::vector<TSpecialChar>& SpecialChars()
 {
     static const std::vector<TSpecialChar> chars = {
@@ -95,6 +100,7 @@ const std::vector<TSpecialChar>& SpecialChars()
     };
     return chars;
 }
+// clang-format on
 
 const TSpecialChar* FindSpecialChar(std::string_view name)
 {
@@ -104,6 +110,8 @@ const TSpecialChar* FindSpecialChar(std::string_view name)
     return nullptr;
 }
 
+// One table row per command.
+// clang-format off
 const std::vector<TDialogCommand>& DialogCommands()
 {
     static const std::vector<TDialogCommand> commands = {
@@ -115,3 +123,4 @@ const std::vector<TDialogCommand>& DialogCommands()
     };
     return commands;
 }
+// clang-format on

@@ -22,7 +22,8 @@ std::string_view TextBeforeSelection(TBody& body)
 
 } // namespace
 
-TColorTools::TColorTools(TMainFrame& frame) : TFramePart(frame)
+TColorTools::TColorTools(TMainFrame& frame, TMarkupRole& markup)
+    : TFramePart(frame), markup_(markup)
 {
     frame_.BindCommand(cmdToolsColorFinder, [this] { ColorFinder1Click(); });
     // The grid reports the clicked cell itself; its command row only gives it
@@ -41,14 +42,14 @@ TColorTools::TColorTools(TMainFrame& frame) : TFramePart(frame)
 void TColorTools::ColorGridClick(int index)
 {
     TBody& body = frame_.Editor();
-    frame_.ApplyEditResult(ColorGridInsertion(frame_.EditContext(), TextBeforeSelection(body), index));
+    markup_.ApplyEditResult(ColorGridInsertion(markup_.EditContext(), TextBeforeSelection(body), index));
     body.SetFocus();
 }
 
 void TColorTools::InsertCode(const std::string& code)
 {
     TBody& body = frame_.Editor();
-    frame_.ApplyEditResult(ColorCodeInsertion(frame_.EditContext(), TextBeforeSelection(body), code));
+    markup_.ApplyEditResult(ColorCodeInsertion(markup_.EditContext(), TextBeforeSelection(body), code));
 }
 
 void TColorTools::ShowFinder(const std::string* code)

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "editing/MarkupRole.h"
 #include "app/TFramePart.h"
 
 class wxCommandEvent;
@@ -13,7 +14,7 @@ class wxMouseEvent;
 // colour value in the text, which opens the finder on it.
 class TColorTools : public TFramePart {
 public:
-    explicit TColorTools(TMainFrame& frame);
+    TColorTools(TMainFrame& frame, TMarkupRole& markup);
 
     // A click on the colour bar's cell `index`.
     void ColorGridClick(int index);
@@ -24,6 +25,8 @@ public:
     void OpenFinderOn(const std::string& selected);
 
 private:
+    TMarkupRole& markup_;
+
     // Shows the finder; with `code`, it starts from that code.
     void ShowFinder(const std::string* code);
     // Inserts `code` with the "#" rule, as the finder's Insert does.

@@ -10,7 +10,6 @@
 #include "editing/KeyState.h"
 #include "editing/Snippets.h"
 #include "editing/TagCommandIds.h"
-#include "editing/TSyntaxColoring.h"
 #include "editing/TagWrap.h"
 
 namespace {
@@ -28,7 +27,7 @@ std::string SelectedBytes(TBody& body)
 
 } // namespace
 
-TMarkupEditing::TMarkupEditing(TMainFrame& frame, TSyntaxColoring& coloring)
+TMarkupEditing::TMarkupEditing(TMainFrame& frame, TColoringRole& coloring)
     : TFramePart(frame), coloring_(coloring)
 {
 }

@@ -1,20 +1,19 @@
 #pragma once
 #include "app/TFramePart.h"
+#include "editing/ColoringRole.h"
 
 // Syntax colouring of the editor: the whole text, the text near the caret,
 // a range painted at once, every byte back in the window-text colour, and
-// View > Colorize, which turns it on and off. The window creates it itself
-// and answers the TMainFrame colouring calls through it.
-class TSyntaxColoring : public TFramePart {
+// View > Colorize, which turns it on and off. The parts that colour take it
+// as their TColoringRole.
+class TSyntaxColoring : public TFramePart, public TColoringRole {
 public:
     explicit TSyntaxColoring(TMainFrame& frame);
 
-    void ColorizeAll();
-    void RecolorNearCaret();
-    void ResetColors();
-    // Paints [start, start + length) in the syntax colour and leaves the
-    // caret at start with nothing selected; no undo step, no modified flag.
-    void PaintRange(long start, long length);
+    void ColorizeAll() override;
+    void RecolorNearCaret() override;
+    void ResetColors() override;
+    void PaintRange(long start, long length) override;
 
 private:
     TBody& Body() { return frame_.Editor(); }

@@ -37,7 +37,8 @@ void FreeShortcutInEditor(TBody& body, const char* shortcut)
 
 } // namespace
 
-TTagCommands::TTagCommands(TMainFrame& frame) : TFramePart(frame)
+TTagCommands::TTagCommands(TMainFrame& frame, TMarkupRole& markup)
+    : TFramePart(frame), markup_(markup)
 {
     Body().Bind(wxEVT_KEY_DOWN, &TTagCommands::bodyKeyDown, this);
     Body().Bind(wxEVT_KEY_UP, &TTagCommands::bodyKeyUp, this);
@@ -52,7 +53,7 @@ void TTagCommands::BindFormatCommands()
         const int id = TagCommandId(row.handler);
         if (id == 0) continue;
         const TFormatCommand* command = &row;
-        frame_.BindCommand(id, [this, command] { frame_.ApplyEditResult(RunFormatCommand(*command, frame_.EditContext())); });
+        frame_.BindCommand(id, [this, command] { markup_.ApplyEditResult(RunFormatCommand(*command, markup_.EditContext())); });
         FreeShortcutInEditor(Body(), row.shortcut);
     }
 
@@ -64,7 +65,7 @@ void TTagCommands::BindFormatCommands()
         int key = 0;
         if (id == 0 || !ParseLetterShortcut(closing[i].shortcut, flags, key)) continue;
         const char* text = closing[i].text;
-        frame_.BindCommand(id, [this, text] { frame_.ApplyEditResult(InsertClosingTag(frame_.EditContext(), text)); });
+        frame_.BindCommand(id, [this, text] { markup_.ApplyEditResult(InsertClosingTag(markup_.EditContext(), text)); });
         FreeShortcutInEditor(Body(), closing[i].shortcut);
     }
 }
@@ -75,14 +76,14 @@ void TTagCommands::BindSnippetCommands()
         const int id = TagCommandId(row.handler);
         if (id == 0) continue;
         const TSnippet* snippet = &row;
-        frame_.BindCommand(id, [this, snippet] { frame_.ApplyEditResult(InsertSnippet(frame_.EditContext(), *snippet)); });
+        frame_.BindCommand(id, [this, snippet] { markup_.ApplyEditResult(InsertSnippet(markup_.EditContext(), *snippet)); });
         FreeShortcutInEditor(Body(), row.shortcut);
     }
     for (const TSpecialChar& row : SpecialChars()) {
         const int id = TagCommandId(row.handler);
         if (id == 0) continue;
         const char* text = row.text;
-        frame_.BindCommand(id, [this, text] { frame_.ApplyEditResult(::InsertEntity(frame_.EditContext(), text)); });
+        frame_.BindCommand(id, [this, text] { markup_.ApplyEditResult(::InsertEntity(markup_.EditContext(), text)); });
         FreeShortcutInEditor(Body(), row.shortcut);
     }
 }
@@ -96,13 +97,13 @@ void TTagCommands::bodyKeyDown(wxKeyEvent& event)
         Body().SetInsertionStyle(TBody::kStylePlain);
     }
     const TKeyState keys = KeyStateAfterKeyDown(event.ShiftDown(), event.ControlDown(), event.AltDown());
-    frame_.SetKeyStates(keys.shiftHeld, keys.shiftCtrlHeld);
+    markup_.SetKeyStates(keys.shiftHeld, keys.shiftCtrlHeld);
     event.Skip();
 }
 
 void TTagCommands::bodyKeyUp(wxKeyEvent& event)
 {
-    const TKeyState keys = KeyStateAfterKeyUp(TKeyState{frame_.ShiftHeld(), frame_.ShiftCtrlHeld()});
-    frame_.SetKeyStates(keys.shiftHeld, keys.shiftCtrlHeld);
+    const TKeyState keys = KeyStateAfterKeyUp(TKeyState{markup_.ShiftHeld(), markup_.ShiftCtrlHeld()});
+    markup_.SetKeyStates(keys.shiftHeld, keys.shiftCtrlHeld);
     event.Skip();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "editing/MarkupRole.h"
 #include "app/TFramePart.h"
 
 class wxKeyEvent;
@@ -8,9 +9,11 @@ class wxKeyEvent;
 // the editor's key events that set the Shift states they read.
 class TTagCommands : public TFramePart {
 public:
-    explicit TTagCommands(TMainFrame& frame);
+    TTagCommands(TMainFrame& frame, TMarkupRole& markup);
 
 private:
+    TMarkupRole& markup_;
+
     TBody& Body() { return frame_.Editor(); }
 
     void BindFormatCommands();

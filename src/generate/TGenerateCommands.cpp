@@ -28,7 +28,8 @@ const char* const kOverwriteQuickPage = "Overwrite the previous Quick-Page?";
 
 std::string QuickPagePath() { return ProgramDataFolder() + kQuickPageFile; }
 
-TGenerateCommands::TGenerateCommands(TMainFrame& frame) : TFramePart(frame)
+TGenerateCommands::TGenerateCommands(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring, TEditRole& editing)
+    : TFramePart(frame), documents_(documents), coloring_(coloring), editing_(editing)
 {
     frame_.BindCommand(cmdInsertUpdateStamp, [this] { UpdateStamp1Click(); });
     frame_.BindCommand(cmdToolsQuickPage, [this] { FileQPageClick(); });
@@ -44,7 +45,7 @@ void TGenerateCommands::NewDocument()
 {
     using namespace QuilletSettings;
     TBody& body = frame_.Editor();
-    frame_.ClearSearchTexts();
+    editing_.ClearSearchTexts();
     frame_.SetDocumentTitle(kUntitledName);
     bool useDialog;
     {
@@ -89,17 +90,17 @@ void TGenerateCommands::NewDocument()
     if (!loaded) body.LoadText(text);
     body.SetSelStart(0);
     body.SetFocus();
-    frame_.ApplyEditorFont();
+    editing_.ApplyEditorFont();
     // The starter text is not a change of the user's: an untouched new
     // document closes without the save-changes question.
     body.ClearModifiedFlag();
     frame_.UpdateStatusBar();
-    if (p.colorize) frame_.ColorizeAll();
+    if (p.colorize) coloring_.ColorizeAll();
 }
 
 bool TGenerateCommands::DoCustom(const std::string& path)
 {
-    if (!path.empty() && wxFileName::FileExists(Wx(path))) return frame_.LoadDocumentFile(path);
+    if (!path.empty() && wxFileName::FileExists(Wx(path))) return documents_.LoadDocumentFile(path);
     wxMessageBox(kCustomMissing, "Information", wxOK | wxICON_INFORMATION, &frame_.Window());
     frame_.LogError("DoCustom: failed to open " + path + " as new document template.");
     return false;
@@ -112,7 +113,7 @@ void TGenerateCommands::FileQPageClick()
 {
     TBody& body = frame_.Editor();
     // The page replaces the editor's text, so unsaved work is asked about first.
-    if (!frame_.QuerySaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, frame_.DocumentNameFromTitle())))
+    if (!documents_.QuerySaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, frame_.DocumentNameFromTitle())))
         return;
     std::string name;
     {
@@ -149,20 +150,20 @@ void TGenerateCommands::FileQPageClick()
             info.year = FormatLocalDate("yyyy", now);
             info.longDate = FormatLocalDate("dddddd", now);
             info.homePage = QuilletDefaults::kHomePage;
-            frame_.ClearDocument();
+            documents_.ClearDocument();
             body.LoadText(QuickPageText(info, p.lowerCaseTags, body.LineBreak()));
-        } else if (!frame_.LoadDocumentFile(target)) {
+        } else if (!documents_.LoadDocumentFile(target)) {
             return; // reported; the editor keeps its text
         }
         body.SetSelStart(0);
     }
-    if (frame_.Prefs().colorize) frame_.ColorizeAll();
+    if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     wxTheApp->Yield(true);
     // Written also after No, which puts the loaded text back.
-    const bool written = frame_.WriteDocumentFile(target);
+    const bool written = documents_.WriteDocumentFile(target);
     // The page is kept in quick.html; the document itself has no name, so
     // that a later Save asks for one.
-    frame_.SetDocumentPath("");
+    documents_.SetPath("");
     if (written) {
         body.ClearModifiedFlag();
         frame_.OpenInShell(target);

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+#include "app/DocumentRole.h"
+#include "editing/ColoringRole.h"
+#include "app/EditRole.h"
 #include "app/TFramePart.h"
 
 // Document generation in the main window: the starter document of File >
@@ -8,11 +11,15 @@
 // and the update stamp; and Tools > Options, which edits their settings.
 class TGenerateCommands : public TFramePart {
 public:
-    explicit TGenerateCommands(TMainFrame& frame);
+    TGenerateCommands(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring, TEditRole& editing);
 
     void DocumentStarted() override { NewDocument(); }
 
 private:
+    TDocumentRole& documents_;
+    TColoringRole& coloring_;
+    TEditRole& editing_;
+
     // Fills the (just emptied) editor with the starter document.
     void NewDocument();
     // The custom template file read into the editor as a document is read;

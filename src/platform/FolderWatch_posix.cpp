@@ -1,5 +1,6 @@
 #include "platform/FolderWatch.h"
 
+#include "platform/FileNames.h"
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/fswatcher.h>
@@ -37,7 +38,7 @@ void TFolderWatch::Watch(const std::string& folder)
     }
     impl_->watcher->RemoveAll();
     folder_.clear();
-    const wxString path = wxString::FromUTF8(folder);
+    const wxString path = WxPath(folder);
     if (folder.empty() || !wxFileName::DirExists(path)) return;
     const int events = wxFSW_EVENT_CREATE | wxFSW_EVENT_DELETE | wxFSW_EVENT_RENAME | wxFSW_EVENT_MODIFY |
                        wxFSW_EVENT_WARNING | wxFSW_EVENT_ERROR;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include <climits>
 #include <cstdlib>
@@ -240,6 +241,41 @@ bool WriteLinkedFile(const std::string& target, const std::string& stem, std::st
 
 } // namespace
 
+namespace {
+
+// The folder and the name of `path`.
+void SplitPath(const std::string& path, std::string& folder, std::string& base) {
+    const std::size_t cut = path.rfind('/');
+    folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
+    base = cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// Writes `bytes` to a new file in `folder`, made with `mode`, and renames it
+// over `target`; `prepare` gives the new file its owner and rights first (0
+// or the error number). Nothing of the new file is left on failure.
+bool ReplaceWithNewFile(const std::string& folder, const std::string& stem, const std::string& target,
+                        std::string_view bytes, mode_t mode, const std::function<int(int fd)>& prepare,
+                        std::string& error) {
+    TNewFile file;
+    int failure = OpenNewFile(folder, stem, mode, file);
+    if (failure == 0 && (failure = prepare(file.fd)) != 0) {
+        close(file.fd);
+        if (!file.name.empty())
+            unlink(file.name.c_str());
+    } else if (failure == 0) {
+        failure = FinishNewFile(file, stem, bytes, target);
+    }
+    if (failure != 0) {
+        error = Reason(failure);
+        return false;
+    }
+    SyncFolder(folder);
+    error.clear();
+    return true;
+}
+
+} // namespace
+
 bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
     std::string target;
     int code = 0;
@@ -247,9 +283,8 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         error = Reason(code);
         return false;
     }
-    const std::size_t cut = target.rfind('/');
-    const std::string folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : target.substr(0, cut));
-    const std::string base = cut == std::string::npos ? target : target.substr(cut + 1);
+    std::string folder, base;
+    SplitPath(target, folder, base);
 
     struct stat old;
     const bool exists = stat(target.c_str(), &old) == 0;
@@ -267,72 +302,34 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
 
-    // A short stem keeps the temporary name within the system's name limit.
     const std::string stem = TempStem(folder, base);
     RemoveStaleTemps(folder);
     if (exists && old.st_nlink > 1)
         return WriteLinkedFile(target, stem, bytes, error);
-
-    TNewFile file;
-    int failure = OpenNewFile(folder, stem, 0666, file);
-    if (failure != 0) {
-        error = Reason(failure);
-        return false;
-    }
-    if (exists) {
-        // Owner and group can only be kept where the system allows it; the
-        // permission bits always are.
+    return ReplaceWithNewFile(folder, stem, target, bytes, 0666, [&](int fd) {
+        if (!exists)
+            return 0;
+        // Owner and group can only be kept where the system allows it (not
+        // fatal: the file is then owned by whoever saves it); the permission
+        // bits always are.
         if (old.st_uid != geteuid() || old.st_gid != getegid()) {
-            if (fchown(file.fd, old.st_uid, old.st_gid) != 0) {
-                // Not fatal: the file is then owned by whoever saves it.
+            if (fchown(fd, old.st_uid, old.st_gid) != 0) {
             }
         }
-        if (fchmod(file.fd, old.st_mode & 07777) != 0) {
-            failure = errno;
-            close(file.fd);
-            if (!file.name.empty())
-                unlink(file.name.c_str());
-            error = Reason(failure);
-            return false;
-        }
-    }
-    failure = FinishNewFile(file, stem, bytes, target);
-    if (failure != 0) {
-        error = Reason(failure);
-        return false;
-    }
-    SyncFolder(folder);
-    error.clear();
-    return true;
+        return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    }, error);
 }
 
 bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
-    const std::size_t cut = path.rfind('/');
-    const std::string folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
-    const std::string base = cut == std::string::npos ? path : path.substr(cut + 1);
+    std::string folder, base;
+    SplitPath(path, folder, base);
     const std::string stem = TempStem(folder, base);
     RemoveStaleTemps(folder);
-    TNewFile file;
-    int failure = OpenNewFile(folder, stem, 0600, file);
     // Whatever the umask, and whatever stood at the name before: only the
-    // owner reads the program's own files.
-    if (failure == 0 && fchmod(file.fd, 0600) != 0) {
-        failure = errno;
-        close(file.fd);
-        if (!file.name.empty())
-            unlink(file.name.c_str());
-    } else if (failure == 0) {
-        // The rename replaces whatever has the name, a link included; nothing
-        // is ever written through it.
-        failure = FinishNewFile(file, stem, bytes, path);
-    }
-    if (failure != 0) {
-        error = Reason(failure);
-        return false;
-    }
-    SyncFolder(folder);
-    error.clear();
-    return true;
+    // owner reads the program's own files. The rename replaces whatever has
+    // the name, a link included; nothing is ever written through it.
+    return ReplaceWithNewFile(folder, stem, path, bytes, 0600,
+                              [](int fd) { return fchmod(fd, 0600) == 0 ? 0 : errno; }, error);
 }
 
 void UseUnnamedTempFiles(bool on) { UnnamedTempFiles() = on; }

@@ -1,5 +1,6 @@
 #include "platform/Trash.h"
 
+#include "platform/FileNames.h"
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,9 +64,9 @@ std::string Escaped(const std::string& path)
 
 std::string AbsolutePath(const std::string& path)
 {
-    wxFileName f(wxString::FromUTF8(path));
+    wxFileName f(WxPath(path));
     f.MakeAbsolute();
-    return f.GetFullPath().utf8_string();
+    return PathBytes(f.GetFullPath());
 }
 
 // The mount point of the file system that holds `path`: the highest folder
@@ -198,7 +199,7 @@ bool MoveToTrash(const std::string& path, std::string& error)
     paths.AddEnvList("PATH");
     const wxString tool = paths.FindAbsoluteValidPath("gio");
     if (!tool.empty()) {
-        const wxString file = wxString::FromUTF8(path);
+        const wxString file = WxPath(path);
         const wchar_t* argv[] = {tool.wc_str(), L"trash", L"--", file.wc_str(), nullptr};
         const long rc = wxExecute(const_cast<wchar_t**>(argv), wxEXEC_SYNC | wxEXEC_NOEVENTS, nullptr);
         if (rc == 0) return true;

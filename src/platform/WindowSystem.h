@@ -7,7 +7,8 @@ void PrepareWindowSystem();
 // Calls `prepare` on the main loop soon after the system tells the program
 // to stop at once, then ends the program as that signal would have
 // (SIGTERM, SIGHUP or SIGINT: a logout, a closed terminal, kill). The signal
-// handler itself only notes the signal, through the GUI library's own pipe;
-// `prepare` runs between two events, never inside the handler. Nothing on
+// handler itself only notes the signal and writes a byte to a pipe that the
+// main loop watches; `prepare` runs between two events (in a modal dialog's
+// loop too), never inside the handler. Nothing on
 // Windows, where the session's end comes as an event of the application.
 void WhenToldToStop(void (*prepare)());

@@ -1,25 +1,53 @@
 #include "platform/WindowSystem.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/evtloopsrc.h>
 
 namespace {
 
 void (*g_prepare)() = nullptr;
+// The self-pipe: the signal handler writes a byte, the main loop watches
+// the other end. The first signal is the one the program ends by.
+int g_pipe[2] = {-1, -1};
+volatile std::sig_atomic_t g_signal = 0;
 
-// Runs on the main loop (wxWidgets calls it from its event loop, not from
-// the signal handler).
-void Stop(int signal)
+// The signal handler: only what is safe in one.
+extern "C" void NoteStopSignal(int signal)
 {
-    if (g_prepare) g_prepare();
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
-    _exit(128 + signal);
+    const int saved = errno;
+    if (g_signal == 0) g_signal = signal;
+    const char byte = 1;
+    // A full pipe already wakes the loop.
+    if (write(g_pipe[1], &byte, 1) < 0) {
+    }
+    errno = saved;
 }
+
+// On the main loop, between two events.
+class TStopPipe : public wxEventLoopSourceHandler {
+public:
+    void OnReadWaiting() override
+    {
+        char bytes[64];
+        while (read(g_pipe[0], bytes, sizeof bytes) > 0) {
+        }
+        const int signal = g_signal;
+        if (signal == 0) return;
+        if (g_prepare) g_prepare();
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        _exit(128 + signal);
+    }
+    void OnWriteWaiting() override {}
+    void OnExceptionWaiting() override {}
+};
 
 } // namespace
 
@@ -41,7 +69,12 @@ void PrepareWindowSystem()
 void WhenToldToStop(void (*prepare)())
 {
     g_prepare = prepare;
-    wxAppConsole* app = wxAppConsole::GetInstance();
-    if (!app) return;
-    for (int signal : {SIGTERM, SIGHUP, SIGINT}) app->SetSignalHandler(signal, &Stop);
+    if (g_pipe[0] >= 0) return;
+    if (pipe2(g_pipe, O_NONBLOCK | O_CLOEXEC) != 0) return;
+    if (!wxEventLoopBase::AddSourceForFD(g_pipe[0], new TStopPipe, wxEVENT_SOURCE_INPUT)) return;
+    struct sigaction action {};
+    action.sa_handler = NoteStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <wx/stc/stc.h>
 #include <wx/window.h>
 
+#include "platform/FileNames.h"
 #include "sideview/SideRules.h"
 
 TFileDrag::TFileDrag(wxWindow* owner) : owner_(owner)
@@ -34,7 +35,7 @@ bool TFileDrag::ReceiveFiles(const wxArrayString& files)
     nameOnly_.clear();
     extension_.clear();
     for (const wxString& file : files) {
-        const TDroppedName d = SplitDroppedPath(file.utf8_string());
+        const TDroppedName d = SplitDroppedPath(PathBytes(file));
         nameWithPath_.push_back(d.nameWithPath);
         nameOnly_.push_back(d.nameOnly);
         extension_.push_back(d.extension);

@@ -10,6 +10,7 @@
 
 #include "app/WxText.h"
 #include "convert/AsciiCase.h"
+#include "platform/FileNames.h"
 #include "platform/FolderWatch.h"
 #include "platform/Paths.h"
 #include "sideview/SideRules.h"
@@ -128,21 +129,22 @@ void TFileList::Reload()
     if (!folder_.empty()) {
         // A folder that cannot be read lists nothing and shows no error box.
         wxLogNull quiet;
-        wxDir dir(Wx(folder_));
+        wxDir dir(WxPath(folder_));
         if (dir.IsOpened()) {
             const TSideMask mask(mask_);
             wxString name;
             const int flags = wxDIR_FILES;  // not the hidden ones, no folders
             for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name)) {
-                const std::string utf8 = name.utf8_string();
-                if (!mask.Matches(utf8)) continue;
+                // The name as the file system's bytes, whatever their encoding.
+                const std::string bytes = PathBytes(name);
+                if (!mask.Matches(bytes)) continue;
                 TEntry e;
-                e.name = utf8;
-                const wxFileName fn(Wx(WithSeparator(folder_)), name);
+                e.name = bytes;
+                const wxFileName fn(WxPath(WithSeparator(folder_)), name);
                 e.size = fn.GetSize();
                 if (e.size == wxInvalidSize) e.size = 0;
                 fn.GetTimes(nullptr, &e.modified, nullptr);
-                e.kind = static_cast<int>(SideFileKindOf(utf8));
+                e.kind = static_cast<int>(SideFileKindOf(bytes));
                 entries_.push_back(std::move(e));
             }
         }
@@ -207,7 +209,10 @@ void TFileList::OnColumnClick(wxListEvent& event)
 std::string TFileList::PathOfItem(long item) const
 {
     if (item < 0 || item >= GetItemCount()) return "";
-    return WithSeparator(folder_) + GetItemText(item).utf8_string();
+    // Item i shows entries_[i] (Fill puts them in order); its text may show
+    // a name that is not UTF-8 with replacement characters.
+    if (static_cast<std::size_t>(item) >= entries_.size()) return "";
+    return WithSeparator(folder_) + entries_[static_cast<std::size_t>(item)].name;
 }
 
 std::string TFileList::FirstSelectedPath() const
@@ -227,14 +232,15 @@ std::vector<std::string> TFileList::SelectedPaths() const
 std::vector<std::string> TFileList::ShownNames() const
 {
     std::vector<std::string> names;
-    for (long i = 0; i < GetItemCount(); ++i) names.push_back(GetItemText(i).utf8_string());
+    for (long i = 0; i < GetItemCount() && static_cast<std::size_t>(i) < entries_.size(); ++i)
+        names.push_back(entries_[static_cast<std::size_t>(i)].name);
     return names;
 }
 
 long TFileList::ItemOfName(const std::string& name) const
 {
     for (long i = 0; i < GetItemCount(); ++i)
-        if (GetItemText(i).utf8_string() == name) return i;
+        if (static_cast<std::size_t>(i) < entries_.size() && entries_[static_cast<std::size_t>(i)].name == name) return i;
     return -1;
 }
 

@@ -20,6 +20,8 @@
 #include "app/PictureFile.h"
 #include "app/Preferences.h"
 #include "app/TBody.h"
+#include "app/WxText.h"
+#include "platform/FileNames.h"
 #include "sideview/InsertFileReference.h"
 #include "platform/Trash.h"
 #include "sideview/SideRules.h"
@@ -27,7 +29,6 @@
 
 namespace {
 
-wxString Wx(const std::string& s) { return wxString::FromUTF8(s); }
 
 // Fills `pane` with `control`.
 void FillPane(wxWindow* pane, wxWindow* control)
@@ -75,7 +76,8 @@ wxSize PictureSize(const std::string& path)
 
 }  // namespace
 
-TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Prefs().sideMask)
+TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
+    : TFramePart(frame), documents_(documents), coloring_(coloring), sideMask_(frame.Prefs().sideMask)
 {
     wxWindow* dirPane = &frame_.SideTreePane();
     wxWindow* filePane = &frame_.SideListPane();
@@ -117,7 +119,7 @@ TSideView::TSideView(TMainFrame& frame) : TFramePart(frame), sideMask_(frame.Pre
 
 TSideView::~TSideView() = default;
 
-std::string TSideView::TreeFolder() const { return dirbox->GetPath().utf8_string(); }
+std::string TSideView::TreeFolder() const { return PathBytes(dirbox->GetPath()); }
 
 std::string TSideView::ListFolder() const { return filebox->Folder(); }
 
@@ -136,7 +138,7 @@ void TSideView::ShowListMask() { filebox->SetFileMask(showAll_ ? kShowAllMask : 
 void TSideView::SetSideFolder(const std::string& rawPath)
 {
     const std::string path = TrimSideBlanks(rawPath);
-    if (!path.empty() && wxFileName::DirExists(Wx(path))) {
+    if (!path.empty() && wxFileName::DirExists(WxPath(path))) {
         bool treeChanged = false;
         // A trailing separator does not make another folder, so the tree is
         // not selected again for the folder it already shows.
@@ -144,7 +146,7 @@ void TSideView::SetSideFolder(const std::string& rawPath)
         if (!SameFolderText(tree, path)) {
             wxLogNull quiet;
             selectingTree_ = true;
-            dirbox->ExpandPath(Wx(path));
+            dirbox->ExpandPath(WxPath(path));
             selectingTree_ = false;
             treeChanged = true;
         }
@@ -193,7 +195,7 @@ void TSideView::DocumentSaved(const std::string& path)
 {
     // Save As (a new name) shows the new file's folder; every save sorts the
     // list by name again.
-    if (path != frame_.DocumentPath()) SetSideFolder(FolderOf(path, true));
+    if (path != documents_.Path()) SetSideFolder(FolderOf(path, true));
     else ResetSideSort();
 }
 
@@ -211,7 +213,7 @@ void TSideView::InsertFileReference(const std::string& path)
         prefix = s.ReadString(QuilletSettings::kUserImagePrefix);
     }
     TFileReferenceTarget target{frame_.Editor(), prefix, frame_.Prefs().lowerCaseTags, PictureSize, {}};
-    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { frame_.RecolorNearCaret(); };
+    if (frame_.Prefs().colorize) target.recolorNearCaret = [this] { coloring_.RecolorNearCaret(); };
     ::InsertFileReference(path, target);
 }
 
@@ -230,11 +232,11 @@ void TSideView::OnTreeExpanding(wxTreeEvent& event)
 {
     wxTreeCtrl* tree = dirbox->GetTreeCtrl();
     const wxTreeItemId item = event.GetItem();
-    const std::string path = dirbox->GetPath(item).utf8_string();
+    const std::string path = PathBytes(dirbox->GetPath(item));
     bool readable = true;
     if (!path.empty()) {
         wxLogNull quiet;
-        wxDir dir(Wx(path));
+        wxDir dir(WxPath(path));
         readable = dir.IsOpened();
     }
     if (!readable) {
@@ -262,7 +264,14 @@ void TSideView::fileboxMouseUp(wxMouseEvent& event)
         dirbox->GetTreeCtrl()->SetFocus();
         if (left) {
             const std::string path = filebox->FirstSelectedPath();
-            if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+            if (!path.empty() && OpensOnClick(path)) {
+                // The opened file is for typing into: the editor keeps the
+                // focus that opening gave it (the list's type-ahead would
+                // take the keys otherwise).
+                documents_.OpenOrInsertFile(path);
+                frame_.Editor().SetFocus();
+                return;
+            }
         }
         filebox->SetFocus();
     });
@@ -301,7 +310,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
     int flags = 0;
     const long hit = filebox->HitTest(pt, flags);
     if (hit >= 0 && !(filebox->GetItemState(hit, wxLIST_STATE_SELECTED) & wxLIST_STATE_SELECTED))
-        filebox->SelectName(filebox->GetItemText(hit).utf8_string());
+        filebox->SelectName(FileNamePart(filebox->PathOfItem(hit)));
     const std::string path = filebox->FirstSelectedPath();
     const bool any = !path.empty();
     const std::vector<TSideListItem>& items = SideListMenu();
@@ -329,7 +338,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
 void TSideView::OpenSelected()
 {
     const std::string path = filebox->FirstSelectedPath();
-    if (!path.empty() && OpensOnClick(path)) frame_.OpenOrInsertFile(path);
+    if (!path.empty() && OpensOnClick(path)) documents_.OpenOrInsertFile(path);
 }
 
 void TSideView::OpenSelectedWithDefault()
@@ -356,7 +365,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
     if (event.IsEditCancelled()) return;
     const std::string oldPath = filebox->PathOfItem(event.GetIndex());
     const std::string oldName = FileNamePart(oldPath);
-    const std::string newName = TrimSideBlanks(event.GetLabel().utf8_string());
+    const std::string newName = TrimSideBlanks(PathBytes(event.GetLabel()));
     if (oldPath.empty() || newName == oldName) return;
     wxWindow* parent = &frame_.Window();
     std::string problem;
@@ -364,9 +373,9 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         newName.find_first_of(kPathSeparators) != std::string::npos || newName.find('/') != std::string::npos)
         problem = "\"" + newName + "\" is not a valid file name.";
     const std::string newPath = oldPath.substr(0, oldPath.size() - oldName.size()) + newName;
-    if (problem.empty() && wxFileName::Exists(Wx(newPath)))
+    if (problem.empty() && wxFileName::Exists(WxPath(newPath)))
         problem = "A file named \"" + newName + "\" already exists.";
-    if (problem.empty() && !wxRenameFile(Wx(oldPath), Wx(newPath), false)) {
+    if (problem.empty() && !wxRenameFile(WxPath(oldPath), WxPath(newPath), false)) {
         problem = "\"" + oldName + "\" could not be renamed.";
         frame_.LogError("RenameSelected: could not rename " + oldPath + " to " + newPath);
     }
@@ -376,7 +385,7 @@ void TSideView::OnListEndLabelEdit(wxListEvent& event)
         return;
     }
     // The open document and the recent files follow the file to its new name.
-    frame_.FileRenamed(oldPath, newPath);
+    documents_.FileRenamed(oldPath, newPath);
     // The list is sorted: read it again once the edit has ended.
     CallAfter([this, newName] {
         filebox->Reread();
@@ -425,7 +434,7 @@ void TSideView::OnListBeginDrag(wxListEvent&)
     const std::vector<std::string> paths = filebox->SelectedPaths();
     if (paths.empty()) return;
     wxFileDataObject files;
-    for (const std::string& p : paths) files.AddFile(Wx(p));
+    for (const std::string& p : paths) files.AddFile(WxPath(p));
     wxDropSource source(files, filebox);
     source.DoDragDrop(wxDrag_CopyOnly);
 }
@@ -433,27 +442,27 @@ void TSideView::OnListBeginDrag(wxListEvent&)
 int TSideView::CopyIntoFolder(const wxArrayString& files)
 {
     const std::string folder = filebox->Folder();
-    if (folder.empty() || !wxFileName::DirExists(Wx(folder))) return 0;
+    if (folder.empty() || !wxFileName::DirExists(WxPath(folder))) return 0;
     int copied = 0;
     for (const wxString& file : files) {
         if (!wxFileName::FileExists(file)) continue;  // folders are not copied
-        const std::string source = file.utf8_string();
+        const std::string source = PathBytes(file);
         const std::string name = FileNamePart(source);
         std::string target = folder;
         if (target.back() != kPathSeparator) target += kPathSeparator;
         target += name;
-        wxFileName a(file), b(Wx(target));
+        wxFileName a(file), b(WxPath(target));
         a.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
         b.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
         if (a.SameAs(b)) continue;  // dropped on its own folder
-        if (wxFileName::Exists(Wx(target))) {
+        if (wxFileName::Exists(WxPath(target))) {
             const int answer = wxMessageBox("\"" + Wx(name) + "\" already exists in this folder. Replace it?",
                                             "Copy Files", wxYES_NO | wxCANCEL | wxICON_QUESTION, &frame_.Window());
             if (answer == wxCANCEL) break;
             if (answer != wxYES) continue;
         }
         wxLogNull quiet;
-        if (wxCopyFile(file, Wx(target), true)) {
+        if (wxCopyFile(file, WxPath(target), true)) {
             ++copied;
         } else {
             frame_.LogError("CopyIntoFolder: could not copy " + source + " to " + target);

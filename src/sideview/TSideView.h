@@ -5,6 +5,8 @@
 
 #include <wx/event.h>
 
+#include "app/DocumentRole.h"
+#include "editing/ColoringRole.h"
 #include "app/TFramePart.h"
 #include "sideview/SideRules.h"
 #include "sideview/TFileDrag.h"
@@ -24,7 +26,7 @@ class wxWindow;
 // list are copied into its folder), and binds View > Explorer View > Show All.
 class TSideView : public TFramePart, public wxEvtHandler {
 public:
-    explicit TSideView(TMainFrame& frame);
+    TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring);
     ~TSideView() override;
 
     void PreferencesApplied() override;
@@ -75,6 +77,9 @@ public:
     int CopyIntoFolder(const wxArrayString& files);
 
 private:
+    TDocumentRole& documents_;
+    TColoringRole& coloring_;
+
     void OnTreeSelection(wxTreeEvent& event);
     void OnTreeExpanding(wxTreeEvent& event);
     void OnListContextMenu(wxContextMenuEvent& event);

@@ -12,7 +12,8 @@
 #include "editing/EditResult.h"
 #include "tools/TfrmCustom.h"
 
-TCustomButtons::TCustomButtons(TMainFrame& frame) : TFramePart(frame)
+TCustomButtons::TCustomButtons(TMainFrame& frame, TMarkupRole& markup)
+    : TFramePart(frame), markup_(markup)
 {
     frame_.BindCommandRange(kCustomButtonRange, [this](int index) { ApplyCustomButton(index + 1); });
     frame_.BindCommandRange(kCustomCloseRange, [this](int index) { CloseCustomClick(index + 1); });
@@ -49,12 +50,12 @@ void TCustomButtons::LoadCustomButtons()
 void TCustomButtons::ApplyCustomButton(int n)
 {
     const std::size_t i = static_cast<std::size_t>(n - 1);
-    frame_.ApplyEditResult(::ApplyCustomButton(frame_.EditContext(), start_[i], stop_[i]));
+    markup_.ApplyEditResult(::ApplyCustomButton(markup_.EditContext(), start_[i], stop_[i]));
 }
 
 void TCustomButtons::CloseCustomClick(int n)
 {
-    frame_.ApplyEditResult(InsertCustomClosingTag(frame_.EditContext(), stop_[static_cast<std::size_t>(n - 1)]));
+    markup_.ApplyEditResult(InsertCustomClosingTag(markup_.EditContext(), stop_[static_cast<std::size_t>(n - 1)]));
 }
 
 void TCustomButtons::btnCustomMouseDown(wxMouseEvent&, int n)

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "editing/MarkupRole.h"
 #include "app/TFramePart.h"
 #include "tools/CustomButtons.h"
 
@@ -14,7 +15,7 @@ class wxMouseEvent;
 // click on a button edits the pair in TfrmCustom.
 class TCustomButtons : public TFramePart {
 public:
-    explicit TCustomButtons(TMainFrame& frame);
+    TCustomButtons(TMainFrame& frame, TMarkupRole& markup);
 
     // Reads the ten pairs and captions from the settings into the buttons.
     void LoadCustomButtons();
@@ -28,6 +29,8 @@ public:
     const std::string& Caption(int n) const { return caption_[static_cast<std::size_t>(n - 1)]; }
 
 private:
+    TMarkupRole& markup_;
+
     void btnCustomMouseDown(wxMouseEvent& event, int n);
     void Custom1Click(wxMenuEvent& event);
 

@@ -19,7 +19,8 @@ const char* const kNoDefaultBrowser = "A default Web Browser was not detected";
 const char* const kNotInstalled = "This Web Browser is not installed.";
 } // namespace
 
-TPreviewCommands::TPreviewCommands(TMainFrame& frame) : TFramePart(frame)
+TPreviewCommands::TPreviewCommands(TMainFrame& frame, TDocumentRole& documents)
+    : TFramePart(frame), documents_(documents)
 {
     frame_.BindCommand(cmdToolsUpdateBrowser, [this] { ToolsBrowserClick(); });
     frame_.BindCommand(cmdToolPreviewIE, [this] { btnIexploreClick(); });
@@ -39,19 +40,19 @@ void TPreviewCommands::MenuOpened(wxMenuEvent& event)
 void TPreviewCommands::updateBrowser(int browser)
 {
     wxWindow* parent = &frame_.Window();
-    if (frame_.DocumentPath().empty() &&
+    if (documents_.Path().empty() &&
         wxMessageBox(Wx(kUnsavedQuestion), "Confirm", wxYES_NO | wxICON_QUESTION, parent) != wxYES)
         return;
     // The browser shows the file, so it must hold the editor's text. When
     // the save is cancelled or fails there is nothing to show: no browser is
     // called with an empty name or a bare server root.
-    if (!frame_.SaveDocument(false) || frame_.DocumentPath().empty()) return;
+    if (!documents_.SaveDocument(false) || documents_.Path().empty()) return;
 
     std::string address;
     {
         TSettingsStore s;
         address = PreviewAddress(s.ReadBool(QuilletSettings::kUserLocalUpdate),
-                                 s.ReadString(QuilletSettings::kUserHttpRoot), frame_.DocumentPath());
+                                 s.ReadString(QuilletSettings::kUserHttpRoot), documents_.Path());
     }
     if (browser == 0) {
         if (frame_.OpenInShell(address) <= 32) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/DocumentRole.h"
 #include "app/TFramePart.h"
 
 class wxMenuEvent;
@@ -9,9 +10,11 @@ class wxMenuEvent;
 // address on the user's server.
 class TPreviewCommands : public TFramePart {
 public:
-    explicit TPreviewCommands(TMainFrame& frame);
+    TPreviewCommands(TMainFrame& frame, TDocumentRole& documents);
 
 private:
+    TDocumentRole& documents_;
+
     void ToolsBrowserClick() { updateBrowser(0); }
     void btnIexploreClick() { updateBrowser(1); }
     void btnNetscapeClick() { updateBrowser(2); }

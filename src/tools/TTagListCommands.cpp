@@ -33,7 +33,8 @@ TSnippetLines ReadSnippetFile(const std::string& path)
 
 } // namespace
 
-TTagListCommands::TTagListCommands(TMainFrame& frame) : TFramePart(frame)
+TTagListCommands::TTagListCommands(TMainFrame& frame, TMarkupRole& markup, TColoringRole& coloring)
+    : TFramePart(frame), markup_(markup), coloring_(coloring)
 {
     frame_.BindCommand(cmdToolTagList, [this] { btnTagListClick(); });
     frame_.BindCommand(cmdToolQuick, [this] { btnQuickClick(); });
@@ -89,7 +90,7 @@ void TTagListCommands::btnTagListChange(int index)
         ModifyTagList();
         return;
     }
-    frame_.ApplyEditResult(ApplyTagListEntry(frame_.EditContext(), entry));
+    markup_.ApplyEditResult(ApplyTagListEntry(markup_.EditContext(), entry));
     frame_.Editor().SetFocus();
 }
 
@@ -130,7 +131,7 @@ void TTagListCommands::btnQuickChange(int index)
 {
     if (index < 0 || index >= kQuickScriptCount) return;
     InsertScriptFile(DataFile(QuickScriptFile(index + 1)));
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TTagListCommands::EditScriptsClick()
@@ -138,7 +139,7 @@ void TTagListCommands::EditScriptsClick()
     // The options dialog on its scripts page; the preferences are applied
     // after it, whichever button closed it.
     ShowOptionsDialog(frame_, kShowTabScripts);
-    if (frame_.Prefs().colorize) frame_.RecolorNearCaret();
+    if (frame_.Prefs().colorize) coloring_.RecolorNearCaret();
 }
 
 void TTagListCommands::InsertScriptFile(const std::string& path)

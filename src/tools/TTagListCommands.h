@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "editing/MarkupRole.h"
+#include "editing/ColoringRole.h"
 #include "app/TFramePart.h"
 
 class wxMenu;
@@ -13,7 +15,7 @@ class wxMenu;
 // program's data folder, beside err.txt.
 class TTagListCommands : public TFramePart {
 public:
-    explicit TTagListCommands(TMainFrame& frame);
+    TTagListCommands(TMainFrame& frame, TMarkupRole& markup, TColoringRole& coloring);
 
     // A click on Tags: rebuilds its items from the file, then drops them down.
     void btnTagListClick();
@@ -32,6 +34,9 @@ public:
     const std::vector<std::string>& ScriptItems() const { return scriptItems_; }
 
 private:
+    TMarkupRole& markup_;
+    TColoringRole& coloring_;
+
     void DropDown(int buttonId, const std::vector<std::string>& items, int firstId, int lastId);
     void ModifyTagList();
 

@@ -131,6 +131,38 @@ TEST(SettingsTable, EveryDefaultHasTheTypeOfItsKey)
         EXPECT_EQ(key->def.type, key->type) << key->section << "/" << key->name;
 }
 
+TEST(SettingsTable, FreshPreferencesHoldTheDefaultsOfTheirRows)
+{
+    const TPreferences p;
+    EXPECT_TRUE(p.lowerCaseTags);
+    EXPECT_TRUE(p.keepSelection);
+    EXPECT_FALSE(p.colorize);
+    EXPECT_FALSE(p.stampAsPageText);
+    EXPECT_EQ(p.userName, QuilletDefaults::kName);
+    EXPECT_EQ(p.address, QuilletDefaults::kAddress);
+    EXPECT_EQ(p.stampSuffix, QuilletDefaults::kCredit);
+    EXPECT_EQ(p.sideMask, QuilletDefaults::kSideMask);
+    EXPECT_EQ(p.syntaxColorIndex, QuilletDefaults::kSyntaxColorIndex);
+    EXPECT_EQ(p.syntaxColor, PaletteColor(QuilletDefaults::kSyntaxColorIndex));
+    EXPECT_EQ(p.templateNumber, 1);
+    EXPECT_EQ(p.dtd, "");
+    // Every member a row fills holds that row's default.
+    int members = 0;
+    for (const TSettingKey* key : SettingsTable()) {
+        const TPreferenceMember& m = key->member;
+        if (m.Empty()) continue;
+        ++members;
+        if (m.boolMember) {
+            EXPECT_EQ(p.*m.boolMember, key->def.boolValue) << key->name;
+        } else if (m.integerMember) {
+            EXPECT_EQ(p.*m.integerMember, key->def.integerValue) << key->name;
+        } else {
+            EXPECT_EQ(p.*m.stringMember, key->def.stringValue) << key->name;
+        }
+    }
+    EXPECT_GE(members, 21); // the preferences of today, at the least
+}
+
 TEST(SettingsTable, EveryKeyStandsOnceAndIsFound)
 {
     std::set<std::string> seen;

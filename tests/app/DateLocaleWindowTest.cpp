@@ -58,7 +58,7 @@ TEST_F(TDateLocaleWindow, DatesFollowTheUsersTimeLocale)
         const std::string after = Strftime("%x %H:%M");
         EXPECT_TRUE(clock == before || clock == after) << clock << " / " << before;
         // The print header's "mmm-dd-yy hh:nn".
-        const std::string header = f->PrintHeader();
+        const std::string header = f->Documents().PrintHeader();
         const std::string printed = Strftime("%b-%d-%y %H:%M");
         EXPECT_EQ(header.substr(header.size() - printed.size()), printed) << header;
         // The update stamp's formats, as Options shows them.

@@ -213,3 +213,18 @@ TEST(DocumentText, PlainAsciiFollowsItsDeclaration) {
     EXPECT_EQ(utf8.format.encoding, TDocumentEncoding::Utf8);
     EXPECT_FALSE(utf8.format.byDeclaration);
 }
+
+TEST(DocumentText, ShownTextReplacesWhatIsNotUtf8)
+{
+    const struct {
+        const char* bytes;
+        const char* shown;
+    } cases[] = {
+        {"plain.html", "plain.html"},
+        {"caf\xC3\xA9.html", "caf\xC3\xA9.html"},
+        {"bad\xFF\xFE.html", "bad\xEF\xBF\xBD\xEF\xBF\xBD.html"},
+        {"cut\xC3", "cut\xEF\xBF\xBD"},
+        {"latin\xE9t\xE9", "latin\xEF\xBF\xBDt\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownText(c.bytes), c.shown) << c.bytes;
+}

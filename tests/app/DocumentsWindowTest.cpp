@@ -159,7 +159,7 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
         WriteFile(doc, "<p>old</p>\r\n");
         WriteFile(other, "<p>other</p>\r\n");
         TfrmMain* f = StartMain();
-        NO_DIALOG(f->OpenOrInsertFile(doc));
+        NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
         TypeAtEnd(f, "<p>typed</p>\r\n");
         ASSERT_TRUE(f->Body()->IsModifiedFlag());
         const std::string edited = Text(f);
@@ -185,7 +185,7 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
             }
             break;
         case Insert: {
-            wxTEST_DIALOG(f->OpenOrInsertFile(other), Box(c.answer, &seen));
+            wxTEST_DIALOG(f->Documents().OpenOrInsertFile(other), Box(c.answer, &seen));
             break;
         }
         case Close: {
@@ -203,24 +203,20 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
             EXPECT_EQ(frame_ == nullptr, c.goesOn);
         } else if (!c.goesOn) {
             EXPECT_EQ(Text(f), edited);
-            EXPECT_EQ(f->DocumentPath(), doc);
+            EXPECT_EQ(f->Documents().Path(), doc);
             EXPECT_TRUE(f->Body()->IsModifiedFlag());
         } else if (c.asker == New) {
             EXPECT_EQ(Text(f), "");
-            EXPECT_EQ(f->DocumentPath(), "");
+            EXPECT_EQ(f->Documents().Path(), "");
             EXPECT_EQ(f->GetTitle(), "untitled.html - Quillet");
             EXPECT_FALSE(f->Body()->IsModifiedFlag());
         } else {
             EXPECT_EQ(Text(f), "<p>other</p>\r\n");
-            EXPECT_EQ(f->DocumentPath(), other);
+            EXPECT_EQ(f->Documents().Path(), other);
             EXPECT_EQ(f->GetTitle(), "other.html - Quillet");
             EXPECT_FALSE(f->Body()->IsModifiedFlag());
         }
-        if (frame_) {
-            frame_->Destroy();
-            frame_ = nullptr;
-            Pump();
-        }
+        DestroyMain();
     }
 }
 
@@ -235,10 +231,10 @@ TEST_F(TDocumentsWindow, UnmodifiedDocumentsAreNotAskedAbout)
         s.Write(QuilletSettings::kDocumentTemplate, 0);
     }
     TfrmMain* f = StartMain();
-    NO_DIALOG(f->OpenOrInsertFile(doc));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
     NO_DIALOG(f->RunCommand(cmdFileNew));
     EXPECT_EQ(Text(f), "");
-    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->Documents().Path(), "");
     EXPECT_EQ(f->GetTitle(), "untitled.html - Quillet");
     NO_DIALOG(CloseMain());
     EXPECT_EQ(frame_, nullptr);
@@ -266,11 +262,11 @@ TEST_F(TDocumentsWindow, CancelledOpenDialogLeavesThePreviousDocumentAsItWas)
     const std::string doc = Path("doc.html");
     WriteFile(doc, "<p>old</p>");
     TfrmMain* f = StartMain();
-    NO_DIALOG(f->OpenOrInsertFile(doc));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
     TypeAtEnd(f, " more");
     wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(wxID_NO), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     EXPECT_EQ(Text(f), "<p>old</p> more");
-    EXPECT_EQ(f->DocumentPath(), doc);
+    EXPECT_EQ(f->Documents().Path(), doc);
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
     // A later Save writes the text the user sees, not an empty one.
     NO_DIALOG(f->RunCommand(cmdFileSave));
@@ -296,7 +292,7 @@ TEST_F(TDocumentsWindow, OpenDialogIsPreparedAndRemembersTheFolder)
     EXPECT_EQ(title, kOpenDialogTitle);
     EXPECT_EQ(wildcard, DialogWildcard(kOpenDialogFilter));
     EXPECT_EQ(Text(f), "<html>\r\n</html>\r\n");
-    EXPECT_EQ(f->DocumentPath(), page);
+    EXPECT_EQ(f->Documents().Path(), page);
     EXPECT_EQ(f->GetTitle(), "Index.HTML - Quillet");
     EXPECT_EQ(f->Body()->SelStart(), 0);
     EXPECT_EQ(RecentEntry(1), Listed(page)); // the name's case is kept where case matters
@@ -341,7 +337,7 @@ TEST_F(TDocumentsWindow, SaveAsAddsHtmlOnlyWhenTheWholeNameHasNoDot)
         EXPECT_EQ(preset, kUntitledName);
         const std::string written = Path(c.written);
         EXPECT_EQ(ReadFile(written), "<p>new</p>");
-        EXPECT_EQ(f->DocumentPath(), written);
+        EXPECT_EQ(f->Documents().Path(), written);
         EXPECT_EQ(f->GetTitle(), Wx(FileNamePart(written) + " - Quillet"));
         EXPECT_FALSE(f->Body()->IsModifiedFlag());
         EXPECT_EQ(RecentEntry(1), Listed(written));
@@ -356,9 +352,7 @@ TEST_F(TDocumentsWindow, SaveAsAddsHtmlOnlyWhenTheWholeNameHasNoDot)
                           return wxID_CANCEL;
                       }));
         EXPECT_EQ(dir, FolderPart(written, true));
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
     EXPECT_FALSE(wxFileExists(Wx(Path("web.site/page.html"))));
 }
@@ -369,7 +363,7 @@ TEST_F(TDocumentsWindow, SaveAsOntoAnExistingFileAnsweredNoWritesNothing)
     WriteFile(taken, "theirs");
     WriteFile(doc, "mine");
     TfrmMain* f = StartMain();
-    NO_DIALOG(f->OpenOrInsertFile(doc));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
     TypeAtEnd(f, " and more");
     std::string question, caption;
     wxTEST_DIALOG(f->RunCommand(cmdFileSaveAs), ChooseFile(taken),
@@ -378,12 +372,12 @@ TEST_F(TDocumentsWindow, SaveAsOntoAnExistingFileAnsweredNoWritesNothing)
     EXPECT_EQ(caption, "Warning");
     EXPECT_EQ(ReadFile(taken), "theirs");
     EXPECT_EQ(ReadFile(doc), "mine");
-    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->Documents().Path(), "");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
     // Untitled now: the next Save asks for a name again; Yes replaces.
     wxTEST_DIALOG(f->RunCommand(cmdFileSave), ChooseFile(taken), Box(wxID_YES));
     EXPECT_EQ(ReadFile(taken), "mine and more");
-    EXPECT_EQ(f->DocumentPath(), taken);
+    EXPECT_EQ(f->Documents().Path(), taken);
     EXPECT_FALSE(f->Body()->IsModifiedFlag());
     // A titled document is saved under its name without a dialog.
     TypeAtEnd(f, "!");
@@ -446,7 +440,7 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         const std::string doc = JoinPath(folder, "doc.html");
         WriteFile(doc, original);
         TfrmMain* f = StartMain();
-        NO_DIALOG(f->OpenOrInsertFile(doc));
+        NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
         TypeAtEnd(f, "<p>new work that must not be lost</p>\r\n");
         const std::string edited = Text(f);
         const std::string oldAt = c.breakFolder(folder);
@@ -481,12 +475,10 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
         EXPECT_EQ(FilesIn(oldAt), std::vector<std::string>{"doc.html"}) << "a temporary file stayed";
         EXPECT_TRUE(f->Body()->IsModifiedFlag());
         EXPECT_EQ(Text(f), edited);
-        EXPECT_EQ(f->DocumentPath(), doc);
+        EXPECT_EQ(f->Documents().Path(), doc);
         EXPECT_EQ(RecentEntry(1), "");
         c.repair(folder);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -497,10 +489,10 @@ TEST_F(TDocumentsWindow, UnreadableFileLeavesTheEditorAsItWas)
     // A folder cannot be read as a document.
     wxFileName::Mkdir(Wx(Path("folder.html")), 0700);
     std::string message;
-    wxTEST_DIALOG(f->OpenOrInsertFile(Path("folder.html")), Box(wxID_NO), Box(wxID_OK, &message));
+    wxTEST_DIALOG(f->Documents().OpenOrInsertFile(Path("folder.html")), Box(wxID_NO), Box(wxID_OK, &message));
     EXPECT_NE(message.find(Path("folder.html")), std::string::npos) << message;
     EXPECT_EQ(Text(f), "work");
-    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->Documents().Path(), "");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
 }
 
@@ -528,15 +520,13 @@ TEST_F(TDocumentsWindow, DocumentsRoundTripByteForByte)
         TfrmMain* f = StartMain();
         wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(path));
         EXPECT_EQ(Text(f), c.editorText);
-        EXPECT_EQ(f->DocumentIsUtf8(), c.utf8);
+        EXPECT_EQ((f->Documents().Format().encoding == TDocumentEncoding::Utf8), c.utf8);
         // An edit undone again leaves the same text to be written.
         TypeAtEnd(f, "x");
         f->Body()->Undo();
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(path), c.bytes);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -545,7 +535,7 @@ TEST_F(TDocumentsWindow, CharacterWindows1252CannotHoldSwitchesTheFileToUtf8AndS
     const std::string path = Path("western.html");
     WriteFile(path, "caf\xE9\r\n");
     TfrmMain* f = StartMain();
-    NO_DIALOG(f->OpenOrInsertFile(path));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(path));
     TypeAtEnd(f, "\xF0\x9F\x98\x80");
     std::string message, caption;
     wxTEST_DIALOG(f->RunCommand(cmdFileSave), Box(wxID_OK, &message, &caption));
@@ -553,8 +543,8 @@ TEST_F(TDocumentsWindow, CharacterWindows1252CannotHoldSwitchesTheFileToUtf8AndS
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_NE(message.find("UTF-8"), std::string::npos) << message;
     EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80");
-    EXPECT_TRUE(f->DocumentIsUtf8());
-    EXPECT_TRUE(f->DocumentHasByteOrderMark());
+    EXPECT_TRUE((f->Documents().Format().encoding == TDocumentEncoding::Utf8));
+    EXPECT_TRUE(f->Documents().Format().byteOrderMark);
     // From now on the document is UTF-8: no second message.
     TypeAtEnd(f, "!");
     NO_DIALOG(f->RunCommand(cmdFileSave));
@@ -583,13 +573,11 @@ TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyD
         const std::string path = Path(c.name);
         WriteFile(path, c.bytes);
         TfrmMain* f = StartMain();
-        NO_DIALOG(f->OpenOrInsertFile(path));
+        NO_DIALOG(f->Documents().OpenOrInsertFile(path));
         TypeAtEnd(f, "caf\xC3\xA9");
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(path), c.saved);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
     // A new document follows the same rule: without a declaration it is
     // Windows-1252; one that declares UTF-8 while still plain ASCII is UTF-8.
@@ -611,9 +599,7 @@ TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyD
         TypeAtEnd(f, "caf\xC3\xA9");
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(path), head + (declared ? "caf\xC3\xA9" : "caf\xE9"));
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -622,7 +608,7 @@ TEST_F(TDocumentsWindow, LfFileStaysLfAfterTypingALine)
     const std::string path = Path("unix.html");
     WriteFile(path, "<p>a</p>\n<p>b</p>\n");
     TfrmMain* f = StartMain();
-    NO_DIALOG(f->OpenOrInsertFile(path));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(path));
     TBody* body = f->Body();
     body->SetFocus();
     body->SetSelStart(body->GetLength());
@@ -634,7 +620,7 @@ TEST_F(TDocumentsWindow, LfFileStaysLfAfterTypingALine)
     Pump(50);
     ASSERT_EQ(Text(f), "<p>a</p>\n<p>b</p>\ncd\nx");
     // Program-made line breaks follow the file too.
-    NO_DIALOG(f->OpenOrInsertFile(Fixture("photo-12x5.jpg")));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(Fixture("photo-12x5.jpg")));
     NO_DIALOG(f->RunCommand(cmdFileSave));
     EXPECT_EQ(ReadFile(path), "<p>a</p>\n<p>b</p>\ncd\nx" + ImageTag("photo-12x5.jpg", 12, 5, false) + "\n");
 }
@@ -668,7 +654,7 @@ TEST_F(TDocumentsWindow, RecentFilesGrowFromTheTopAndDoNotMove)
 
     // An item opens its file; the list stays as it is.
     NO_DIALOG(f->RunCommand(cmdMru4));
-    EXPECT_EQ(f->DocumentPath(), Listed(files[1]));
+    EXPECT_EQ(f->Documents().Path(), Listed(files[1]));
     EXPECT_EQ(Text(f), "<p>b.html</p>");
     EXPECT_EQ(f->RecentFileItemLabels(), expected);
     CloseMain();
@@ -725,13 +711,11 @@ TEST_F(TDocumentsWindow, OpenOrInsertFileIgnoresRefusedFiles)
         WriteFile(Path(name), "<p>never opened</p>");
         TfrmMain* f = StartMain();
         TypeAtEnd(f, "work");
-        NO_DIALOG(f->OpenOrInsertFile(Path(name)));
+        NO_DIALOG(f->Documents().OpenOrInsertFile(Path(name)));
         EXPECT_EQ(Text(f), "work");
-        EXPECT_EQ(f->DocumentPath(), "");
+        EXPECT_EQ(f->Documents().Path(), "");
         EXPECT_TRUE(f->Body()->IsModifiedFlag());
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -745,28 +729,28 @@ TEST_F(TDocumentsWindow, OpenOrInsertFileInsertsImageTagsWithTheirSize)
         s.WriteString("user", "preimage", "images/");
     }
     TfrmMain* f = StartMain();
-    EXPECT_EQ(f->ImageWidth(gif), 7);
-    EXPECT_EQ(f->ImageHeight(gif), 3);
-    EXPECT_EQ(f->ImageWidth(jpeg), 12);
-    EXPECT_EQ(f->ImageHeight(jpeg), 5);
+    EXPECT_EQ(f->Documents().ImageWidth(gif), 7);
+    EXPECT_EQ(f->Documents().ImageHeight(gif), 3);
+    EXPECT_EQ(f->Documents().ImageWidth(jpeg), 12);
+    EXPECT_EQ(f->Documents().ImageHeight(jpeg), 5);
     WriteFile(Path("not-a-picture.gif"), "GIF? no");
-    EXPECT_EQ(f->ImageWidth(Path("not-a-picture.gif")), 0);
+    EXPECT_EQ(f->Documents().ImageWidth(Path("not-a-picture.gif")), 0);
 
     // A selection stays and the GIF tag follows it, with no line break.
     f->Body()->LoadText("<p>Logo</p>");
     f->Body()->SelectRange(3, 4);
-    NO_DIALOG(f->OpenOrInsertFile(gif));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(gif));
     // The picture's name is written in lower case where case does not matter.
     const std::string gifTag = "<img src=\"" + std::string(kCaseSensitiveNames ? "images/Logo.GIF" : "images/logo.gif") +
                                "\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
     EXPECT_EQ(Text(f), "<p>Logo" + gifTag + "</p>");
     EXPECT_EQ(f->Body()->SelStart(), static_cast<long>(7 + gifTag.size()));
-    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->Documents().Path(), "");
 
     // A JPEG tag ends with a line break; upper-case tags when asked for.
     f->Prefs().lowerCaseTags = false;
     f->Body()->LoadText("");
-    NO_DIALOG(f->OpenOrInsertFile(jpeg));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(jpeg));
     EXPECT_EQ(Text(f), "<IMG SRC=\"images/photo.jpeg\" ALIGN=\"\" WIDTH=\"12\" HEIGHT=\"5\" BORDER=\"0\" "
                        "ALT=\"\">\r\n");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
@@ -849,14 +833,14 @@ TEST_F(TDocumentsWindow, PrintToPdfWritesTheHeaderAndTheLines)
     WriteFile(doc, "<p>first line</p>\r\n\tsecond line\r\nthird line\r\n");
     TfrmMain* f = StartMain({doc});
     const std::string pdf = Path("listing.pdf");
-    wxPrintDialogData data = f->PrintSetup();
+    wxPrintDialogData data = f->Documents().PrintSetup();
     EXPECT_TRUE(data.GetAllPages());
     PrintToPdfFile(data.GetPrintData(), pdf);
     {
         // The real print dialog, answered with its Print button.
         TShowDialogsForReal real;
         TPressPrint press;
-        ASSERT_TRUE(f->PrintDocument(data, true));
+        ASSERT_TRUE(f->Documents().PrintDocument(data, true));
     }
     Pump(100);
     ASSERT_TRUE(wxFileExists(Wx(pdf)));
@@ -880,9 +864,9 @@ TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
     const std::string doc = Path("print.html");
     WriteFile(doc, "first line\r\n\tindented\r\n" + longLine + "\r\nlast\r\n");
     TfrmMain* f = StartMain();
-    EXPECT_EQ(f->PrintHeader().rfind("  -  Quillet ", 0), 0u) << "untitled header";
-    NO_DIALOG(f->OpenOrInsertFile(doc));
-    const std::string header = f->PrintHeader();
+    EXPECT_EQ(f->Documents().PrintHeader().rfind("  -  Quillet ", 0), 0u) << "untitled header";
+    NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
+    const std::string header = f->Documents().PrintHeader();
     ASSERT_EQ(header.rfind(doc + "  -  Quillet ", 0), 0u) << header;
     EXPECT_EQ(header.size(), doc.size() + 13 + 15); // "mmm-dd-yy hh:nn"
 
@@ -964,7 +948,7 @@ TEST_F(TDocumentsWindow, FifoOrDeviceThroughOpenAndInsertTextIsRefused)
     EXPECT_EQ(message, pipe + " is not a regular file and cannot be opened.");
     EXPECT_EQ(caption, "Error");
     EXPECT_EQ(Text(f), "<p>kept</p>");
-    EXPECT_EQ(f->DocumentPath(), Path("page.html"));
+    EXPECT_EQ(f->Documents().Path(), Path("page.html"));
     // Insert Text: the FIFO, and a device that would never end.
     for (const std::string& path : {pipe, std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
@@ -976,7 +960,7 @@ TEST_F(TDocumentsWindow, FifoOrDeviceThroughOpenAndInsertTextIsRefused)
     }
     // The same FIFO as a recent file.
     StoreRecent({pipe});
-    f->ShowRecentFiles();
+    f->Documents().ShowRecentFiles();
     message.clear();
     wxTEST_DIALOG(f->RunCommand(cmdMru1), Box(wxID_OK, &message));
     EXPECT_EQ(message, pipe + " is not a regular file and cannot be opened.");
@@ -999,14 +983,12 @@ TEST_F(TDocumentsWindow, FolderOrFifoOnTheCommandLineIsNotRegular)
         wxTEST_DIALOG(f = StartMain({path}), Box(wxID_OK, &message));
         EXPECT_EQ(message, path + " is not a regular file and cannot be opened.");
         EXPECT_EQ(Text(f), "");
-        EXPECT_EQ(f->DocumentPath(), "");
+        EXPECT_EQ(f->Documents().Path(), "");
         const std::string log = ReadFile(dataDir_ + "/err.txt");
         const std::string entry = "formCreate: failed to open " + path + " (passed on command line)\r\r\n";
         EXPECT_EQ(log.size(), 20 + entry.size()) << log;
         EXPECT_NE(log.find(entry), std::string::npos) << log;
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 #endif
@@ -1029,9 +1011,7 @@ TEST_F(TDocumentsWindow, OneAndTwoByteDocumentsLoadWholeAndSaveUnchanged)
         wxTEST_DIALOG(f->RunCommand(cmdFileOpen), ChooseFile(Path("other.html")));
         NO_DIALOG(f->RunCommand(cmdFileSave));
         EXPECT_EQ(ReadFile(Path("other.html")), bytes);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 

@@ -39,30 +39,6 @@ namespace {
 
 using TEditingWindow = TWindowTest;
 
-// A message box, answered with OK; its text and caption are kept.
-struct TMessage {
-    std::string text;
-    std::string caption;
-    int shown = 0;
-};
-
-class TExpectMessage : public wxExpectModalBase<wxMessageDialog, TExpectMessage> {
-public:
-    explicit TExpectMessage(TMessage* out) : out_(out) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dlg) const override
-    {
-        out_->text = Utf8(dlg->GetMessage());
-        out_->caption = Utf8(dlg->GetCaption());
-        ++out_->shown;
-        return wxID_OK;
-    }
-
-private:
-    TMessage* out_;
-};
-
 // Sends what the dialog itself sends when one of its buttons is pressed.
 void Press(TFindReplaceDlg* dlg, wxEventType type, const std::string& what,
            const std::string& with = std::string())
@@ -157,7 +133,7 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     TfrmMain* f = StartMain();
 #ifdef __WXMSW__
     // Here the box is the system's common dialog, with its own labels.
-    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
     f->Body()->LoadText("cat Cat cat");
     f->Body()->SetSelStart(0);
     f->RunCommand(cmdEditReplace);
@@ -200,13 +176,13 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     EXPECT_EQ(Utf8(dlg->FindWhat()), "cat");
     EXPECT_EQ(Utf8(dlg->ReplaceWith()), "dog");
     // The dialog's own Replace All button.
-    TMessage msg;
-    wxTEST_DIALOG(::SendMessageW(::GetDlgItem(native, psh2), BM_CLICK, 0, 0), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(::SendMessageW(::GetDlgItem(native, psh2), BM_CLICK, 0, 0), Box(wxID_OK, msg));
     EXPECT_EQ(f->Body()->TextUtf8(), "dog dog dog");
     EXPECT_EQ(msg.text, "3 replacements made.");
 #else
     std::vector<std::string> labels;
-    for (wxWindow* w : f->ReplaceDialog()->GetChildren())
+    for (wxWindow* w : f->Editing().ReplaceDialog()->GetChildren())
         if (auto* t = wxDynamicCast(w, wxStaticText)) labels.push_back(Utf8(t->GetLabel()));
     EXPECT_EQ(labels, (std::vector<std::string>{"Search for:", "Replace with:"}));
 #endif
@@ -215,8 +191,8 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
 TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)
 {
     TfrmMain* f = StartMain();
-    TFindReplaceDlg* find = f->FindDialog();
-    TFindReplaceDlg* replace = f->ReplaceDialog();
+    TFindReplaceDlg* find = f->Editing().FindDialog();
+    TFindReplaceDlg* replace = f->Editing().ReplaceDialog();
     ASSERT_NE(find, nullptr);
     ASSERT_NE(replace, nullptr);
     EXPECT_FALSE(find->IsShown());
@@ -254,7 +230,7 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
     EXPECT_FALSE(find->IsShown());
     f->Body()->SetSelStart(0);
     f->RunCommand(cmdEditFind);
-    EXPECT_EQ(f->FindDialog(), find);
+    EXPECT_EQ(f->Editing().FindDialog(), find);
     EXPECT_EQ(Utf8(find->FindWhat()), "two") << "nothing selected keeps the text";
 
     // Replace takes the selection as its own search text.
@@ -264,7 +240,7 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
     EXPECT_EQ(Utf8(replace->FindWhat()), "one");
     EXPECT_EQ(Utf8(find->FindWhat()), "two");
 
-    f->ClearSearchTexts();
+    f->Editing().ClearSearchTexts();
     EXPECT_TRUE(find->FindWhat().empty());
     EXPECT_TRUE(replace->FindWhat().empty());
 }
@@ -274,7 +250,7 @@ TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
     TfrmMain* f = StartMain();
     TBody* body = f->Body();
     body->LoadText("A Table\r\nof table and <TABLE>");
-    TFindReplaceDlg* find = f->FindDialog();
+    TFindReplaceDlg* find = f->Editing().FindDialog();
 
     // The dialog's Find Next button, then F3 with the same text.
     Press(find, wxEVT_FIND, "table");
@@ -288,8 +264,8 @@ TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
     f->RunCommand(cmdEditFindNext);
     EXPECT_EQ(Selected(body), "TABLE");
 
-    TMessage msg;
-    wxTEST_DIALOG(f->RunCommand(cmdEditFindNext), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(f->RunCommand(cmdEditFindNext), Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "\"table\" not found.");
     EXPECT_EQ(msg.caption, "Information");
     Press(find, wxEVT_FIND_NEXT, "table");
@@ -298,9 +274,9 @@ TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
 
     // An empty search text does nothing.
     body->SetSelStart(1);
-    TMessage none;
-    wxTEST_DIALOG(Press(find, wxEVT_FIND_NEXT, ""), TExpectMessage(&none).Optional());
-    EXPECT_EQ(none.shown, 0);
+    TSeenBox none;
+    wxTEST_DIALOG(Press(find, wxEVT_FIND_NEXT, ""), Box(wxID_OK, none).Optional());
+    EXPECT_EQ(none.count, 0);
     EXPECT_EQ(body->SelStart(), 1);
 }
 
@@ -309,7 +285,7 @@ TEST_F(TEditingWindow, ReplaceThenReplaceMovesFromOccurrenceToOccurrence)
     TfrmMain* f = StartMain();
     TBody* body = f->Body();
     body->LoadText("cat Cat cat");
-    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
 
     Press(dlg, wxEVT_FIND, "cat", "dog");
     EXPECT_EQ(body->SelStart(), 0);
@@ -325,8 +301,8 @@ TEST_F(TEditingWindow, ReplaceThenReplaceMovesFromOccurrenceToOccurrence)
     EXPECT_EQ(body->SelStart(), 8);
     EXPECT_EQ(Selected(body), "cat");
 
-    TMessage msg;
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog"), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE, "cat", "dog"), Box(wxID_OK, msg));
     EXPECT_EQ(body->TextUtf8(), "dog dog dog");
     EXPECT_EQ(msg.text, "\"cat\" not found.");
     EXPECT_TRUE(body->IsModifiedFlag());
@@ -354,15 +330,15 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
     };
     TfrmMain* f = StartMain();
     TBody* body = f->Body();
-    TFindReplaceDlg* dlg = f->ReplaceDialog();
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 20));
         body->LoadText(c.text);
         // Replace All starts at the top whatever the caret and the last search.
         body->SetSelStart(body->GetLength());
         f->RunCommand(cmdEditReplace);
-        TMessage msg;
-        wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, c.what, c.with), TExpectMessage(&msg));
+        TSeenBox msg;
+        wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, c.what, c.with), Box(wxID_OK, msg));
         EXPECT_EQ(body->TextUtf8(), c.result);
         EXPECT_EQ(msg.text, c.message);
         EXPECT_FALSE(dlg->IsShown()) << "Replace All closes its dialog";
@@ -370,8 +346,8 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
 
     // One Undo takes the whole Replace All back.
     body->LoadText("a a a");
-    TMessage msg;
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "a", "bb"), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "a", "bb"), Box(wxID_OK, msg));
     EXPECT_EQ(body->TextUtf8(), "bb bb bb");
     f->RunCommand(cmdEditUndo);
     EXPECT_EQ(body->TextUtf8(), "a a a");
@@ -381,13 +357,13 @@ TEST_F(TEditingWindow, ReplaceAllReplacesFromTheTopAndCounts)
     Press(dlg, wxEVT_FIND, "ab");
     Press(dlg, wxEVT_FIND, "ab");
     EXPECT_EQ(body->SelStart(), 3);
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "b", "b"), TExpectMessage(&msg));
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "b", "b"), Box(wxID_OK, msg));
     Press(dlg, wxEVT_FIND_NEXT, "ab");
     EXPECT_EQ(body->SelStart(), 6);
 
-    TMessage none;
-    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "", "x"), TExpectMessage(&none).Optional());
-    EXPECT_EQ(none.shown, 0);
+    TSeenBox none;
+    wxTEST_DIALOG(Press(dlg, wxEVT_FIND_REPLACE_ALL, "", "x"), Box(wxID_OK, none).Optional());
+    EXPECT_EQ(none.count, 0);
     EXPECT_EQ(body->TextUtf8(), "ab ab ab");
 }
 
@@ -405,9 +381,9 @@ TEST_F(TEditingWindow, ReplaceAllKeepsTheColoursBetweenAndLeavesTheCaretBehindTh
     TBody* body = f->Body();
     f->Prefs().colorize = true;
     body->LoadText(text);
-    f->ColorizeAll();
-    TMessage msg;
-    wxTEST_DIALOG(Press(f->ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), TExpectMessage(&msg));
+    f->Coloring().ColorizeAll();
+    TSeenBox msg;
+    wxTEST_DIALOG(Press(f->Editing().ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "600 replacements made.");
     EXPECT_EQ(body->TextUtf8(), result);
     EXPECT_EQ(ColouredMask(), mask);
@@ -478,14 +454,14 @@ TEST_F(TEditingWindow, GoToLineAcceptsOneToNineOfTenLines)
     for (const TRefused& r : refused) {
         SCOPED_TRACE(r.entry);
         body->SetSelStart(3);
-        TMessage msg;
+        TSeenBox msg;
         wxTEST_DIALOG(f->RunCommand(cmdEditGoLine), TGoLineEntry(r.entry),
-                      TExpectMessage(&msg).Optional());
+                      Box(wxID_OK, msg).Optional());
         if (r.message) {
             EXPECT_EQ(msg.text, r.message);
             EXPECT_EQ(msg.caption, r.caption);
         } else {
-            EXPECT_EQ(msg.shown, 0);
+            EXPECT_EQ(msg.count, 0);
         }
         EXPECT_EQ(body->SelStart(), 3) << "the caret stays while the dialog stays open";
     }
@@ -509,8 +485,8 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_FALSE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 
-    TMessage msg;
-    wxTEST_DIALOG(f->RunCommand(cmdToolUndo), TExpectMessage(&msg));
+    TSeenBox msg;
+    wxTEST_DIALOG(f->RunCommand(cmdToolUndo), Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "The last action cannot be undone.");
     EXPECT_EQ(msg.caption, "Information");
     EXPECT_EQ(body->TextUtf8(), "<p>text</p>x");
@@ -526,8 +502,8 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_EQ(body->TextUtf8(), "<p>text</p>x");
 
     // Cut and Paste enable both, whatever disabled them.
-    f->SetUndoMenuEnabled(false);
-    f->SetUndoButtonEnabled(false);
+    f->Editing().SetUndoMenuEnabled(false);
+    f->Editing().SetUndoButtonEnabled(false);
     EXPECT_FALSE(f->ToolEnabled(cmdToolUndo));
     body->SelectRange(0, 3);
     f->RunCommand(cmdEditCut);
@@ -535,11 +511,11 @@ TEST_F(TEditingWindow, UndoAfterAWholeTextCommandShowsTheMessageUntilTheTextChan
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
 
     // Loading a document changes the text, which enables Undo too.
-    f->SetUndoMenuEnabled(false);
-    f->SetUndoButtonEnabled(false);
+    f->Editing().SetUndoMenuEnabled(false);
+    f->Editing().SetUndoButtonEnabled(false);
     body->ClearModifiedFlag();
     WriteFile(InRoot("other.html"), "<b>other</b>");
-    f->OpenOrInsertFile(InRoot("other.html"));
+    f->Documents().OpenOrInsertFile(InRoot("other.html"));
     ASSERT_EQ(body->TextUtf8(), "<b>other</b>");
     EXPECT_TRUE(f->MenuItem(cmdEditUndo)->IsEnabled());
     EXPECT_TRUE(f->ToolEnabled(cmdToolUndo));
@@ -760,8 +736,8 @@ TEST_F(TEditingWindow, MissingEditorFaceIsShownInAFixedPitchFaceAndStaysStored)
         EXPECT_EQ(s.ReadString(QuilletSettings::kEditorFontName), missing);
     };
     check("start-up with a file");
-    NO_DIALOG(f->OpenOrInsertFile(second));
-    EXPECT_EQ(f->DocumentPath(), second);
+    NO_DIALOG(f->Documents().OpenOrInsertFile(second));
+    EXPECT_EQ(f->Documents().Path(), second);
     check("another document");
     CloseMain();
     TSettingsStore s;

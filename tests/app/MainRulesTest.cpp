@@ -346,3 +346,35 @@ TEST(DatePattern, StrftimeConversionsAndTheDatePartOfADateTime)
     };
     for (const DateOnly& d : dates) EXPECT_EQ(DateOnlyFormat(d.dateTime), d.date) << d.dateTime;
 }
+
+TEST(MainRules, ProgramArguments)
+{
+    using TAction = TProgramArguments::TAction;
+    const auto exists = [](const std::string& name) { return name == "-notes.html" || name == "--x"; };
+    struct Case {
+        std::vector<std::string> args;
+        TAction action;
+        std::vector<std::string> files;
+    } cases[] = {
+        {{}, TAction::Run, {}},
+        {{"a.html"}, TAction::Run, {"a.html"}},
+        {{"--help"}, TAction::Help, {}},
+        {{"a.html", "-h"}, TAction::Help, {}},
+        {{"--version", "a.html"}, TAction::Version, {}},
+        {{"-notes.html"}, TAction::Run, {"-notes.html"}},
+        {{"--x"}, TAction::Run, {"--x"}},
+        {{"-q"}, TAction::Error, {}},
+        {{"--", "--help"}, TAction::Run, {"--help"}},
+        {{"--", "-q", "--"}, TAction::Run, {"-q", "--"}},
+        {{"-"}, TAction::Run, {"-"}},
+        {{"bad\xff\xfe.html"}, TAction::Run, {"bad\xff\xfe.html"}},
+    };
+    for (const Case& c : cases) {
+        const TProgramArguments r = ReadProgramArguments(c.args, exists, "2.6");
+        EXPECT_EQ(r.action, c.action) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(r.files, c.files) << ::testing::PrintToString(c.args);
+    }
+    EXPECT_EQ(ReadProgramArguments({"--version"}, exists, "2.6").message, "Quillet 2.6\n");
+    EXPECT_EQ(ReadProgramArguments({"--help"}, exists, "2.6").message.rfind("Usage: quillet", 0), 0u);
+    EXPECT_NE(ReadProgramArguments({"-q"}, exists, "2.6").message.find("unknown option -q"), std::string::npos);
+}

@@ -20,6 +20,7 @@
 #include "app/TBody.h"
 #include "app/TextPositions.h"
 #include "app/TfrmAbout.h"
+#include "platform/Shell.h"
 
 #include <wx/statbmp.h>
 
@@ -60,6 +61,24 @@ TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
     opened_.clear();
     StartMain();
     EXPECT_TRUE(opened_.empty()) << "welcome page opened again";
+}
+
+TEST_F(TMainWindow, WelcomeFlagStaysWhenThePageCouldNotOpen)
+{
+    int tries = 0;
+    SetShellOpenHandler([&](const std::string&) {
+        ++tries;
+        return 31L; // no program for the type
+    });
+    StartMain();
+    EXPECT_EQ(tries, 1);
+    {
+        TSettingsStore s;
+        EXPECT_TRUE(s.ReadBool("user", "welcome", true)) << "the flag was cleared";
+    }
+    CloseMain();
+    StartMain();
+    EXPECT_EQ(tries, 2) << "the next start tries again";
 }
 
 TEST_F(TMainWindow, ToolbarTogglesAreWrittenAtOnceAndRestored)
@@ -157,7 +176,7 @@ TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
     EXPECT_EQ(message, "Quillet can't find " + missing);
     EXPECT_EQ(caption, "Information");
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
-    EXPECT_TRUE(frame_->DocumentPath().empty());
+    EXPECT_TRUE(frame_->Documents().Path().empty());
     std::string log = ReadFile(dataDir_ + "/err.txt");
     std::regex entry(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - formCreate: failed to open (.*) \(passed on command line\)\r\r\n)");
     std::smatch m;
@@ -169,7 +188,7 @@ TEST_F(TMainWindow, CommandLinePartsAreJoinedAndTheFileOpened)
 {
     WriteFile(InRoot("my web page.html"), "<html>\r\n<p>x</p>\r\n</html>\r\n");
     TfrmMain* f = StartMain({"my", "web", "page.html"}, root_);
-    EXPECT_EQ(f->DocumentPath(), InRoot("my web page.html"));
+    EXPECT_EQ(f->Documents().Path(), InRoot("my web page.html"));
     EXPECT_EQ(f->GetTitle(), "my web page.html - Quillet");
     EXPECT_EQ(f->ApplicationTitle(), "my web page.html");
     EXPECT_EQ(f->Body()->TextUtf8(), "<html>\r\n<p>x</p>\r\n</html>\r\n");
@@ -283,9 +302,7 @@ TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
         b->Undo();
         f->UpdateStatusBar();
         EXPECT_EQ(f->StatusText(1), c.length);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 
     WriteFile(root_ + "/w.html", western);

@@ -56,15 +56,6 @@ int PressOk(TfrmOptions* d)
     return d->IsShown() ? wxID_NONE : wxID_OK;
 }
 
-TAnswer<wxMessageDialog> ErrorBox(std::string* text)
-{
-    return TAnswer<wxMessageDialog>([text](wxMessageDialog* m) {
-        EXPECT_EQ(Utf8(m->GetCaption()), "Error");
-        *text = Utf8(m->GetMessage());
-        return wxID_OK;
-    });
-}
-
 std::string Stored(const std::string& key)
 {
     TSettingsStore s;
@@ -395,6 +386,24 @@ TEST_F(TOptionsWindow, OkStoresEveryField)
     EXPECT_TRUE(f->Prefs().stampAsPageText);
 }
 
+TEST_F(TOptionsWindow, EveryControlARowNamesIsThereAndOfTheRowsKind)
+{
+    TfrmMain* f = StartMain();
+    TfrmOptions dlg(f, f->Body()->StyleGetFont(wxSTC_STYLE_DEFAULT));
+    int shown = 0;
+    for (const TSettingKey* key : SettingsTable()) {
+        if (!key->control) continue;
+        ++shown;
+        wxWindow* control = dlg.FindWindow(key->control);
+        ASSERT_NE(control, nullptr) << key->control;
+        if (key->type == TSettingType::Bool)
+            EXPECT_NE(dynamic_cast<wxCheckBox*>(control), nullptr) << key->control;
+        else
+            EXPECT_NE(dynamic_cast<wxTextCtrl*>(control), nullptr) << key->control;
+    }
+    EXPECT_GE(shown, 23); // the fields of today, at the least
+}
+
 TEST_F(TOptionsWindow, ScriptTabCaptionChangesOnlyAfterOk)
 {
     WriteFile(Script(1), "<!-Old title\r\n<p>one</p>\r\n");
@@ -440,13 +449,14 @@ TEST_F(TOptionsWindow, UnreadableScriptIsReportedAndLeftAlone)
     // A folder where the script should be cannot be read as a file.
     std::filesystem::create_directory(Script(3));
     TfrmMain* f = StartMain();
-    std::string message;
-    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), ErrorBox(&message), Options([](TfrmOptions* d) {
+    TSeenBox box;
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Box(wxID_OK, box), Options([](TfrmOptions* d) {
                       EXPECT_FALSE(d->memoQuick[2]->IsEditable());
                       d->txtName->SetValue("Ann");
                       return PressOk(d);
                   }));
-    EXPECT_NE(message.find(Script(3)), std::string::npos) << message;
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_NE(box.text.find(Script(3)), std::string::npos) << box.text;
     EXPECT_TRUE(std::filesystem::is_directory(Script(3)));
     EXPECT_EQ(Stored("name"), "Ann");
 }
@@ -463,7 +473,7 @@ TEST_F(TOptionsWindow, ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSet
     std::filesystem::create_symlink(root_ + "/no/such/folder/qh4.htx", Script(4));
 #endif
     TfrmMain* f = StartMain();
-    std::string message;
+    TSeenBox box;
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
                       d->txtName->SetValue("Ann");
                       d->memoQuick[3]->SetValue("<!-Four\n");
@@ -472,8 +482,9 @@ TEST_F(TOptionsWindow, ScriptThatCannotBeWrittenKeepsTheDialogOpenAndTheOtherSet
                       EXPECT_TRUE(std::filesystem::exists(Script(1)));
                       return wxID_CANCEL;
                   }),
-                  ErrorBox(&message));
-    EXPECT_NE(message.find(Script(4)), std::string::npos) << message;
+                  Box(wxID_OK, box));
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_NE(box.text.find(Script(4)), std::string::npos) << box.text;
     EXPECT_EQ(Stored("showtab"), "1");
 #ifdef _WIN32
     EXPECT_EQ(ReadFile(Script(4)), "<!-Old four\r\n");

@@ -6,8 +6,11 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <csignal>
+#include <cerrno>
+#endif
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -17,6 +20,7 @@
 
 #include "StrictDialogs.h"
 
+#include "app/RecentFiles.h"
 #include "app/RecoveryCopy.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
@@ -73,10 +77,17 @@ protected:
         return WaitFor([&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok; }, ms);
     }
 
-    static unsigned ModeOf(const std::string& path)
+    // A copy of `page` left by a run that loaded it as "as loaded"; another
+    // program has written its own version since.
+    TRecoveryCopy LeaveCopyOfARewrittenFile(const std::string& stem, const std::string& page,
+                                            const std::string& text)
     {
-        struct stat st {};
-        return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0xFFFFu;
+        WriteFile(page, "as loaded\r\n");
+        TRecoveryCopy left = Copy(page, text);
+        left.fileStamp = ReadFileStamp(page);
+        WriteFile(page, "the other program's version\r\n");
+        LeaveCopy(stem, left);
+        return left;
     }
 
     static void Activate(TfrmMain* f)
@@ -127,7 +138,7 @@ TEST_F(TRecoveryWindow, RestoreGivesBackTheTextAsAModifiedDocumentThatSavesToIts
         << question;
     EXPECT_EQ(f->Body()->TextUtf8(), "new caf\xC3\xA9\r\n");
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
-    EXPECT_EQ(f->DocumentPath(), page);
+    EXPECT_EQ(f->Documents().Path(), page);
     EXPECT_EQ(f->StatusText(3), "Modified");
     // The old copy is gone; the restored text is this run's unsaved work now.
     const std::vector<std::string> now = Copies();
@@ -276,10 +287,10 @@ TEST_F(TRecoveryWindow, AFileDeletedFromOutsideKeepsItsTextAsUnsaved)
 
 TEST_F(TRecoveryWindow, AFileWhoseWholeFolderWasDeletedIsCopiedToo)
 {
-    const std::string site = root_ + "/site";
+    const std::string site = InRoot("site");
     wxFileName::Mkdir(site, 0700, wxPATH_MKDIR_FULL);
-    WriteFile(site + "/page.html", "in a folder\r\n");
-    TfrmMain* f = StartMain({site + "/page.html"});
+    WriteFile(InRoot("site/page.html"), "in a folder\r\n");
+    TfrmMain* f = StartMain({InRoot("site/page.html")});
     ASSERT_TRUE(wxFileName::Rmdir(site, wxPATH_RMDIR_RECURSIVE));
     std::string note;
     wxTEST_DIALOG(Activate(f), Box(wxID_OK, &note));
@@ -295,11 +306,7 @@ TEST_F(TRecoveryWindow, AFileWhoseWholeFolderWasDeletedIsCopiedToo)
 TEST_F(TRecoveryWindow, RestoringOverAFileAnotherProgramChangedSaysSoAndSaveAsks)
 {
     const std::string page = root_ + "/page.html";
-    WriteFile(page, "as loaded\r\n");
-    TRecoveryCopy left = Copy(page, "as loaded, edited\r\n");
-    left.fileStamp = ReadFileStamp(page);
-    WriteFile(page, "the other program's version\r\n");
-    LeaveCopy("4242-1", left);
+    TRecoveryCopy left = LeaveCopyOfARewrittenFile("4242-1", page, "as loaded, edited\r\n");
     std::string question;
     wxTEST_DIALOG(StartMain(), Box(wxID_YES, &question));
     EXPECT_NE(question.find("?\n\npage.html has been changed by another program since then."), std::string::npos)
@@ -337,11 +344,7 @@ TEST_F(TRecoveryWindow, RestoringOverAFileAnotherProgramChangedSaysSoAndSaveAsks
 TEST_F(TRecoveryWindow, YesToSaveChangesAtStartAsksBeforeWritingOverAChangedFile)
 {
     const std::string page = root_ + "/page.html";
-    WriteFile(page, "as loaded\r\n");
-    TRecoveryCopy left = Copy(page, "restored\r\n");
-    left.fileStamp = ReadFileStamp(page);
-    WriteFile(page, "the other program's version\r\n");
-    LeaveCopy("9-9", left);
+    LeaveCopyOfARewrittenFile("9-9", page, "restored\r\n");
     std::string overwrite;
     wxTEST_DIALOG(StartMain({page}), Box(wxID_YES), Box(wxID_YES), Box(wxID_NO, &overwrite));
     EXPECT_EQ(overwrite, "page.html was changed by another program since Quillet opened it. Overwrite it?");
@@ -389,16 +392,15 @@ TEST_F(TRecoveryWindow, SavingAfterNoToTheReloadQuestionStillAsks)
 // Renaming the open document in the side view renames it in Quillet.
 TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
 {
-    const std::string site = root_ + "/site";
-    wxFileName::Mkdir(site, 0700, wxPATH_MKDIR_FULL);
-    const std::string before = site + "/index.html", after = site + "/home.html";
+    wxFileName::Mkdir(InRoot("site"), 0700, wxPATH_MKDIR_FULL);
+    const std::string before = InRoot("site/index.html"), after = InRoot("site/home.html");
     WriteFile(before, "<p>x</p>\r\n");
     TfrmMain* f = StartMain({before});
     f->Show();
     f->RunCommand(cmdFileSave); // puts it into the recent files
     {
         TSettingsStore s;
-        ASSERT_EQ(s.ReadString("MRU List", "1", ""), before);
+        ASSERT_EQ(s.ReadString("MRU List", "1", ""), RecentFileKey(before, kCaseSensitiveNames));
     }
     f->Body()->SetSelStart(0);
     f->Body()->ReplaceSelUtf8("edited ");
@@ -420,11 +422,11 @@ TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
     Pump(100);
     ASSERT_TRUE(wxFileExists(Wx(after)));
 
-    EXPECT_EQ(f->DocumentPath(), after);
+    EXPECT_EQ(f->Documents().Path(), after);
     EXPECT_EQ(f->GetTitle().utf8_string(), "home.html - Quillet");
     {
         TSettingsStore s;
-        EXPECT_EQ(s.ReadString("MRU List", "1", ""), after);
+        EXPECT_EQ(s.ReadString("MRU List", "1", ""), RecentFileKey(after, kCaseSensitiveNames));
     }
     ASSERT_TRUE(WaitFor([&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok &&
                                      copy.path == after; }, 4000));
@@ -481,6 +483,12 @@ TEST_F(TRecoveryWindow, TheSessionsEndCopiesTheLastTypingAtOnceAndKeepsIt)
 }
 
 #ifndef _WIN32
+
+unsigned ModeOf(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0xFFFFu;
+}
 
 // Copies and locks are the user's alone, in a folder the user owns and
 // nobody else can write.
@@ -543,18 +551,21 @@ TEST_F(TRecoveryWindow, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
     EXPECT_EQ(TFileLock::TryTake(OwnLock()), nullptr);
 }
 
-// The id of a process that has ended.
-pid_t EndedProcess()
+// The ids of two processes that do not run. Not of children made for the
+// purpose: their SIGCHLD would reach the GUI library's own signal handling.
+std::vector<pid_t> ProcessesNotRunning()
 {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
+    std::vector<pid_t> ids;
+    for (pid_t id = 4000000; ids.size() < 2 && id > 1000; --id)
+        if (kill(id, 0) != 0 && errno == ESRCH) ids.push_back(id);
+    return ids;
 }
 
 TEST_F(TRecoveryWindow, LockFilesOfEndedQuilletsGoAtStart)
 {
-    const std::string dead = std::to_string(EndedProcess()), other = std::to_string(EndedProcess());
+    const std::vector<pid_t> ended = ProcessesNotRunning();
+    ASSERT_EQ(ended.size(), 2u);
+    const std::string dead = std::to_string(ended[0]), other = std::to_string(ended[1]);
     const std::string running = std::to_string(getppid());
     wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
     for (const std::string& name : {dead + "-100.lock", other + "-7.lock", running + "-5.lock", std::string("notes.lock")})

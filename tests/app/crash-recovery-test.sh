@@ -3,34 +3,8 @@
 # with SIGKILL, starts it again and answers the recovery question with real
 # keys. Run on a private X display: tests/window/with-xvfb crash-recovery-test.sh QUILLET
 set -uo pipefail
-quillet="$1"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
-export XDG_DATA_HOME="$work/data"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/quillet"
-# No welcome page in a browser.
-printf '[Software\\\\Brightfold\\\\Quillet\\\\user]\nwelcome=0\n' >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg"
-# Dialogs get the keyboard focus only from a window manager.
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-fi
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/program-script.sh"
 
-# Waits up to $2 seconds (default 45: a loaded machine starts programs
-# slowly) for a visible window whose name matches $1.
-window() {
-  local w
-  w=$(timeout "${2:-45}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [ -n "$w" ] && echo "$w"
-}
 copies() { ls "$XDG_STATE_HOME/quillet/recovery/"*.qrc 2>/dev/null | wc -l; }
 wait_copies() { # count, seconds
   for _ in $(seq $(($2 * 10))); do [ "$(copies)" -eq "$1" ] && return 0; sleep 0.1; done
@@ -155,9 +129,10 @@ window "gone.html - Quillet" 15 >/dev/null || fail "the deleted file's text was 
 kill -9 "$again"; wait "$again" 2>/dev/null
 rm -f "$XDG_STATE_HOME/quillet/recovery/"*.qrc
 
-# 7. Told to stop (a logout's SIGTERM, a closed terminal's SIGHUP): what was
-# typed a moment ago is copied at once, and the program ends.
-for sig in TERM HUP; do
+# 7. Told to stop (a logout's SIGTERM, a closed terminal's SIGHUP, or both at
+# once as a session's end sends them): what was typed a moment ago is copied
+# at once, and the program ends by the (first) signal.
+for sig in TERM HUP TERM+HUP; do
   start "$page"; first=$last
   w=$(window "page.html - Quillet") || { fail "the window did not come up for SIG$sig"; continue; }
   type_into "$w" " just before SIG$sig"
@@ -166,9 +141,9 @@ for sig in TERM HUP; do
     xdotool key alt+g # a modal dialog open at the time
     window "Go to" 10 >/dev/null || true
   fi
-  kill -"$sig" "$first"
+  for one in ${sig//+/ }; do kill -"$one" "$first"; done
   gone "$first" 10 || fail "SIG$sig did not end Quillet"
-  [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: exit status $status"
+  [ "$status" -eq $((128 + $(kill -l "${sig%%+*}"))) ] || fail "SIG$sig: exit status $status"
   [ "$(copies)" -eq 1 ] && grep -aq "just before SIG$sig" "$XDG_STATE_HOME/quillet/recovery/"*.qrc ||
     fail "SIG$sig lost the text typed just before it"
   modes "SIG$sig"

@@ -5,29 +5,7 @@
 # ended save left there. Prints the folder for the record.
 # Run on a private X display: tests/window/with-xvfb interrupted-save-test.sh QUILLET
 set -uo pipefail
-quillet="$1"
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
-export XDG_DATA_HOME="$work/data"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/quillet"
-printf '[Software\\\\Brightfold\\\\Quillet\\\\user]\nwelcome=0\n' >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg"
-if command -v openbox >/dev/null; then
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-fi
-failures=0
-fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
-window() {
-  local w
-  w=$(timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
-  [ -n "$w" ] && echo "$w"
-}
+. "$(dirname "$0")/program-script.sh"
 listing() { (cd "$site" && ls -la --time-style=+ . | tail -n +2 | awk '{print $1, $5, $NF}' | grep -v ' \.\.\?$'); }
 
 site="$work/site"
@@ -37,7 +15,7 @@ yes '<p>0123456789 abcdefghij klmnopqrstuvwxyz ABCDEFGHIJ KLMNOPQRST</p>' | head
 cp "$page" "$work/old"
 
 "$quillet" "$page" >>"$work/out.log" 2>&1 & pids+=($!); q=$!
-w=$(window "big.html - Quillet") || { fail "the window did not come up"; cat "$work/out.log"; exit 1; }
+w=$(window "big.html - Quillet" 60) || { fail "the window did not come up"; cat "$work/out.log"; exit 1; }
 xdotool windowactivate --sync "$w" 2>/dev/null || xdotool mousemove --window "$w" 200 200 click 1
 sleep 1
 

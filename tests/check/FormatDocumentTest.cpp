@@ -14,7 +14,9 @@ TEST(TFormatDocument, IndentsAndKeepsTheLineBreakOfTheText)
     EXPECT_NE(r.text.find("One &amp; caf\xC3\xA9 &eacute;"), std::string::npos) << r.text;
     EXPECT_EQ(r.text.find('\n', 0), r.text.find("\r\n", 0) + 1);
     for (std::size_t i = 0; i < r.text.size(); ++i) {
-        if (r.text[i] == '\n') ASSERT_EQ(r.text[i - 1], '\r') << "a bare LF at " << i;
+        if (r.text[i] == '\n') {
+            ASSERT_EQ(r.text[i - 1], '\r') << "a bare LF at " << i;
+        }
     }
     EXPECT_EQ(r.text.find("generator"), std::string::npos);
     EXPECT_EQ(r.text.substr(r.text.size() - 9), "</html>\r\n");

@@ -24,31 +24,6 @@
 
 namespace {
 
-// Answers a message box with `id`, noting its text, caption and style.
-class TBox : public wxExpectModalBase<wxMessageDialog> {
-public:
-    struct Seen {
-        std::string text, caption;
-        long style = 0;
-    };
-    TBox(int id, Seen* seen) : id_(id), seen_(seen) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* d) const override
-    {
-        if (seen_) {
-            seen_->text = Utf8(d->GetMessage());
-            seen_->caption = Utf8(d->GetCaption());
-            seen_->style = d->GetMessageDialogStyle();
-        }
-        return id_;
-    }
-
-private:
-    int id_;
-    Seen* seen_;
-};
-
 wxGauge* FindGauge(wxWindow* w)
 {
     if (auto* g = wxDynamicCast(w, wxGauge)) return g;
@@ -132,7 +107,7 @@ TEST_F(TConvertWindow, EntityConversionBothWaysKeepsTheCaretPositionAndIsOneUndo
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TfrmMain* f = StartWith(c.before);
-        f->SetUndoMenuEnabled(false);
+        f->Editing().SetUndoMenuEnabled(false);
         f->Body()->SetSelStart(c.caret);
         NO_DIALOG(f->RunCommand(c.command));
         EXPECT_EQ(Text(), c.after);
@@ -214,8 +189,8 @@ TEST_F(TConvertWindow, BrokenTagStopsTheCaseConversionWithAWarningAndALogLine)
 {
     TfrmMain* f = StartWith("<b>x</b>\r\na < b");
     const wxString caption = f->GetTitle();
-    TBox::Seen seen;
-    wxTEST_DIALOG(f->RunCommand(cmdConvertUpperCase), TBox(wxID_OK, &seen));
+    TSeenBox seen;
+    wxTEST_DIALOG(f->RunCommand(cmdConvertUpperCase), Box(wxID_OK, seen));
     EXPECT_EQ(seen.text, kConvertCaseBrokenTagWarning);
     EXPECT_EQ(seen.caption, "Warning");
     EXPECT_TRUE(seen.style & wxICON_WARNING);
@@ -255,8 +230,8 @@ TEST_F(TConvertWindow, BrokenTagStopsTheRemovalWithItsOwnWarningAndLogLine)
 {
     TfrmMain* f = StartWith("<b>a</b> 5 < 6");
     const wxString caption = f->GetTitle();
-    TBox::Seen seen;
-    wxTEST_DIALOG(f->RunCommand(cmdToolsRemoveAllTags), TBox(wxID_OK, &seen));
+    TSeenBox seen;
+    wxTEST_DIALOG(f->RunCommand(cmdToolsRemoveAllTags), Box(wxID_OK, seen));
     EXPECT_EQ(seen.text, kRemoveTagsBrokenTagWarning);
     EXPECT_EQ(seen.caption, "Warning");
     EXPECT_EQ(Text(), "a 5 < 6");
@@ -273,8 +248,8 @@ TEST_F(TConvertWindow, RemoveEmptySpacesAsksFirstAndJoinsOnlyTheSelectedLines)
     {
         SCOPED_TRACE("nothing selected");
         TfrmMain* f = StartWith(doc);
-        TBox::Seen seen;
-        wxTEST_DIALOG(f->RunCommand(cmdToolsRemoveEmptySpaces), TBox(wxID_OK, &seen));
+        TSeenBox seen;
+        wxTEST_DIALOG(f->RunCommand(cmdToolsRemoveEmptySpaces), Box(wxID_OK, seen));
         EXPECT_EQ(seen.text, kJoinNoSelectionMessage);
         EXPECT_EQ(seen.caption, "Information");
         EXPECT_EQ(Text(), doc);
@@ -285,8 +260,8 @@ TEST_F(TConvertWindow, RemoveEmptySpacesAsksFirstAndJoinsOnlyTheSelectedLines)
         SCOPED_TRACE("answered No");
         TfrmMain* f = StartWith(doc);
         f->Body()->SelectRange(0, 7);
-        TBox::Seen seen;
-        wxTEST_DIALOG(f->RunCommand(cmdToolsRemoveEmptySpaces), TBox(wxID_NO, &seen));
+        TSeenBox seen;
+        wxTEST_DIALOG(f->RunCommand(cmdToolsRemoveEmptySpaces), Box(wxID_NO, seen));
         EXPECT_EQ(seen.text, kJoinQuestion);
         EXPECT_TRUE(seen.style & wxYES_NO);
         EXPECT_EQ(Text(), doc);
@@ -300,7 +275,7 @@ TEST_F(TConvertWindow, RemoveEmptySpacesAsksFirstAndJoinsOnlyTheSelectedLines)
         TfrmMain* f = StartWith(doc);
         f->Body()->SelectRange(0, 7); // a, b and c without the break after c
         auto press = [this] { Press('j', wxMOD_CONTROL); };
-        wxTEST_DIALOG(press(), TBox(wxID_YES, nullptr));
+        wxTEST_DIALOG(press(), Box(wxID_YES));
         EXPECT_EQ(Text(), "a b c\r\nd");
         EXPECT_EQ(Caret(), 0);
         EXPECT_EQ(f->Body()->SelLength(), 0);
@@ -348,8 +323,8 @@ TEST_F(TConvertWindow, ListConversionNeedsASelectionAndColoursItsTags)
     {
         SCOPED_TRACE("nothing selected");
         TfrmMain* f = StartWith("one\r\ntwo");
-        TBox::Seen seen;
-        wxTEST_DIALOG(f->RunCommand(cmdConvertToOrderedList), TBox(wxID_OK, &seen));
+        TSeenBox seen;
+        wxTEST_DIALOG(f->RunCommand(cmdConvertToOrderedList), Box(wxID_OK, seen));
         EXPECT_EQ(seen.text, kListNoSelectionMessage);
         EXPECT_EQ(seen.caption, "Information");
         EXPECT_EQ(Text(), "one\r\ntwo");

@@ -51,25 +51,6 @@ bool FilterListsFile(const wxString& wildcard, const char* name)
     return false;
 }
 
-// A message box that was shown: its text, caption and style.
-struct TSeenBox {
-    std::string message;
-    std::string caption;
-    long style = 0;
-    int count = 0;
-};
-
-TAnswer<wxMessageDialog> RecordBox(TSeenBox& seen)
-{
-    return TAnswer<wxMessageDialog>([&seen](wxMessageDialog* m) {
-        seen.message = Utf8(m->GetMessage());
-        seen.caption = Utf8(m->GetCaption());
-        seen.style = m->GetMessageDialogStyle();
-        ++seen.count;
-        return wxID_OK;
-    });
-}
-
 std::string Text(TfrmMain* f) { return std::string(f->Body()->TextView()); }
 
 } // namespace
@@ -231,11 +212,11 @@ TEST_F(TElementDialogsWindow, AnchorWarningsKeepTheDialogOpenWithItsFields)
                       EXPECT_EQ(d->GetReturnCode(), wxID_OK);
                       return d->GetReturnCode();
                   }),
-                  RecordBox(boxes[0]), RecordBox(boxes[1]));
+                  Box(wxID_OK, boxes[0]), Box(wxID_OK, boxes[1]));
     EXPECT_FALSE(ended[0]);
     EXPECT_FALSE(ended[1]);
-    EXPECT_EQ(boxes[0].message, kAnchorNoAddress);
-    EXPECT_EQ(boxes[1].message, kAnchorNoDescription);
+    EXPECT_EQ(boxes[0].text, kAnchorNoAddress);
+    EXPECT_EQ(boxes[1].text, kAnchorNoDescription);
     for (const TSeenBox& b : boxes) {
         EXPECT_EQ(b.caption, "Warning");
         EXPECT_TRUE(b.style & wxICON_WARNING);
@@ -294,7 +275,7 @@ TEST_F(TElementDialogsWindow, EMailDialogTakesTheSelectionAndAcceptsEmptyFields)
                       EXPECT_TRUE(d->Button1Click());
                       return d->GetReturnCode();
                   }),
-                  RecordBox(none).Optional());
+                  Box(wxID_OK, none).Optional());
     EXPECT_EQ(none.count, 0);
     EXPECT_EQ(Text(f), "<A HREF=\"mailto:\"></A>x");
 }
@@ -355,9 +336,9 @@ TEST_F(TElementDialogsWindow, ImageWarningsKeepTheDialogOpen)
                       EXPECT_TRUE(d->btnOKClick());
                       return d->GetReturnCode();
                   }),
-                  RecordBox(boxes[0]), RecordBox(boxes[1]));
-    EXPECT_EQ(boxes[0].message, kImageNoImage);
-    EXPECT_EQ(boxes[1].message, kImageBothMaps);
+                  Box(wxID_OK, boxes[0]), Box(wxID_OK, boxes[1]));
+    EXPECT_EQ(boxes[0].text, kImageNoImage);
+    EXPECT_EQ(boxes[1].text, kImageBothMaps);
     EXPECT_EQ(boxes[1].caption, "Warning");
     EXPECT_EQ(Text(f), "<img src=\"map.gif\" alt=\"Image Loading...\" ismap>");
 }

@@ -2,6 +2,8 @@
 // and the 16-colour grid control.
 #include "WindowFixture.h"
 
+#include "StrictDialogs.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,7 +17,6 @@
 #include <wx/radiobut.h>
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
-#include <wx/testing.h>
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
@@ -40,35 +41,15 @@ protected:
         body_->LoadText(text);
         return f;
     }
-    // Drops the main window without its close query.
-    void DropMain()
-    {
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
-    }
     TBody* body_ = nullptr;
 };
 
 namespace {
 
-// Answers the modal dialog of type D with whatever `fn` does to it.
-template <class D>
-class TFill : public wxExpectModalBase<D, TFill<D>> {
-public:
-    explicit TFill(std::function<int(D*)> fn) : fn_(std::move(fn)) {}
-
-protected:
-    int OnInvoked(D* dlg) const override { return fn_(dlg); }
-
-private:
-    std::function<int(D*)> fn_;
-};
-
 // A message box that must show `text`; answered with OK.
-TFill<wxMessageDialog> ExpectWarning(const std::string& text)
+TAnswer<wxMessageDialog> ExpectWarning(const std::string& text)
 {
-    return TFill<wxMessageDialog>([text](wxMessageDialog* m) {
+    return TAnswer<wxMessageDialog>([text](wxMessageDialog* m) {
         EXPECT_EQ(Utf8(m->GetMessage()), text);
         EXPECT_EQ(Utf8(m->GetCaption()), "Warning");
         return wxID_OK;
@@ -146,7 +127,7 @@ TEST_F(TLayoutDialogsWindow, TableIsAppendedAtTheEndInBothTagCasesAsOneUndoStep)
         SCOPED_TRACE(c.document);
         TfrmMain* f = Start(c.document, c.lowerCase);
         body_->SetSelStart(1); // the caret does not decide where the table goes
-        wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TFill<TfrmTable>([&](TfrmTable* d) {
+        wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TAnswer<TfrmTable>([&](TfrmTable* d) {
                           EXPECT_EQ(d->GetTitle(), "Table");
                           EXPECT_EQ(d->txtRows->GetValue(), "1");
                           EXPECT_EQ(d->txtCols->GetValue(), "1");
@@ -168,7 +149,7 @@ TEST_F(TLayoutDialogsWindow, TableIsAppendedAtTheEndInBothTagCasesAsOneUndoStep)
         EXPECT_EQ(body_->SelLength(), 0);
         body_->Undo();
         EXPECT_EQ(body_->TextUtf8(), c.document);
-        DropMain();
+        DestroyMain();
     }
 }
 
@@ -176,7 +157,7 @@ TEST_F(TLayoutDialogsWindow, TableRowsAndColsThatAreNotWholeNumbersKeepTheDialog
 {
     TfrmMain* f = Start("<p>x</p>\r\n");
     wxTEST_DIALOG(f->RunCommand(cmdInsertTable),
-                  TFill<TfrmTable>([&](TfrmTable* d) {
+                  TAnswer<TfrmTable>([&](TfrmTable* d) {
                       d->Show();
                       d->txtRows->SetValue("two");
                       ClickOk(d);
@@ -202,7 +183,7 @@ TEST_F(TLayoutDialogsWindow, FramesetAfterHorizontalGoesToTheCaret)
 {
     TfrmMain* f = Start("ab");
     body_->SetSelStart(1);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertFrameset), TFill<TfrmFrame>([](TfrmFrame* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertFrameset), TAnswer<TfrmFrame>([](TfrmFrame* d) {
                       EXPECT_EQ(d->GetTitle(), "Frameset");
                       EXPECT_TRUE(d->optVert->GetValue());
                       EXPECT_FALSE(d->spFrame->IsHorizontal());
@@ -232,7 +213,7 @@ TEST_F(TLayoutDialogsWindow, FramesetAfterHorizontalGoesToTheCaret)
 TEST_F(TLayoutDialogsWindow, FramesetUsesTheDraggedDividerPosition)
 {
     TfrmMain* f = Start("", false);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertFrameset), TFill<TfrmFrame>([](TfrmFrame* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertFrameset), TAnswer<TfrmFrame>([](TfrmFrame* d) {
                       Choose(d->optHoriz);
                       Choose(d->optVert);
                       EXPECT_EQ(d->spFrame->DividerPos(), 112);
@@ -265,7 +246,7 @@ TEST_F(TLayoutDialogsWindow, LineIsInsertedAndItsValuesComeBackNextTime)
 {
     TfrmMain* f = Start("a  b");
     body_->SelectRange(1, 2);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine* d) {
                       EXPECT_EQ(d->GetTitle(), "Line");
                       EXPECT_EQ(d->txtlSize->GetValue(), "2");
                       EXPECT_EQ(d->txtlWidth->GetValue(), "");
@@ -284,7 +265,7 @@ TEST_F(TLayoutDialogsWindow, LineIsInsertedAndItsValuesComeBackNextTime)
     // Upper case, no shading, centred, no colour; then both openings show the last values.
     f->Prefs().lowerCaseTags = false;
     body_->SetSelStart(0);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine* d) {
                       EXPECT_EQ(d->txtlWidth->GetValue(), "50%");
                       EXPECT_EQ(d->cmbColor->GetSelection(), 5);
                       d->txtlWidth->SetValue("");
@@ -295,7 +276,7 @@ TEST_F(TLayoutDialogsWindow, LineIsInsertedAndItsValuesComeBackNextTime)
                   }));
     EXPECT_EQ(body_->TextUtf8(),
               "<HR ALIGN=\"CENTER\" SIZE=\"2\" NOSHADE>a<hr align=\"left\" size=\"2\" width=\"50%\" color=\"000080\">b");
-    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine* d) {
                       EXPECT_EQ(d->txtlSize->GetValue(), "2");
                       EXPECT_EQ(d->txtlWidth->GetValue(), "");
                       EXPECT_EQ(d->cmbAlign->GetValue(), "center");
@@ -313,7 +294,7 @@ TEST_F(TLayoutDialogsWindow, LineToolButtonOpensTheDialog)
     TfrmMain* f = Start("");
     ASSERT_NE(f->Tool(cmdInsertHorizontalLine), nullptr);
     EXPECT_TRUE(f->ToolEnabled(cmdInsertHorizontalLine));
-    wxTEST_DIALOG(f->ClickTool(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine*) { return wxID_OK; }));
+    wxTEST_DIALOG(f->ClickTool(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine*) { return wxID_OK; }));
     EXPECT_EQ(body_->TextUtf8(), "<hr align=\"left\" size=\"2\">");
 }
 
@@ -324,7 +305,7 @@ TEST_F(TLayoutDialogsWindow, FontWrapsTheSelectionAndRemembersItsValues)
 {
     TfrmMain* f = Start("a word b");
     body_->SelectRange(2, 4);
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       EXPECT_EQ(d->GetTitle(), "Font");
                       EXPECT_EQ(d->cmbSize->GetValue(), "<default>");
                       EXPECT_EQ(d->cmbSize->GetCount(), 14u);
@@ -345,7 +326,7 @@ TEST_F(TLayoutDialogsWindow, FontWrapsTheSelectionAndRemembersItsValues)
     // comes back as that item.
     f->Prefs().lowerCaseTags = false;
     body_->SetSelStart(0);
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       EXPECT_EQ(d->cmbSize->GetValue(), "+2");
                       EXPECT_EQ(d->txtFontFace->GetValue(), "Arial");
                       EXPECT_EQ(d->pnlPreview->Text(), "FF0000");
@@ -356,7 +337,7 @@ TEST_F(TLayoutDialogsWindow, FontWrapsTheSelectionAndRemembersItsValues)
                   }));
     EXPECT_EQ(body_->LineTextUtf8(0), "<FONT SIZE=\"+7\" COLOR=\"#C0C0C0\" FACE=\"TIMES NEW ROMAN\">a <font size=\"+2\" "
                                       "color=\"#ff0000\" face=\"arial\">word</font> b");
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       EXPECT_EQ(d->cmbSize->GetSelection(), 10);
                       EXPECT_EQ(d->pnlPreview->Text(), "c0c0c0") << "stored as shown";
                       EXPECT_EQ(d->txtFontFace->GetValue(), "Times New Roman");
@@ -368,12 +349,12 @@ TEST_F(TLayoutDialogsWindow, FontWithNothingSetAndCancelInsertNothingAndSaveNoth
 {
     TfrmMain* f = Start("text");
     body_->SelectRange(0, 4);
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       Toggle(d->chkColor); // unticked
                       d->cmbSize->SetValue("<DEFAULT>");
                       return wxID_OK;
                   }));
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       d->txtFontFace->SetValue("Arial");
                       return wxID_CANCEL;
                   }));
@@ -393,7 +374,7 @@ TEST_F(TLayoutDialogsWindow, FontCustomMixerWidensTheDialogAndGivesTheColour)
         s.WriteInteger("fonts", "greenpos", 250);
         s.WriteInteger("fonts", "bluepos", 128);
     }
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       EXPECT_EQ(d->lblGreen->GetLabel(), "250");
                       EXPECT_EQ(d->pnlPreview->Text(), "000000") << "the hex text stays the remembered one";
                       EXPECT_EQ(d->pnlPreview->SampleColour(), wxColour(3, 250, 128));
@@ -454,19 +435,19 @@ TEST_F(TLayoutDialogsWindow, FontPreviewsShowOnThePageBackground)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.document);
         TfrmMain* f = Start(c.document);
-        wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([&](TfrmFonts* d) {
+        wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([&](TfrmFonts* d) {
                           EXPECT_EQ(d->pnlPreview->GetBackgroundColour(), c.expected);
                           EXPECT_EQ(d->pnlCustomPreview->GetBackgroundColour(), c.expected);
                           return wxID_CANCEL;
                       }));
-        DropMain();
+        DestroyMain();
     }
 }
 
 TEST_F(TLayoutDialogsWindow, FontPaletteClickThroughTheMouse)
 {
     TfrmMain* f = Start("");
-    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TFill<TfrmFonts>([](TfrmFonts* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       d->Show();
                       TLayoutDialogsWindow::Pump(50);
                       MouseClickAt(d->FontClr, d->FontClr->CellRect(12));
@@ -506,13 +487,13 @@ TEST_F(TLayoutDialogsWindow, WithColouringOnTheInsertedTagsAreColoured)
     TfrmMain* f = Start("text ");
     f->Prefs().colorize = true;
     body_->SetSelStart(5);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine*) { return wxID_OK; }));
+    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine*) { return wxID_OK; }));
     ASSERT_EQ(body_->TextUtf8(), "text <hr align=\"left\" size=\"2\">");
     EXPECT_EQ(body_->GetStyleAt(0), TBody::kStylePlain);
     EXPECT_EQ(body_->GetStyleAt(5), TBody::kStyleSyntax);
     EXPECT_EQ(body_->GetStyleAt(body_->GetLength() - 1), TBody::kStyleSyntax);
 
-    wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TFill<TfrmTable>([](TfrmTable*) { return wxID_OK; }));
+    wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TAnswer<TfrmTable>([](TfrmTable*) { return wxID_OK; }));
     const long table = body_->FindForward("</table>", 0, body_->GetLength());
     ASSERT_GE(table, 0);
     EXPECT_EQ(body_->GetStyleAt(table + 2), TBody::kStyleSyntax);
@@ -522,11 +503,11 @@ TEST_F(TLayoutDialogsWindow, CancelInsertsNothing)
 {
     TfrmMain* f = Start("keep");
     body_->SelectRange(1, 2);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TFill<TfrmLine>([](TfrmLine* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine* d) {
                       d->txtlSize->SetValue("9");
                       return wxID_CANCEL;
                   }));
-    wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TFill<TfrmTable>([](TfrmTable* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TAnswer<TfrmTable>([](TfrmTable* d) {
                       d->txtRows->SetValue("3");
                       return wxID_CANCEL;
                   }));

@@ -98,10 +98,10 @@ TEST_F(TColouringCallersWindow, OpeningADocumentColoursAllItsTags)
                               return wxID_OK;
                           }));
         } else {
-            NO_DIALOG(f->OpenOrInsertFile(second));
+            NO_DIALOG(f->Documents().OpenOrInsertFile(second));
         }
         ASSERT_EQ(body->TextUtf8(), kSecondDoc);
-        EXPECT_EQ(f->DocumentPath(), second);
+        EXPECT_EQ(f->Documents().Path(), second);
         EXPECT_EQ(ColouredMask(), c.colorize ? kSecondMask : Dots(kSecondDoc.size()));
         EXPECT_EQ(body->SelStart(), 0);
         EXPECT_EQ(body->SelLength(), 0);
@@ -119,9 +119,7 @@ TEST_F(TColouringCallersWindow, OpeningADocumentColoursAllItsTags)
             EXPECT_EQ(ColouredMask(), spoilt);
             EXPECT_EQ(body->SelStart(), 30);
         }
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -138,12 +136,12 @@ TEST_F(TColouringCallersWindow, InsertingAPictureColoursTheWholeText)
     ASSERT_EQ(ColouredMask(), Dots(doc.size()));
     f->Body()->SetSelStart(static_cast<long>(doc.size()));
 
-    NO_DIALOG(f->OpenOrInsertFile(gif));
+    NO_DIALOG(f->Documents().OpenOrInsertFile(gif));
     const std::string tag =
         "<img src=\"swatch.gif\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
     ASSERT_EQ(f->Body()->TextUtf8(), doc + tag);
     EXPECT_EQ(ColouredMask(), "<p>" + Dots(5 + Filler().size()) + "<b>." + tag);
-    EXPECT_EQ(f->DocumentPath(), Path("doc.html")) << "a picture is no document";
+    EXPECT_EQ(f->Documents().Path(), Path("doc.html")) << "a picture is no document";
 }
 
 namespace {
@@ -225,9 +223,7 @@ TEST_F(TColouringCallersWindow, EditorFontChangeLaysTheColoursOnAfresh)
             EXPECT_TRUE(body->StyleGetBold(TBody::kStyleSyntax));
         }
         EXPECT_EQ(body->StyleGetForeground(TBody::kStyleSyntax), syntax);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 
@@ -278,9 +274,7 @@ TEST_F(TColouringCallersWindow, RefreshGivesTheColoursOfAFreshLoad)
         EXPECT_EQ(body->SelStart(), caret);
         EXPECT_EQ(body->SelLength(), 0);
         EXPECT_EQ(body->IsModifiedFlag(), c.modified);
-        frame_->Destroy();
-        frame_ = nullptr;
-        Pump();
+        DestroyMain();
     }
 }
 

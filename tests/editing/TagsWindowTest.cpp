@@ -181,12 +181,12 @@ TEST_F(TTagsWindow, ShiftHeldInTheEditorMakesTheBoldButtonCloseTheTag)
     Select(0, 3);
     sim_.KeyDown(WXK_SHIFT);
     Pump(40);
-    EXPECT_TRUE(f->ShiftHeld());
+    EXPECT_TRUE(f->Markup().ShiftHeld());
     Click(cmdFormatBold);
     sim_.KeyUp(WXK_SHIFT);
     Pump(40);
     EXPECT_EQ(Text(), "</b>");
-    EXPECT_FALSE(f->ShiftHeld());
+    EXPECT_FALSE(f->Markup().ShiftHeld());
     // Shift released: the button opens the tag again.
     Click(cmdFormatBold);
     EXPECT_EQ(Text(), "</b><b>");
@@ -197,11 +197,11 @@ TEST_F(TTagsWindow, ShiftCtrlStateLeavesItalicInertUntilAnotherKey)
     TfrmMain* f = StartWith("");
     Press('b', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_EQ(Text(), "</b>");
-    EXPECT_TRUE(f->ShiftCtrlHeld());
+    EXPECT_TRUE(f->Markup().ShiftCtrlHeld());
     Click(cmdFormatItalic);
     EXPECT_EQ(Text(), "</b>");
     Press(WXK_LEFT);
-    EXPECT_FALSE(f->ShiftCtrlHeld());
+    EXPECT_FALSE(f->Markup().ShiftCtrlHeld());
     Click(cmdFormatItalic);
     EXPECT_EQ(Text(), "</b<i>>");
 }
@@ -230,7 +230,7 @@ TEST_F(TTagsWindow, CommentsInItsThreeFormsAndTheClosingShortcut)
     sim_.KeyUp(WXK_SHIFT);
     Pump(40);
     EXPECT_EQ(Text(), " -->");
-    EXPECT_FALSE(f->ShiftHeld());
+    EXPECT_FALSE(f->Markup().ShiftHeld());
 
     f->Body()->LoadText("a");
     Select(0, 1);
@@ -349,7 +349,7 @@ TEST_F(TTagsWindow, CopyrightIsPaintedAndTheNextTypedCharacterIsNot)
     // The whole-text pass leaves the painted entity between two tags alone.
     f->RunCommand(cmdFormatItalic);
     EXPECT_EQ(ColouredMask(), "<p>.&copy;.<i>");
-    f->ColorizeAll();
+    f->Coloring().ColorizeAll();
     EXPECT_EQ(ColouredMask(), "<p>.&copy;.<i>");
 
     // A key pressed on a selected tag takes its colour away.
@@ -412,8 +412,8 @@ TEST_F(TTagsWindow, ColouringLeavesTheModifiedFlagAsItWas)
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
     EXPECT_EQ(ColouredMask(), "<p>..");
     f->Body()->ClearModifiedFlag();
-    f->ColorizeAll();
-    f->ResetColors();
+    f->Coloring().ColorizeAll();
+    f->Coloring().ResetColors();
     EXPECT_FALSE(f->Body()->IsModifiedFlag());
 }
 

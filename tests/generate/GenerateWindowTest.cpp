@@ -230,7 +230,7 @@ TEST_F(TGenerateWindow, CustomTemplateIsReadLikeADocument)
     NO_DIALOG(f->RunCommand(cmdFileNew));
     EXPECT_EQ(Text(f), "<p>Caf\xC3\xA9</p>\n<p>two</p>\n");
     EXPECT_EQ(f->Body()->LineBreak(), "\n");
-    EXPECT_EQ(f->DocumentPath(), "") << "the template stays a template";
+    EXPECT_EQ(f->Documents().Path(), "") << "the template stays a template";
     EXPECT_FALSE(f->Body()->IsModifiedFlag());
 }
 
@@ -273,7 +273,7 @@ TEST_F(TGenerateWindow, QuickPageTwiceNoReloadsYesRegeneratesCancelLeavesAll)
     EXPECT_EQ(ReadFile(QuickFile()), page);
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], QuickFile());
-    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->Documents().Path(), "");
     EXPECT_EQ(f->Body()->SelStart(), 0);
 
     // No: the file as it is now is loaded and written back unchanged.

@@ -176,18 +176,29 @@ TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
     Pump(100);
 
     ClickName("index.html");
-    EXPECT_EQ(frame_->DocumentPath(), JoinPath(site_, "index.html"));
+    EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
+    // The editor has the keys: Ctrl+End and typing land in the document.
+    EXPECT_EQ(wxWindow::FindFocus(), static_cast<wxWindow*>(frame_->Body()));
+    {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_END, wxMOD_CONTROL);
+        sim.Text("ok");
+        Pump(150);
+    }
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\nok");
+    frame_->Body()->SetText("<p>index</p>\r\n");
+    frame_->Body()->ClearModifiedFlag();
 
     ClickName("LOGO.GIF");
-    EXPECT_EQ(frame_->DocumentPath(), JoinPath(site_, "index.html"));
+    EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
 
     // A picture in a folder whose name holds ".text" is no document either.
     Side().SetSideFolder(JoinPath(root_, "my.texts"));
     Pump(50);
     ClickName("logo.gif");
-    EXPECT_EQ(frame_->DocumentPath(), JoinPath(site_, "index.html"));
+    EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_TRUE(opened_.empty());
 }
 
@@ -196,7 +207,7 @@ TEST_F(SideViewWindowTest, OpeningAFileShowsItsFolder)
     StoreUser("dir", site_);
     StartMain();
     WriteFile(JoinPath(other_, "b.html"), "<b>b</b>");
-    frame_->OpenOrInsertFile(JoinPath(other_, "b.html"));
+    frame_->Documents().OpenOrInsertFile(JoinPath(other_, "b.html"));
     Pump(50);
     EXPECT_EQ(Side().TreeFolder(), other_);
     EXPECT_EQ(Shown(), (Names{"a.txt", "b.html"}));
@@ -580,7 +591,7 @@ TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
     sim.MouseDblClick();
     Pump(200);
     EXPECT_EQ(opened_, (Names{JoinPath(site_, "LOGO.GIF")}));
-    EXPECT_TRUE(frame_->DocumentPath().empty());
+    EXPECT_TRUE(frame_->Documents().Path().empty());
 }
 
 }  // namespace

@@ -85,12 +85,12 @@ TEST_F(TCustomButtonsWindow, ShiftHeldInTheEditorGivesTheClosingTagAlone)
     Pump(10);
     sim_.KeyDown(WXK_SHIFT);
     Pump(40);
-    ASSERT_TRUE(f->ShiftHeld());
+    ASSERT_TRUE(f->Markup().ShiftHeld());
     Click(2);
     sim_.KeyUp(WXK_SHIFT);
     Pump(40);
     EXPECT_EQ(Text(), "</Custom 2>");
-    EXPECT_FALSE(f->ShiftHeld());
+    EXPECT_FALSE(f->Markup().ShiftHeld());
     // The next click wraps again.
     b->SelectRange(0, 0);
     Click(2);

@@ -234,7 +234,7 @@ TEST_F(TPreviewWindow, UntitledDocument)
                   wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     ExpectNotStarted(out);
     EXPECT_TRUE(opened_.empty());
-    EXPECT_EQ(f->DocumentPath(), "");
+    EXPECT_EQ(f->Documents().Path(), "");
     // Yes and a name: saved there, then shown.
     const std::string doc = site_ + "/draft.html";
     wxTEST_DIALOG(Click(cmdToolPreviewNetscape), Box(wxID_YES), ChooseFile(doc));

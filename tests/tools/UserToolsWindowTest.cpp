@@ -44,15 +44,6 @@ protected:
     std::string Label(int i) const { return Utf8(frame_->MenuItem(cmdToolsUser1 + i - 1)->GetItemLabel()); }
     bool Enabled(int i) const { return frame_->MenuItem(cmdToolsUser1 + i - 1)->IsEnabled(); }
 
-    // Answers the warning box, noting its text.
-    static TAnswer<wxMessageDialog> Warning(std::string* text)
-    {
-        return TAnswer<wxMessageDialog>([text](wxMessageDialog* d) {
-            *text = Utf8(d->GetMessage());
-            EXPECT_TRUE(d->GetMessageDialogStyle() & wxICON_WARNING);
-            return wxID_OK;
-        });
-    }
     std::string Log() const
     {
         const std::string path = dataDir_ + "/err.txt";
@@ -128,15 +119,16 @@ TEST_F(TUserToolsWindow, AMissingProgramWarnsAndLogsOnce)
         s.WriteString("user", "deftool1", missing);
     }
     TfrmMain* f = StartMain();
-    std::string text;
+    TSeenBox box;
     {
         // The warning is the only message: no second one from the library.
         TRecordedLog log;
-        wxTEST_DIALOG(f->RunCommand(cmdToolsUser2), Warning(&text));
+        wxTEST_DIALOG(f->RunCommand(cmdToolsUser2), Box(wxID_OK, box));
         wxLog::FlushActive();
         EXPECT_EQ(log.lines, std::vector<std::string>{});
     }
-    EXPECT_EQ(text, "Couldn't launch Application!  Check Options to see that the path is correct.");
+    EXPECT_TRUE(box.style & wxICON_WARNING);
+    EXPECT_EQ(box.text, "Couldn't launch Application!  Check Options to see that the path is correct.");
     const std::string log = Log();
     ASSERT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     // The entry ends with the command line as stored.
@@ -151,8 +143,9 @@ TEST_F(TUserToolsWindow, NoCommandLineWarns)
     TfrmMain* f = StartMain();
     // Before the menu first opens the items are enabled, and F10 warns.
     ASSERT_TRUE(f->IsCommandEnabled(cmdToolsUser1));
-    std::string text;
-    wxTEST_DIALOG(f->RunCommand(cmdToolsUser1), Warning(&text));
-    EXPECT_EQ(text, "No Tool defined.  Specify in Options settings.");
+    TSeenBox box;
+    wxTEST_DIALOG(f->RunCommand(cmdToolsUser1), Box(wxID_OK, box));
+    EXPECT_TRUE(box.style & wxICON_WARNING);
+    EXPECT_EQ(box.text, "No Tool defined.  Specify in Options settings.");
     EXPECT_EQ(Log(), "");
 }

@@ -70,6 +70,27 @@ inline TAnswer<wxMessageDialog> Box(int id, std::string* text = nullptr, std::st
     });
 }
 
+// A message box as it was shown: its text, caption and style, and how many
+// boxes were answered.
+struct TSeenBox {
+    std::string text;
+    std::string caption;
+    long style = 0;
+    int count = 0;
+};
+
+// Answers a message box with `id`, noting what it showed in `seen`.
+inline TAnswer<wxMessageDialog> Box(int id, TSeenBox& seen)
+{
+    return TAnswer<wxMessageDialog>([id, &seen](wxMessageDialog* d) {
+        seen.text = d->GetMessage().utf8_string();
+        seen.caption = d->GetCaption().utf8_string();
+        seen.style = d->GetMessageDialogStyle();
+        ++seen.count;
+        return id;
+    });
+}
+
 // Chooses `path` in a file dialog.
 inline TAnswer<wxFileDialog> ChooseFile(const std::string& path)
 {

@@ -95,11 +95,7 @@ void TWindowTest::SetUp()
 
 void TWindowTest::TearDown()
 {
-    if (frame_) {
-        frame_->Destroy();
-        frame_ = nullptr;
-    }
-    Pump();
+    DestroyMain();
     for (wxWindow* w : wxTopLevelWindows) w->Destroy();
     Pump();
     SetShellOpenHandler(nullptr);
@@ -162,6 +158,14 @@ std::string TWindowTest::ColouredMask() const
     for (std::size_t i = 0; i < text.size(); ++i)
         if (b->GetStyleAt(static_cast<int>(i)) == TBody::kStyleSyntax) mask[i] = text[i];
     return mask;
+}
+
+void TWindowTest::DestroyMain()
+{
+    if (!frame_) return;
+    frame_->Destroy();
+    frame_ = nullptr;
+    Pump();
 }
 
 void TWindowTest::CloseMain()

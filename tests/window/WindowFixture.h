@@ -12,7 +12,11 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "app/TDocumentCommands.h"
+#include "app/TEditCommands.h"
 #include "app/TfrmMain.h"
+#include "editing/TMarkupEditing.h"
+#include "editing/TSyntaxColoring.h"
 
 // While one of these lives, modal dialogs that no wxTEST_DIALOG answers are
 // shown for real (the test must end them itself); otherwise such a dialog
@@ -40,6 +44,9 @@ protected:
     std::string ColouredMask() const;
     // Closes it through its close query (as the close box does).
     void CloseMain();
+    // Throws it away without its close query (nothing is stored or asked),
+    // so that the next case of a table starts a fresh one.
+    void DestroyMain();
     // Lets pending events run.
     static void Pump(int ms = 0);
 

@@ -290,6 +290,46 @@ TEST_F(LinuxTransport, DefaultBrowserFromMimeapps)
     EXPECT_EQ(PreviewInDefaultBrowser(page.c_str()), 31);
 }
 
+// A page that starts like plain text still opens with the program for HTML
+// files: the type comes from the name, not from what xdg-open finds inside.
+TEST_F(LinuxTransport, DefaultBrowserGoesByTheFilesName)
+{
+    std::string config = root_ + "/config", configDirs = root_ + "/etc", display = ":99";
+    MakeDirs(config);
+    MakeDirs(configDirs);
+    Write(config + "/mimeapps.list",
+          "[Default Applications]\ntext/html=peekfake.desktop\ntext/plain=peektext.desktop\n");
+    std::string plainScript = root_ + "/fake-open";
+    ASSERT_EQ(::symlink(script_.c_str(), plainScript.c_str()), 0);
+    const std::string out = root_ + "/out", text = root_ + "/text-out";
+    Write(home_ + "/applications/peekfake.desktop",
+          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" +
+              plainScript + " " + out + " %u\n");
+    Write(home_ + "/applications/peektext.desktop",
+          "[Desktop Entry]\nType=Application\nName=Text\nMimeType=text/plain;\nExec=" +
+              plainScript + " " + text + " %f\n");
+    env_.Set("XDG_CONFIG_HOME", &config);
+    env_.Set("XDG_CONFIG_DIRS", &configDirs);
+    env_.Set("DISPLAY", &display);
+    std::string generic = "X-Generic";
+    env_.Set("XDG_CURRENT_DESKTOP", &generic);
+    for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) env_.Set(v, nullptr);
+    for (const char* name : {"/fragment.html", "/OLD.HTM"}) {
+        SCOPED_TRACE(name);
+        const std::string page = root_ + name;
+        Write(page, "oldnew\n");
+        EXPECT_GT(PreviewInDefaultBrowser(page.c_str()), 32);
+        EXPECT_EQ(Args(Output(out)), std::vector<std::string>{page});
+        ::unlink(out.c_str());
+    }
+    ExpectNoOutput(text);
+    // Another kind of file is still the opener's to place.
+    const std::string notes = root_ + "/notes.txt";
+    Write(notes, "oldnew\n");
+    EXPECT_GT(PreviewInDefaultBrowser(notes.c_str()), 32);
+    EXPECT_EQ(Args(Output(text)), std::vector<std::string>{notes});
+}
+
 TEST(PeekhostLibrary, ExportsOnlyTheTwoFunctionsByPlainName)
 {
     void* so = ::dlopen(PEEKHOST_SO, RTLD_NOW | RTLD_LOCAL);

@@ -1,0 +1,116 @@
+#include "app/MainStatusBar.h"
+
+#include <algorithm>
+
+#include <wx/font.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
+#include <wx/time.h>
+
+#include "app/DatePattern.h"
+#include "app/MainRules.h"
+#include "app/WxText.h"
+
+TMainStatusBar::TMainStatusBar(wxFrame& frame, std::function<std::array<wxString, 4>()> documentTexts)
+    : bar_(frame.CreateStatusBar(kNotePanel + 1)), documentTexts_(std::move(documentTexts))
+{
+    bar_->SetName("StatusBar1");
+    bar_->SetMinHeight(18);
+    wxFont f(wxFontInfo(8).FaceName("Arial"));
+    if (f.IsOk()) bar_->SetFont(f);
+    clock_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { ClockTick(); });
+    delay_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Update(); });
+}
+
+TMainStatusBar::~TMainStatusBar() { Stop(); }
+
+void TMainStatusBar::Stop()
+{
+    clock_.Stop();
+    delay_.Stop();
+}
+
+bool TMainStatusBar::IsShown() const { return bar_->IsShown(); }
+
+void TMainStatusBar::Show(bool show) { bar_->Show(show); }
+
+std::string TMainStatusBar::Text(int panel) const { return bar_->GetStatusText(panel).utf8_string(); }
+
+void TMainStatusBar::FitWidth(int clientWidth)
+{
+    clientWidth_ = clientWidth;
+    const int note = noteShown_ ? kNoteWidth : 0;
+    TStatusWidths w = StatusPanelWidths(clientWidth - note);
+    int widths[kNotePanel + 1];
+    for (int i = 0; i < kNotePanel; ++i) widths[i] = w.panel[i];
+    widths[kNotePanel] = note;
+    bar_->SetStatusWidths(kNotePanel + 1, widths);
+}
+
+void TMainStatusBar::ShowNote(const wxString& text)
+{
+    if (noteShown_ != !text.empty()) {
+        noteShown_ = !text.empty();
+        if (clientWidth_ > 0) FitWidth(clientWidth_);
+    }
+    ShowText(kNotePanel, text);
+}
+
+wxString TMainStatusBar::ClockText()
+{
+    return wxString::FromUTF8(FormatLocalDate(kClockPattern, LocalNow()));
+}
+
+void TMainStatusBar::ShowText(int panel, const wxString& text)
+{
+    if (bar_->GetStatusText(panel) != text) bar_->SetStatusText(text, panel);
+}
+
+void TMainStatusBar::Update()
+{
+    const std::array<wxString, 4> texts = documentTexts_();
+    for (std::size_t i = 0; i < texts.size(); ++i) ShowText(static_cast<int>(i), texts[i]);
+    ShowText(4, ClockText());
+    dueSince_ = 0;
+    delay_.Stop();
+}
+
+void TMainStatusBar::Idle()
+{
+    if (!bar_->IsShown()) return;
+    const std::array<wxString, 4> texts = documentTexts_();
+    bool changed = false;
+    for (std::size_t i = 0; i < texts.size() && !changed; ++i)
+        changed = bar_->GetStatusText(static_cast<int>(i)) != texts[i];
+    if (!changed) return;
+    constexpr long kPause = 50, kLatest = 250; // ms
+    const long long now = wxGetLocalTimeMillis().GetValue();
+    if (dueSince_ == 0) dueSince_ = now;
+    const long left = kLatest - static_cast<long>(now - dueSince_);
+    // Past the latest time, at once: idle events can come more often than a
+    // short timer fires (Windows rounds timers up to 10 ms or more), and each
+    // would start it again.
+    if (left <= 0) {
+        Update();
+        return;
+    }
+    delay_.StartOnce(static_cast<int>(std::min(kPause, left)));
+}
+
+void TMainStatusBar::StartClock()
+{
+    if (!bar_->IsShown()) {
+        clock_.Stop();
+        return;
+    }
+    const bool seconds = DatePatternShowsSeconds(kClockPattern, CurrentDateLocale());
+    const long long now = wxGetUTCTimeMillis().GetValue();
+    // A few milliseconds late, so that the clock has turned when it is read.
+    clock_.StartOnce(static_cast<int>(MillisecondsToNextClockChange(now, seconds)) + 5);
+}
+
+void TMainStatusBar::ClockTick()
+{
+    if (bar_->IsShown()) ShowText(4, ClockText());
+    StartClock();
+}
