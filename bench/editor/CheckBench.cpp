@@ -31,9 +31,7 @@
 
 namespace {
 
-struct TTyping {
-    double meanMs = 0, p99Ms = 0, maxMs = 0;
-    int keys = 0;
+struct TTyping : TKeyTimes {
     std::string status; // the problem count at the end
 };
 
@@ -70,12 +68,7 @@ TTyping Type(const std::string& doc, const std::string& root, bool checking, int
         wxMilliSleep(10);
     }
     TTyping r;
-    r.keys = static_cast<int>(times.size());
-    for (double t : times) r.meanMs += t;
-    r.meanMs /= std::max(1, r.keys);
-    std::sort(times.begin(), times.end());
-    r.maxMs = times.empty() ? 0 : times.back();
-    r.p99Ms = times.empty() ? 0 : times[times.size() * 99 / 100];
+    static_cast<TKeyTimes&>(r) = SummarizeKeyTimes(std::move(times));
     r.status = frame->StatusText(5);
     body->ClearModifiedFlag(); // no question on closing
     frame->Destroy();
