@@ -142,7 +142,7 @@ for name, (hint, bar, body) in icons.items():
     with open(os.path.join(out, name + ".svg"), "w") as f:
         f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n' + body.replace("/><", "/>\n<") + "\n</svg>\n")
 
-# The file list's pictures, one per kind of file.
+# The file list's pictures, one per kind of file, and the folder tree's.
 files = {
     "file-document": page(2, 14) + f'<path d="M7 6.5L4.5 9L7 11.5M9 6.5L11.5 9L9 11.5" fill="none" stroke="{B}" stroke-width="1.2"/>',
     "file-stylesheet": page(2, 14) + f'<rect x="4" y="5" width="5" height="2" fill="{R}"/><rect x="4" y="8" width="7" height="2" fill="{G}"/><rect x="4" y="11" width="6" height="2" fill="{B}"/>',
@@ -150,6 +150,10 @@ files = {
     "file-image": page(2, 14) + f'<rect x="4" y="6" width="7" height="6" fill="{BL}"/><path d="M4 12L6.5 8.5L8.5 11L9.5 10L11 12Z" fill="{G}"/><rect x="9" y="7" width="1" height="1" fill="{A}"/>',
     "file-text": page(2, 14) + lines(4, 11, [6, 8, 10, 12]),
     "file-other": page(2, 14),
+    # The folder tree's own: a folder, an open one, a drive.
+    "folder": f'<path d="M1.5 3.5H6L7.5 5H14.5V13.5H1.5Z" fill="{A}" stroke="{O}"/><path d="M1.5 6.5H14.5" fill="none" stroke="{AL}"/>',
+    "folder-open": f'<path d="M1.5 3.5H6L7.5 5H13.5V7.5" fill="{A}" stroke="{O}"/><path d="M1.5 3.5V13.5H12.5L15 7.5H4Z" fill="{AL}" stroke="{O}" stroke-linejoin="round"/>',
+    "drive": f'<path d="M1.5 9.5L3.5 4.5H12.5L14.5 9.5V13.5H1.5Z" fill="{BL}" stroke="{O}" stroke-linejoin="round"/><path d="M1.5 9.5H14.5" fill="none" stroke="{O}"/><rect x="11" y="11" width="2" height="1" fill="{G}"/>',
 }
 for name, body in files.items():
     with open(os.path.join(out, name + ".svg"), "w") as f:

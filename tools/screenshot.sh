@@ -6,16 +6,25 @@
 # ./test or tools/windows/zip makes).
 #   tools/screenshot.sh [out.png]             (default docs/screenshot.png)
 #   tools/screenshot.sh --windows [out.png]   (default docs/screenshot-windows.png)
+#   tools/screenshot.sh --live-preview [out.png]
+#                      the page beside its live preview, without the side view
+#                      (default docs/screenshot-livepreview.png)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 windows=0
+live=0
 if [ "${1:-}" = --windows ]; then windows=1; shift; fi
+if [ "${1:-}" = --live-preview ]; then live=1; shift; fi
+width=1000 height=680 sideview=1
+if [ "$live" = 1 ]; then width=1280 height=720 sideview=0; fi
 if [ "$windows" = 1 ]; then
   out="${1:-$here/docs/screenshot-windows.png}"
+  [ "$live" = 1 ] && out="${1:-$here/docs/screenshot-livepreview-windows.png}"
   quillet="$here/build/windows/Quillet.exe"
   tools="import convert"
 else
   out="${1:-$here/docs/screenshot.png}"
+  [ "$live" = 1 ] && out="${1:-$here/docs/screenshot-livepreview.png}"
   quillet="$here/build/Quillet"
   tools="Xvfb xdotool import convert"
 fi
@@ -67,19 +76,20 @@ if [ "$windows" = 1 ]; then
   # The same settings in the Windows program's registry key, in a Wine
   # prefix of the picture's own.
   winpath() { echo "Z:$1" | tr / '\\'; }
-  cat >"$work/settings.reg" <<'REG'
+  cat >"$work/settings.reg" <<REG
 REGEDIT4
 
-[HKEY_CURRENT_USER\Software\Brightfold\Quillet\user]
+[HKEY_CURRENT_USER\\Software\\Brightfold\\Quillet\\user]
 "welcome"="0"
 "colorize"="1"
+"livepreview"="$live"
 
-[HKEY_CURRENT_USER\Software\Brightfold\Quillet\window]
+[HKEY_CURRENT_USER\\Software\\Brightfold\\Quillet\\window]
 "left"="0"
 "top"="0"
-"width"="1000"
-"height"="680"
-"sideview"="1"
+"width"="$width"
+"height"="$height"
+"sideview"="$sideview"
 "splitterpos"="230"
 REG
   run="$here/tools/windows/wine-run"
@@ -87,7 +97,7 @@ REG
   mkdir -p "$(dirname "$out")"
   "$run" --prefix "$work/prefix" --timeout 120 --screenshot "$out" --shot-after 12 \
     "$quillet" "$(winpath "$site/index.html")"
-  convert "$out" -crop 1000x680+0+0 +repage "$out"
+  convert "$out" -crop ${width}x${height}+0+0 +repage "$out"
   echo "$out"
   exit 0
 fi
@@ -99,24 +109,33 @@ cat >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg" <<REG
 [Software\\\\Brightfold\\\\Quillet\\\\user]
 welcome=0
 colorize=1
+livepreview=$live
 [Software\\\\Brightfold\\\\Quillet\\\\window]
 left=0
 top=0
-width=1000
-height=680
-sideview=1
+width=$width
+height=$height
+sideview=$sideview
 splitterpos=230
 REG
 
-Xvfb :97 -screen 0 1000x680x24 -nolisten tcp >/dev/null 2>&1 &
-export DISPLAY=:97
-sleep 1
+# Xvfb picks a free display itself, so that runs beside other displays are safe.
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "screenshot: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+sleep 0.5
 "$quillet" "$site/index.html" >/dev/null 2>&1 &
 w=$(timeout 20 xdotool search --sync --onlyvisible --name 'index\.html' | head -n1)
-xdotool windowmove "$w" 0 0 windowsize "$w" 1000 680
+xdotool windowmove "$w" 0 0 windowsize "$w" $width $height
 # The caret into the page's text, so the status bar shows a real position.
 xdotool mousemove --window "$w" 600 300 click 1
 sleep 1.5
+# The live preview follows the caret and draws the page in its own process.
+[ "$live" = 1 ] && sleep 2
 mkdir -p "$(dirname "$out")"
 import -window root "$out"
 echo "$out"

@@ -24,6 +24,10 @@ packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock
 packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine wine32:i386)
 # Tests that drive the real program with keys, under a window manager.
 packages+=(xdotool openbox x11-utils)
+# The tool bars, the status bar and the side view tell screen readers what
+# they are through GTK's accessibility interface (ATK); the test reads them
+# back over AT-SPI on a private session bus.
+packages+=(libgtk-3-dev at-spi2-core python3-pyatspi dbus)
 # The print test reads the PDF it printed back as text (pdftotext).
 packages+=(poppler-utils)
 # The layout of the code (.clang-format).
@@ -31,6 +35,8 @@ packages+=(clang-format)
 # The application icon's PNG sizes are rendered from its SVG; the Debian
 # package is built and checked with Debian's own tools.
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
+# The live preview's web engine (wxWebView on WebKitGTK).
+packages+=(libwxgtk-webview3.2-dev)
 # Checking HTML and Format Document (libtidy), spelling (hunspell and the
 # American English dictionary the tests spell with).
 packages+=(libtidy-dev libhunspell-dev hunspell-en-us)

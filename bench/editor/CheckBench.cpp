@@ -103,12 +103,6 @@ int main(int argc, char** argv)
             pairs = std::max(1, std::atoi(argv[++i]));
         }
     }
-    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-cbench-XXXXXX").utf8_string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    const std::string root = tmpl;
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-
     // The check of a 100 KB page, on this thread.
     const std::string page = GenerateHtmlDocument(100 * 1024);
     TSpeller speller(FindDictionary(DictionaryFolders(), "en-US"));
@@ -127,20 +121,17 @@ int main(int argc, char** argv)
     std::printf("  spelling (%s)       %8.2f ms  %zu words%s\n", speller.name().c_str(), MedianMs(spelling), misspelt,
                 speller.ok() ? "" : " (no dictionary)");
 
-    if (!StartBenchWindowSystem(argv[0], root, "quillet_check_bench")) return 1;
+    const std::string root = BenchStartWindows("quillet_check_bench", "cbench", argv[0]);
+    if (root.empty()) return 1;
     {
         TSettingsStore s;
-        s.Write(QuilletSettings::kUserColorize, true);
         s.Write(QuilletSettings::kUserRecovery, false);
     }
     std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on)\n", bursts);
     std::printf("%-8s %-9s %6s %8s %8s %8s  %s\n", "size", "checking", "keys", "mean ms", "p99 ms", "max ms", "count shown");
     for (double mb : sizes) {
         const std::string doc = root + "/doc.html";
-        const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(mb * 1024 * 1024));
-        FILE* f = std::fopen(doc.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), f);
-        std::fclose(f);
+        BenchWriteDocument(doc, mb);
         std::vector<double> means[2];
         for (int k = 0; k < pairs; ++k)
             for (bool on : {false, true}) {

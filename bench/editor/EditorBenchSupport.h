@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/event.h>
+#include <wx/filename.h>
 #include <wx/init.h>
 
+#include "DocGen.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "platform/Paths.h"
@@ -57,23 +60,41 @@ inline void BenchTypeKey(TBody* body, int code)
     BenchPump();
 }
 
-// Starts the window system for a benchmark whose files live under `root`:
-// the data folder there, a shell that opens nothing, no welcome page. False
-// (with a line on stderr) without a display.
-inline bool StartBenchWindowSystem(char* argv0, const std::string& root, const char* program)
+// A folder of the run's own (under the system's temporary folder, named
+// after `tag`) for the settings, the recovery copies and the files beside the
+// program, then the window system and a shell that opens nothing. Returns
+// the folder; empty when there is no display (said on stderr as `program`).
+inline std::string BenchStartWindows(const char* program, const char* tag, char* argv0)
 {
+    std::string root = (wxFileName::GetTempDir() + "/quillet-" + tag + "-XXXXXX").utf8_string();
+    if (!mkdtemp(root.data())) return "";
+    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
     static int wxArgc = 1;
     static char* wxArgv[] = {argv0, nullptr};
     if (!wxEntryStart(wxArgc, wxArgv)) {
         std::fprintf(stderr, "%s: no display\n", program);
-        return false;
+        return "";
     }
     wxTheApp->CallOnInit();
     SetProgramDataFolder(root);
     SetShellOpenHandler([](const std::string&) { return 42L; });
     TSettingsStore s;
-    s.WriteBool("user", "welcome", false);
-    return true;
+    s.Write(QuilletSettings::kUserColorize, true);
+    s.Write(QuilletSettings::kUserWelcome, false);
+    return root;
+}
+
+// Writes a generated document of `sizeMb` to `path`; returns its text.
+inline std::string BenchWriteDocument(const std::string& path, double sizeMb)
+{
+    std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    return text;
 }
 
 // What a run of keys took: their count, the mean, the 99th percentile and

@@ -72,21 +72,10 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
     }
-    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-rbench-XXXXXX").utf8_string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    const std::string root = tmpl;
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    setenv("XDG_STATE_HOME", (root + "/state").c_str(), 1);
-    if (!StartBenchWindowSystem(argv[0], root, "quillet_recovery_bench")) return 1;
-    {
-        TSettingsStore s;
-        s.Write(QuilletSettings::kUserColorize, true);
-    }
+    const std::string root = BenchStartWindows("quillet_recovery_bench", "rbench", argv[0]);
+    if (root.empty()) return 1;
     const std::string doc = root + "/doc.html";
-    const std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
-    FILE* f = std::fopen(doc.c_str(), "wb");
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
+    const std::string text = BenchWriteDocument(doc, sizeMb);
 
     // What the window thread does when the copy is due: one copy of the text.
     TRecoveryCopy meta;

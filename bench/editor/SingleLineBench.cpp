@@ -37,11 +37,12 @@ int main(int argc, char** argv)
         if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
     }
-    std::string tmpl = (wxFileName::GetTempDir() + "/quillet-slbench-XXXXXX").utf8_string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    const std::string root = tmpl;
-    setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    if (!StartBenchWindowSystem(argv[0], root, "quillet_single_line_bench")) return 1;
+    const std::string root = BenchStartWindows("quillet_single_line_bench", "slbench", argv[0]);
+    if (root.empty()) return 1;
+    {
+        TSettingsStore s;
+        s.WriteBool("user", "welcome", false);
+    }
     std::string text = GenerateHtmlDocument(static_cast<std::size_t>(sizeMb * 1024 * 1024));
     std::string line;
     line.reserve(text.size());

@@ -125,6 +125,7 @@ std::vector<TCommandRow> BuildTable()
         .Bar(T::Standard, 9, "Replace", "replace", "wxART_FIND_AND_REPLACE");
     b.Sep(edit);
     b.Item(edit, cmdEditGoLine, "&Go to line...", "Alt+G");
+    b.Item(edit, cmdEditMatchingTag, "&Matching Tag", "Ctrl+M", N, "EditMatchingTagClick");
     b.Sep(edit);
     b.Item(edit, cmdEditWordWrap, "&Word Wrap", "", C);
 
@@ -143,9 +144,14 @@ std::vector<TCommandRow> BuildTable()
     b.Item(view, cmdViewProblems, "&Problems List", "", C);
     b.Sep(view);
     b.Item(view, cmdViewColorize, "S&yntax Highlighting", "", C);
+    b.Item(view, cmdViewLineNumbers, "&Line Numbers", "", C, "ViewLineNumbersClick");
     b.Item(view, cmdViewEditorFont, "Editor &Font...", "");
     b.Sep(view);
     b.Item(view, cmdViewRefresh, "&Refresh", "F5");
+    b.Sep(view);
+    b.Item(view, cmdViewLivePreview, "&Live Preview", "Ctrl+F9", C, "LivePreviewClick")
+        .Bar(T::Standard, 20, "Live Preview", "livepreview");
+    b.Item(view, cmdViewLivePreviewUpdate, "Up&date Live Preview", "Ctrl+F5", N, "LivePreviewUpdateClick");
 
     const char* format = "For&mat";
     const char* heading = "For&mat/&Heading";

@@ -13,10 +13,12 @@ enum QuilletCommand : int {
     // Edit
     cmdEditUndo, cmdEditCut, cmdEditCopy, cmdEditPaste, cmdEditSelectAll,
     cmdEditFind, cmdEditFindNext, cmdEditReplace, cmdEditGoLine, cmdEditWordWrap,
+    cmdEditMatchingTag,
     // View
     cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar,
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
     cmdViewStatusBar, cmdViewColorize, cmdViewEditorFont, cmdViewRefresh,
+    cmdViewLivePreview, cmdViewLivePreviewUpdate, cmdViewLineNumbers,
     cmdViewProblems,
     // Format
     cmdFormatParagraph, cmdFormatBold, cmdFormatItalic, cmdFormatUnderline, cmdFormatCenter,

@@ -287,6 +287,46 @@ TDateLocale DateLocaleFromStrftime(const TStrftimeLocale& system)
     return loc;
 }
 
+std::string StrftimeFromWindowsPicture(const std::string& picture)
+{
+    std::string out;
+    auto literal = [&out](char c) {
+        if (c == '%') out += '%';
+        out += c;
+    };
+    for (std::size_t i = 0; i < picture.size();) {
+        const char c = picture[i];
+        if (c == '\'') {
+            // Quoted text; two quotes stand for one.
+            std::size_t j = i + 1;
+            if (j < picture.size() && picture[j] == '\'') {
+                literal('\'');
+                i = j + 1;
+                continue;
+            }
+            for (; j < picture.size() && picture[j] != '\''; ++j) literal(picture[j]);
+            i = j < picture.size() ? j + 1 : j;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < picture.size() && picture[i + run] == c) ++run;
+        switch (c) {
+        case 'd': out += run >= 4 ? "%A" : run == 3 ? "%a" : "%d"; break;
+        case 'M': out += run >= 4 ? "%B" : run == 3 ? "%b" : "%m"; break;
+        case 'y': out += run >= 3 ? "%Y" : "%y"; break;
+        case 'h': case 'H': out += "%H"; break;
+        case 'm': out += "%M"; break;
+        case 's': out += "%S"; break;
+        case 't': out += "%p"; break;
+        case 'g': break; // the era
+        default:
+            for (std::size_t k = 0; k < run; ++k) literal(c);
+        }
+        i += run;
+    }
+    return out;
+}
+
 std::string FormatLogEntry(const TDateTime& when, const std::string& message)
 {
     // The log's pattern is fixed; it does not follow the locale's separators.

@@ -66,5 +66,11 @@ std::string DateOnlyFormat(const std::string& dateTimeFormat);
 // formats use.
 TDateLocale DateLocaleFromStrftime(const TStrftimeLocale& system);
 
+// A Windows date or time picture (the regional settings' "dd.MM.yyyy",
+// "HH:mm", "dddd, d' de 'MMMM") in strftime's notation, for the locale above.
+// The program's patterns pad days and months to two digits and count hours
+// from 0 to 23, so "d", "M" and "h" come out as their padded, 24-hour forms.
+std::string StrftimeFromWindowsPicture(const std::string& picture);
+
 // One line of the error log: "mm/dd/yy hh:nn:ss - message" with its CR CR LF end.
 std::string FormatLogEntry(const TDateTime& when, const std::string& message);

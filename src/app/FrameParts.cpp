@@ -13,7 +13,9 @@
 #include "editing/TMarkupEditing.h"
 #include "editing/TSyntaxColoring.h"
 #include "editing/TTagCommands.h"
+#include "editing/TWritingHelp.h"
 #include "generate/TGenerateCommands.h"
+#include "livepreview/TLivePreview.h"
 #include "sideview/TSideView.h"
 #include "tools/TCustomButtons.h"
 #include "tools/TTagListCommands.h"
@@ -65,6 +67,10 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     Add<TRecoveryCopies>(parts, frame, documents);
     Add<TDiskChangeCheck>(parts, frame, documents);
     Add<TPreviewCommands>(parts, frame, documents);
+    // The live preview beside the editor.
+    Add<TLivePreview>(parts, frame, documents);
+    // Completion, closing and matching tags, line numbers and folding.
+    Add<TWritingHelp>(parts, frame, markup, coloring);
     // Checking as you type and Format Document.
     Add<TCheckCommands>(parts, frame, coloring);
     // View > Refresh and the Help menu.

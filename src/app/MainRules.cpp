@@ -71,11 +71,26 @@ std::string JoinCommandLine(const std::vector<std::string>& params, const std::s
     return path;
 }
 
-TStatusWidths StatusPanelWidths(int clientWidth)
+TStatusWidths StatusPanelWidths(int clientWidth, int clockWidth)
 {
+    const int clock = clockWidth > 120 ? clockWidth : 120;
     // The first panel takes what the fixed ones leave, never less than nothing.
-    const int rest = clientWidth > 420 ? clientWidth - 420 : 0;
-    return TStatusWidths{{rest, 100, 100, 100, 120}};
+    const int fixed = 300 + clock;
+    const int rest = clientWidth > fixed ? clientWidth - fixed : 0;
+    return TStatusWidths{{rest, 100, 100, 100, clock}};
+}
+
+std::string ShortMenuLabel(std::string_view text)
+{
+    // The byte where each character starts; continuation bytes are 10xxxxxx.
+    std::size_t characters = 0, cut = text.size();
+    constexpr std::size_t kept = kMenuLabelLength - 3;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters == kept) cut = i;
+        if (++characters > kMenuLabelLength) return std::string(text.substr(0, cut)) + "...";
+    }
+    return std::string(text);
 }
 
 TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,

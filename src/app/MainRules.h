@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Rules of the main window that decide from text alone.
@@ -37,11 +38,20 @@ std::string JoinCommandLine(const std::vector<std::string>& params, const std::s
 // Whether a command-line path needs the working directory in front of it.
 bool IsRelativePath(const std::string& path);
 
-// Status bar panel widths for a status bar `clientWidth` pixels wide.
+// Status bar panel widths for a status bar `clientWidth` pixels wide. The
+// clock's panel is 120 pixels, or `clockWidth` where its text needs more (a
+// long date, a wide font, a size grip beside it); the first panel takes the
+// rest.
 struct TStatusWidths {
     int panel[5];
 };
-TStatusWidths StatusPanelWidths(int clientWidth);
+TStatusWidths StatusPanelWidths(int clientWidth, int clockWidth = 0);
+
+// A menu item's label cut to a readable length: at most kMenuLabelLength
+// characters (UTF-8 code points), a longer text its first ones and "...".
+// The entry behind the item stays whole.
+inline constexpr std::size_t kMenuLabelLength = 60;
+std::string ShortMenuLabel(std::string_view text);
 
 // The program's own options, read before the window system starts.
 struct TProgramArguments {

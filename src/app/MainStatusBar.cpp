@@ -4,10 +4,12 @@
 
 #include <wx/font.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/time.h>
 
 #include "app/DatePattern.h"
+#include "app/Desktop.h"
 #include "app/MainRules.h"
 #include "app/WxText.h"
 
@@ -15,6 +17,7 @@ TMainStatusBar::TMainStatusBar(wxFrame& frame, std::function<std::array<wxString
     : bar_(frame.CreateStatusBar(kNotePanel + 1)), documentTexts_(std::move(documentTexts))
 {
     bar_->SetName("StatusBar1");
+    SetAccessibleRole(*bar_, TAccessibleRole::StatusBar, "Status Bar");
     bar_->SetMinHeight(18);
     wxFont f(wxFontInfo(8).FaceName("Arial"));
     if (f.IsOk()) bar_->SetFont(f);
@@ -39,12 +42,24 @@ std::string TMainStatusBar::Text(int panel) const { return bar_->GetStatusText(p
 void TMainStatusBar::FitWidth(int clientWidth)
 {
     clientWidth_ = clientWidth;
+    // The note panel, while shown, takes its width from the path panel.
     const int note = noteShown_ ? kNoteWidth : 0;
-    TStatusWidths w = StatusPanelWidths(clientWidth - note);
+    TStatusWidths w = StatusPanelWidths(clientWidth - note, ClockPanelWidth());
     int widths[kNotePanel + 1];
     for (int i = 0; i < kNotePanel; ++i) widths[i] = w.panel[i];
     widths[kNotePanel] = note;
     bar_->SetStatusWidths(kNotePanel + 1, widths);
+    // The Windows bar widens every field by its text margins and puts gaps
+    // between them, so the last one ran past the bar's edge, under the size
+    // grip: the first panel gives up what runs over.
+    wxRect field;
+    if (bar_->GetFieldRect(noteShown_ ? kNotePanel : 4, field)) {
+        const int over = field.GetRight() + 1 - clientWidth;
+        if (over > 0 && widths[0] > 0) {
+            widths[0] = std::max(0, widths[0] - over);
+            bar_->SetStatusWidths(kNotePanel + 1, widths);
+        }
+    }
 }
 
 void TMainStatusBar::ShowNote(const wxString& text)
@@ -56,14 +71,30 @@ void TMainStatusBar::ShowNote(const wxString& text)
     ShowText(kNotePanel, text);
 }
 
-wxString TMainStatusBar::ClockText()
+int TMainStatusBar::ClockPanelWidth() const
+{
+    // The clock's text in the bar's font, with the panel's margins and, at
+    // the right edge, the size grip, which the Windows bar draws inside the
+    // last panel.
+    constexpr int kMargins = 12;
+    const int grip = bar_->HasFlag(wxSTB_SIZEGRIP) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, bar_) : 0;
+    return bar_->GetTextExtent(ClockText()).GetWidth() + kMargins + std::max(grip, 0);
+}
+
+wxString TMainStatusBar::ClockText() const
 {
     return wxString::FromUTF8(FormatLocalDate(kClockPattern, LocalNow()));
 }
 
 void TMainStatusBar::ShowText(int panel, const wxString& text)
 {
-    if (bar_->GetStatusText(panel) != text) bar_->SetStatusText(text, panel);
+    if (bar_->GetStatusText(panel) == text) return;
+    bar_->SetStatusText(text, panel);
+    // A screen reader reads the panels' texts as the bar's description.
+    wxString all;
+    for (int i = 0; i < bar_->GetFieldsCount(); ++i)
+        if (!bar_->GetStatusText(i).empty()) all += (all.empty() ? "" : ", ") + bar_->GetStatusText(i);
+    SetAccessibleDescription(*bar_, all);
 }
 
 void TMainStatusBar::Update()

@@ -51,7 +51,9 @@ public:
     wxTimer& ClockTimer() { return clock_; }
 
 private:
-    wxString ClockText();
+    wxString ClockText() const;
+    // The clock panel's width for its text now.
+    int ClockPanelWidth() const;
     void ShowText(int panel, const wxString& text);
     void ClockTick();
 

@@ -22,6 +22,8 @@
 #include <wx/aui/framemanager.h>
 
 #include "app/CommandTable.h"
+#include "app/Desktop.h"
+#include "app/ThemeColours.h"
 #include "dialogs/TColorGrid.h"
 #include "platform/Paths.h"
 
@@ -164,12 +166,12 @@ void TMainToolBars::AddTool(wxAuiToolBar* bar, const TCommandRow& row)
         for (const std::string& file : {row.control, row.icon}) {
             if (file.empty() || picture.IsOk()) continue;
             const wxString path = icons + wxString::FromUTF8(file) + ".svg";
-            if (wxFileExists(path)) picture = wxBitmapBundle::FromSVGFile(path, wxSize(16, 16));
+            if (wxFileExists(path)) picture = ToolBarPicture(path.utf8_string(), wxSize(16, 16));
             if (!picture.IsOk() && file == row.control && !row.art.empty())
                 picture = wxArtProvider::GetBitmapBundle(wxString::FromUTF8(row.art), wxART_TOOLBAR, wxSize(16, 16));
         }
     }
-    if (!picture.IsOk()) picture = CaptionPicture(hint.Left(2), bar->GetFont(), *wxBLACK);
+    if (!picture.IsOk()) picture = CaptionPicture(hint.Left(2), bar->GetFont(), PictureColour(wxColour(kPictureInk.r, kPictureInk.g, kPictureInk.b)));
     // The Script and Tags buttons carry a drop-down arrow for their menus.
     const bool dropDown = row.id == cmdToolQuick || row.id == cmdToolTagList;
     wxAuiToolBarItem* tool = bar->AddTool(row.id, wxString(), picture, hint, wxITEM_NORMAL);
@@ -205,13 +207,16 @@ void TMainToolBars::Build()
         AddTool(pnlTools, *row);
     }
     pnlTools->Realize();
+    ExposeToolBar(*pnlTools, "Standard Toolbar", [this](int id) { ClickTool(id); });
 
     // The extended bar: the format buttons, then Script and Tags.
     pnlFormat = MakeToolBar("pnlFormat");
     for (const TCommandRow* row : ToolBarRows(TToolBar::Extended)) AddTool(pnlFormat, *row);
     pnlFormat->Realize();
+    ExposeToolBar(*pnlFormat, "Extended Toolbar", [this](int id) { ClickTool(id); });
 
     pnlCustom = MakeToolPanel();
+    SetAccessibleRole(*pnlCustom, TAccessibleRole::ToolBar, "Custom Toolbar");
     for (const TCommandRow* row : ToolBarRows(TToolBar::Custom)) {
         // 63 x 20 at the least, wider where the caption needs it.
         auto* b = new wxButton(pnlCustom, row->id, wxString::FromUTF8(row->buttonCaption), wxDefaultPosition,

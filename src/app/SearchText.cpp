@@ -377,3 +377,23 @@ TUndoState ApplyUndoEvent(TUndoState state, TUndoEvent event) {
 TUndoAction UndoClickAction(const TUndoState& state) {
     return state.menuEnabled ? TUndoAction::UndoInEditor : TUndoAction::ShowCannotUndo;
 }
+
+TScreenRect PlaceOffMatch(const TScreenRect& dialog, const TScreenRect& match, const TScreenRect& area)
+{
+    const bool covers = dialog.x < match.x + match.width && match.x < dialog.x + dialog.width &&
+                        dialog.y < match.y + match.height && match.y < dialog.y + dialog.height;
+    if (!covers) return dialog;
+    constexpr int kGap = 8;
+    TScreenRect placed = dialog;
+    const int below = match.y + match.height + kGap;
+    const int above = match.y - kGap - dialog.height;
+    if (below + dialog.height <= area.y + area.height)
+        placed.y = below;
+    else if (above >= area.y)
+        placed.y = above;
+    else if (match.x + match.width + kGap + dialog.width <= area.x + area.width)
+        placed.x = match.x + match.width + kGap; // too tall for either side: beside it
+    else if (match.x - kGap - dialog.width >= area.x)
+        placed.x = match.x - kGap - dialog.width;
+    return placed;
+}

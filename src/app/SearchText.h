@@ -141,3 +141,15 @@ TUndoState ApplyUndoEvent(TUndoState state, TUndoEvent event);
 // item is enabled, otherwise the message.
 enum class TUndoAction { UndoInEditor, ShowCannotUndo };
 TUndoAction UndoClickAction(const TUndoState& state);
+
+// A rectangle on the screen, in pixels.
+struct TScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Where a find dialog at `dialog` goes so that it no longer covers the found
+// text at `match`, inside the display's work area `area`: the dialog keeps its
+// left edge and moves just below the match when it fits there, else just
+// above it; one too tall for either goes beside the match, right or left. A
+// dialog that does not cover the match, or cannot leave it, stays where it is.
+TScreenRect PlaceOffMatch(const TScreenRect& dialog, const TScreenRect& match, const TScreenRect& area);

@@ -161,10 +161,28 @@ QUILLET_SETTING(kHexWinBlue, "hexwin", "bluepos", T::Integer, 0)
 // they did not save themselves).
 QUILLET_SETTING(kUserRecovery, "user", "recovery", T::Bool, true)
 
+// The writing help: completion, closing tags, the matching tag, line
+// numbers, folding and full colouring (the options' Writing Help page;
+// View > Line Numbers writes "linenumbers" too).
+QUILLET_SETTING(kUserCompletion, Row{"user", "completion", T::Bool, true}.Shown("chkCompletion"))
+QUILLET_SETTING(kUserCloseTags, Row{"user", "closetags", T::Bool, true}.Shown("chkCloseTags"))
+QUILLET_SETTING(kUserCloseStartTags, Row{"user", "closestarttags", T::Bool, false}.Shown("chkCloseStartTags"))
+QUILLET_SETTING(kUserMatchTags, Row{"user", "matchtags", T::Bool, true}.Shown("chkMatchTags"))
+QUILLET_SETTING(kUserLineNumbers, Row{"user", "linenumbers", T::Bool, false}.Shown("chkLineNumbers"))
+QUILLET_SETTING(kUserFolding, Row{"user", "folding", T::Bool, false}.Shown("chkFolding"))
+QUILLET_SETTING(kUserFullColor, Row{"user", "fullcolor", T::Bool, false}.Shown("chkFullColor"))
+
 // The browser previews: Tools > Update Web Browser is enabled while this is
 // not empty. Nothing writes it.
 QUILLET_SETTING(kUserBrowser, "user", "browser", T::String,
                 "C:\\Program Files\\Netscape\\Navigator\\Program\\netscape.exe")
+
+// The live preview beside the editor: shown or not, where its splitter's sash
+// stands (0: in the middle), and the document size in bytes above which its
+// updates wait for a key.
+QUILLET_SETTING(kUserLivePreview, "user", "livepreview", T::Bool, false)
+QUILLET_SETTING(kUserLivePreviewPos, "user", "livepreviewpos", T::Integer, 0, true)
+QUILLET_SETTING(kUserLivePreviewLimit, "user", "livepreviewlimit", T::Integer, 4194304)
 // Checking as you type (the language of pages that declare none, as a
 // dictionary name or a tag; documents over the size limit in KB are not
 // checked) and Format Document's indent and wrapping column (0: none).

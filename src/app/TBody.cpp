@@ -266,7 +266,7 @@ void TBody::SetSyntaxColour(const wxColour& colour) { StyleSetForeground(kStyleS
 
 void TBody::PaintRange(long start, long length, int style)
 {
-    if (length <= 0) return;
+    if (length <= 0 || LexerStyles()) return;
     if (style != kStylePlain) stylesPlain_ = false;
     StartStyling(start);
     SetStyling(length, style);
@@ -274,7 +274,7 @@ void TBody::PaintRange(long start, long length, int style)
 
 void TBody::PaintStyles(long start, const char* styles, std::size_t count)
 {
-    if (count == 0) return;
+    if (count == 0 || LexerStyles()) return;
     // Scintilla's SCI_SETSTYLINGEX, which wxStyledTextCtrl does not wrap.
     constexpr int kSetStylingEx = 2073;
     stylesPlain_ = false;
@@ -284,6 +284,7 @@ void TBody::PaintStyles(long start, const char* styles, std::size_t count)
 
 void TBody::ResetStyles()
 {
+    if (LexerStyles()) return;
     StartStyling(0);
     SetStyling(GetLength(), kStylePlain);
     insertionStyle_ = kStylePlain;

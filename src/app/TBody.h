@@ -64,6 +64,9 @@ public:
     // Sets the styles of [start, start + count) from `styles`, one a byte.
     void PaintStyles(long start, const char* styles, std::size_t count);
     void ResetStyles();
+    // While one of Scintilla's own lexers styles the text (full colouring),
+    // the three calls above paint nothing.
+    bool LexerStyles() const { return GetLexer() != wxSTC_LEX_CONTAINER; }
     // True while every byte has the plain style (from a load or a reset until
     // something is painted): the styles then need not be read back.
     bool StylesPlain() const { return stylesPlain_; }

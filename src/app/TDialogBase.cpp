@@ -1,14 +1,19 @@
 #include "app/TDialogBase.h"
 
+#include <algorithm>
 #include <vector>
 
+#include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
+#include "app/Desktop.h"
 #include "app/WxText.h"
 
 namespace {
@@ -20,10 +25,51 @@ TDialogBase::TDialogBase(wxWindow* parent, const wxString& caption, long style)
     : wxDialog(parent, wxID_ANY, caption, wxDefaultPosition, wxDefaultSize, style)
 {
     RouteLabelShortcuts(*this);
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+        if (!EnterPressesOK(e)) e.Skip();
+    });
+}
+
+namespace {
+
+// A control that does something of its own with Enter: a button presses
+// itself, a multi-line field breaks the line, a field that asked for Enter
+// and a control that wants every key (the editor, a palette) use it.
+bool TakesEnter(const wxWindow* w)
+{
+    if (!w) return false;
+    // wxAnyButton has no class information of its own, so C++ decides.
+    if (dynamic_cast<const wxAnyButton*>(w)) return true;
+    if (auto* text = wxDynamicCast(w, wxTextCtrl))
+        return text->IsMultiLine() || text->HasFlag(wxTE_PROCESS_ENTER);
+    if (auto* combo = wxDynamicCast(w, wxComboBox)) return combo->HasFlag(wxTE_PROCESS_ENTER);
+    return w->HasFlag(wxWANTS_CHARS);
+}
+
+} // namespace
+
+bool TDialogBase::EnterPressesOK(const wxKeyEvent& e)
+{
+    const int key = e.GetKeyCode();
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || e.GetModifiers() != wxMOD_NONE) return false;
+    if (!okButton_ || !okButton_->IsShownOnScreen() || !okButton_->IsEnabled()) return false;
+    if (TakesEnter(wxWindow::FindFocus())) return false;
+    wxCommandEvent click(wxEVT_BUTTON, okButton_->GetId());
+    click.SetEventObject(okButton_);
+    okButton_->ProcessWindowEvent(click);
+    return true;
 }
 
 // ---------------------------------------------------------------------------
 // Label shortcuts
+
+wxCheckBox* NamedCheckBox(wxWindow* parent, const char* name, const char* caption, const char* hint)
+{
+    auto* c = new wxCheckBox(parent, wxID_ANY, Wx(caption));
+    c->SetName(name);
+    c->SetToolTip(Wx(hint));
+    return c;
+}
 
 wxChar MnemonicLetter(const wxString& caption)
 {
@@ -58,21 +104,27 @@ wxWindow* FirstFocusable(wxSizer* sizer)
     return nullptr;
 }
 
-// A label's field: what follows it in its row of the layout, else the next
-// control after it among its siblings.
+// A label's field: what follows it in its row of the layout, else the
+// control just before it there (a label after its field: "[5] seconds"),
+// else the next control after it among its siblings.
 wxWindow* FieldOfLabel(wxStaticText* label)
 {
     if (wxSizer* row = label->GetContainingSizer()) {
         bool after = false;
+        wxWindow* before = nullptr;
         for (wxSizerItem* item : row->GetChildren()) {
             if (!after) {
                 after = item->IsWindow() && item->GetWindow() == label;
+                if (!after && item->IsWindow() && TakesFocus(item->GetWindow())) before = item->GetWindow();
+                if (!after && item->IsSizer())
+                    if (wxWindow* w = FirstFocusable(item->GetSizer())) before = w;
                 continue;
             }
             if (item->IsWindow() && TakesFocus(item->GetWindow())) return item->GetWindow();
             if (item->IsSizer())
                 if (wxWindow* w = FirstFocusable(item->GetSizer())) return w;
         }
+        if (before) return before;
     }
     const wxWindowList& siblings = label->GetParent()->GetChildren();
     bool after = false;
@@ -86,6 +138,7 @@ wxWindow* FieldOfLabel(wxStaticText* label)
 struct TShortcutTarget {
     wxWindow* focus;   // what gets the focus
     bool press;        // a button, check box or radio button of its own
+    int page = -1;     // a page of the notebook `focus`, by the letter on its tab
 };
 
 void CollectTargets(wxWindow* parent, wxChar letter, std::vector<TShortcutTarget>& out)
@@ -96,6 +149,10 @@ void CollectTargets(wxWindow* parent, wxChar letter, std::vector<TShortcutTarget
             if (MnemonicLetter(label->GetLabel()) == letter)
                 if (wxWindow* field = FieldOfLabel(label)) out.push_back({field, false});
             continue;
+        }
+        if (auto* book = dynamic_cast<TLetteredNotebook*>(w)) {
+            for (size_t i = 0; i < book->GetPageCount(); ++i)
+                if (MnemonicLetter(book->PageCaption(i)) == letter) out.push_back({book, true, static_cast<int>(i)});
         }
         const bool pressable = wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxCheckBox) ||
                                wxDynamicCast(w, wxRadioButton);
@@ -147,17 +204,43 @@ void RouteLabelShortcuts(wxWindow& dialog)
             e.Skip();
             return;
         }
+        // From the tab strip the page letters come first, from a page its
+        // own controls.
+        wxWindow* focused = wxWindow::FindFocus();
+        if (!dynamic_cast<TLetteredNotebook*>(focused))
+            std::stable_partition(targets.begin(), targets.end(), [](const TShortcutTarget& t) { return t.page < 0; });
         // With several targets, the next one after the control that has the
         // focus now.
         std::size_t next = 0;
-        wxWindow* focused = wxWindow::FindFocus();
-        for (std::size_t i = 0; i < targets.size(); ++i)
-            if (targets[i].focus == focused || (focused && focused->GetParent() == targets[i].focus))
-                next = (i + 1) % targets.size();
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const TShortcutTarget& t = targets[i];
+            const bool here = t.page >= 0 ? focused == t.focus && static_cast<wxBookCtrlBase*>(t.focus)->GetSelection() == t.page
+                                          : t.focus == focused || (focused && focused->GetParent() == t.focus);
+            if (here) next = (i + 1) % targets.size();
+        }
         const TShortcutTarget& t = targets[next];
+        if (t.page >= 0) {
+            // A page's letter brings the page to the front with the focus on its tab.
+            static_cast<wxBookCtrlBase*>(t.focus)->SetSelection(static_cast<size_t>(t.page));
+            t.focus->SetFocus();
+            return;
+        }
         t.focus->SetFocus();
         if (t.press && targets.size() == 1) Press(t.focus);
     });
+}
+
+bool TLetteredNotebook::AddPage(wxWindow* page, const wxString& caption, bool select, int imageId)
+{
+    if (!wxNotebook::AddPage(page, caption, select, imageId)) return false;
+    captions_.push_back(caption);
+    ShowPageLetter(*this, GetPageCount() - 1, caption);
+    return true;
+}
+
+wxString TLetteredNotebook::PageCaption(size_t index) const
+{
+    return index < captions_.size() ? captions_[index] : wxString();
 }
 
 bool TDialogBase::TransferDataFromWindow()

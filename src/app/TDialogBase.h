@@ -1,9 +1,14 @@
 #pragma once
 #include <string>
 
+#include <vector>
+
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 
 class wxButton;
+class wxKeyEvent;
+class wxCheckBox;
 class wxSizer;
 
 // The base of the program's dialogs: the OK/Cancel row (OK the default
@@ -36,6 +41,10 @@ protected:
     wxSizer* MakeButtonRow(wxWindow* parent, const char* okName = nullptr, const char* cancelName = nullptr);
 
 private:
+    // Enter from a control that has no use of its own for it (a choice, a
+    // check box, a single-line field) presses OK; true when it did.
+    bool EnterPressesOK(const wxKeyEvent& e);
+
     wxButton* okButton_ = nullptr;
     wxButton* cancelButton_ = nullptr;
 };
@@ -48,8 +57,26 @@ private:
 // TDialogBase does this; other dialogs call it once they are built.
 void RouteLabelShortcuts(wxWindow& dialog);
 
+// A notebook whose page letters ("Too&ls") switch to their page: the
+// window library keeps a tab's text without its "&", so the notebook keeps
+// the captions as given, for RouteLabelShortcuts.
+class TLetteredNotebook : public wxNotebook {
+public:
+    using wxNotebook::wxNotebook;
+    bool AddPage(wxWindow* page, const wxString& caption, bool select = false, int imageId = NO_IMAGE) override;
+    // The caption page `index` was added with.
+    wxString PageCaption(size_t index) const;
+
+private:
+    std::vector<wxString> captions_;
+};
+
 // The letter after the "&" of a caption, in lower case; 0 when it has none.
 wxChar MnemonicLetter(const wxString& caption);
+
+// A check box with a control name (what the settings rows and the tests find
+// it by), its caption and its hint.
+wxCheckBox* NamedCheckBox(wxWindow* parent, const char* name, const char* caption, const char* hint);
 
 // The caption of the warning box the dialogs show.
 inline constexpr const char* kDialogWarningCaption = "Warning";

@@ -28,6 +28,15 @@ void TDiskChangeCheck::DocumentRenamed(const std::string& from, const std::strin
     if (!path_.empty()) path_ = to;
 }
 
+void TDiskChangeCheck::DocumentFileGone(const std::string& path)
+{
+    if (path != path_) return;
+    // Told already: the check on activation asks nothing more of it.
+    seen_ = ReadFileStamp(path);
+    frame_.Editor().MarkModified();
+    frame_.UpdateStatusBar();
+}
+
 bool TDiskChangeCheck::CanWrite(const std::string& path)
 {
     // Save As to another name is asked about by its own replace question.

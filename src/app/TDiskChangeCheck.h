@@ -18,6 +18,7 @@ public:
     void DocumentStarted() override { Remember(""); }
     void DocumentRestored(const std::string& path, const TFileStamp& stamp) override;
     void DocumentRenamed(const std::string& from, const std::string& to) override;
+    void DocumentFileGone(const std::string& path) override;
     bool CanWrite(const std::string& path) override;
     void FrameActivated() override;
 

@@ -387,8 +387,12 @@ void TDocumentCommands::OpenRecentFile(const std::string& caption)
         OpenOrInsertFile(name);
         return;
     }
-    wxMessageBox(Wx(RecentFileMissingMessage(name)), "Information", wxOK | wxICON_INFORMATION, Parent());
     frame_.LogError(RecentFileMissingLog(name));
+    // The open document's own file: this box is the one that tells of it.
+    if (!documentPath_.empty() &&
+        ::RecentFileKey(documentPath_, kCaseSensitiveNames) == ::RecentFileKey(name, kCaseSensitiveNames))
+        for (auto& part : window_.parts) part->DocumentFileGone(documentPath_);
+    wxMessageBox(Wx(RecentFileMissingMessage(name)), "Information", wxOK | wxICON_INFORMATION, Parent());
 }
 
 // ---------------------------------------------------------------------------

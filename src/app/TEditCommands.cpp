@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include <wx/display.h>
 #include <wx/fdrepdlg.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -21,6 +22,7 @@
 #include "app/TfrmGoLine.h"
 #include "app/Messages.h"
 #include "app/WxText.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -146,9 +148,33 @@ void TEditCommands::Replace1Click()
 
 namespace {
 
+// Moves a shown find dialog off the selected match, so the found text is
+// not hidden behind it.
+void MoveOffMatch(wxWindow* dialog, TBody& body)
+{
+    if (!dialog || !dialog->IsShown() || body.SelLength() == 0) return;
+    const long start = body.GetSelectionStart(), end = body.GetSelectionEnd();
+    const wxPoint first = body.PointFromPosition(start), last = body.PointFromPosition(end);
+    const int lineHeight = body.TextHeight(body.LineFromPosition(end));
+    // A match over several lines is taken as the whole band of its lines.
+    const bool oneLine = body.LineFromPosition(start) == body.LineFromPosition(end);
+    const int left = oneLine ? first.x : 0;
+    const int right = oneLine ? last.x : body.GetClientSize().GetWidth();
+    const wxPoint topLeft = body.ClientToScreen(wxPoint(left, first.y));
+    const TScreenRect match{topLeft.x, topLeft.y, std::max(1, right - left), last.y + lineHeight - first.y};
+    const int display = wxDisplay::GetFromWindow(&body);
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxRect now = dialog->GetScreenRect();
+    const TScreenRect placed = PlaceOffMatch({now.x, now.y, now.width, now.height}, match,
+                                             {work.x, work.y, work.width, work.height});
+    if (placed.x == now.x && placed.y == now.y) return;
+    dialog->Move(placed.x, placed.y);
+    MoveNativeWindow(dialog->GetHandle(), placed.x, placed.y);
+}
+
 // Find Next of either dialog; `findStart` is updated.
 void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::size_t& findStart,
-                 TFindDialog dialog)
+                 TFindDialog dialog, wxWindow* dialogWindow)
 {
     TFindStep step = FindNext(body.TextView(), what, findStart, dialog);
     if (!step.acted) return;
@@ -157,6 +183,7 @@ void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::siz
         body.SetFocus();
         body.SelectRange(static_cast<long>(step.selStart), static_cast<long>(step.selLength));
         body.EnsureCaretVisible();
+        MoveOffMatch(dialogWindow, body);
     } else {
         Inform(&frame, step.message);
     }
@@ -166,12 +193,13 @@ void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::siz
 
 void TEditCommands::EditFindNextClick()
 {
-    RunFindNext(frame_.Window(), Body(), Utf8(FindDlg->FindWhat()), FindStart, TFindDialog::Find);
+    RunFindNext(frame_.Window(), Body(), Utf8(FindDlg->FindWhat()), FindStart, TFindDialog::Find, FindDlg);
 }
 
 void TEditCommands::ReplaceDlgFind()
 {
-    RunFindNext(frame_.Window(), Body(), Utf8(ReplaceDlg->FindWhat()), FindStart, TFindDialog::Replace);
+    RunFindNext(frame_.Window(), Body(), Utf8(ReplaceDlg->FindWhat()), FindStart, TFindDialog::Replace,
+                ReplaceDlg);
 }
 
 void TEditCommands::ReplaceDlgReplace()
@@ -188,6 +216,7 @@ void TEditCommands::ReplaceDlgReplace()
     if (step.found) Body().SetFocus();
     Body().SelectRange(static_cast<long>(step.selStart), static_cast<long>(step.selLength));
     Body().EnsureCaretVisible();
+    if (step.found) MoveOffMatch(ReplaceDlg, Body());
     FindStart = step.findStart;
     if (!step.found) Inform(&frame_.Window(), step.message);
 }

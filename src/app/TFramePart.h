@@ -133,6 +133,10 @@ public:
     virtual void DocumentRestored(const std::string& path, const TFileStamp& stamp) {}
     // The document's file was renamed through Quillet from `from` to `to`.
     virtual void DocumentRenamed(const std::string& from, const std::string& to) {}
+    // The user has just been told that the document's own file `path` is
+    // gone (it was chosen among the recent files); its text stays open as
+    // unsaved changes.
+    virtual void DocumentFileGone(const std::string& path) {}
     // The program ends now without asking (the session ends, or the system
     // told it to stop): keep what must outlive it.
     virtual void SessionEnding() {}

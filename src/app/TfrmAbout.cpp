@@ -12,6 +12,7 @@
 #include "app/AppIcon.h"
 #include "app/PreferenceDefaults.h"
 #include "app/Preferences.h"
+#include "app/ThemeColours.h"
 
 namespace {
 
@@ -26,9 +27,13 @@ public:
             wxPaintDC dc(this);
             wxFont big(wxFontInfo(14).FaceName("Arial").Bold());
             dc.SetFont(big);
-            dc.SetTextForeground(wxColour(128, 128, 128));
+            // Navy where it reads on the theme's background; on a dark one
+            // lighter, over a shadow darker than the background.
+            const wxColour navy(0, 0, 128);
+            const wxColour title = ReadableText(navy, *this);
+            dc.SetTextForeground(title == navy ? wxColour(128, 128, 128) : GetBackgroundColour().ChangeLightness(50));
             dc.DrawText("Quillet", 5, 4);
-            dc.SetTextForeground(wxColour(0, 0, 128));
+            dc.SetTextForeground(title);
             dc.DrawText("Quillet", 4, 2);
             wxSize s = dc.GetTextExtent("Quillet");
             dc.SetFont(wxFont(wxFontInfo(6).FaceName("Arial")));

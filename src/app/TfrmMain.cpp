@@ -718,19 +718,33 @@ void TfrmMain::ViewTileClick(bool horizontal)
     ApplySideViewLayout();
 }
 
-void TfrmMain::bodyContextMenu(wxContextMenuEvent& e)
+void TfrmMain::bodyContextMenu(wxContextMenuEvent& event)
 {
     // The popup's Undo follows Edit > Undo.
     pmenu->FindItem(cmdEditUndo)->Enable(MenuItem(cmdEditUndo)->IsEnabled());
-    // The text under the mouse, or the caret's from the keyboard.
+    // From the mouse at the mouse; from the keyboard (Shift+F10, the Menu
+    // key: no position) just below the caret, kept inside the editor.
+    wxPoint at;
+    if (event.GetPosition() == wxDefaultPosition) {
+        const int caret = body->GetCurrentPos();
+        at = body->PointFromPosition(caret);
+        at.y += body->TextHeight(body->LineFromPosition(caret));
+        const wxSize client = body->GetClientSize();
+        at.x = std::clamp(at.x, 0, std::max(0, client.x - 1));
+        at.y = std::clamp(at.y, 0, std::max(0, client.y - 1));
+    } else {
+        at = body->ScreenToClient(event.GetPosition());
+    }
+    bodyPopupAt_ = at;
+    // The text under the mouse, or the caret's from the keyboard: parts may
+    // put items of their own at the top for it.
     long pos = body->GetCurrentPos();
-    if (e.GetPosition() != wxDefaultPosition) {
-        const wxPoint at = body->ScreenToClient(e.GetPosition());
+    if (event.GetPosition() != wxDefaultPosition) {
         const long under = body->PositionFromPointClose(at.x, at.y);
         if (under >= 0) pos = under;
     }
     for (auto& part : parts_) part->ContextMenuOpening(*pmenu, pos);
-    body->PopupMenu(pmenu);
+    body->PopupMenu(pmenu, at);
     for (auto& part : parts_) part->ContextMenuClosed(*pmenu);
 }
 

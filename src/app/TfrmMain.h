@@ -105,6 +105,8 @@ public:
     wxSplitterWindow* MainSplitter() const { return spMain; }
     wxSplitterWindow* SideSplitter() const { return spSide; }
     wxMenu* EditorPopupMenu() const { return pmenu; }
+    // Where the editor's popup menu last opened, in the editor's coordinates.
+    wxPoint EditorPopupPoint() const { return bodyPopupAt_; }
     const std::string& CurrentSideMask() const { return Preferences.sideMask; }
     wxTimer& StatusTimer();
     std::vector<std::string> RecentFileItemLabels() const;
@@ -210,4 +212,5 @@ private:
     wxString savedCaption_; // while a long pass shows its own
     std::set<int> boundCommands_;
     bool shuttingDown_ = false;
+    wxPoint bodyPopupAt_ = wxDefaultPosition;
 };

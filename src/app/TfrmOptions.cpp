@@ -22,9 +22,11 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TFramePart.h"
+#include "app/ThemeColours.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
+#include "editing/TWritingHelpPage.h"
 #include "generate/UpdateStamp.h"
 #include "platform/DefaultEditor.h"
 #include "platform/Paths.h"
@@ -46,13 +48,7 @@ wxTextCtrl* Edit(wxWindow* parent, const char* name, const char* hint, long styl
     return e;
 }
 
-wxCheckBox* Check(wxWindow* parent, const char* name, const char* caption, const char* hint)
-{
-    auto* c = new wxCheckBox(parent, wxID_ANY, Wx(caption));
-    c->SetName(name);
-    c->SetToolTip(Wx(hint));
-    return c;
-}
+const auto Check = &NamedCheckBox;
 
 // A label above its field.
 void AddLabelled(wxSizer* s, wxWindow* parent, const char* label, wxWindow* field, int proportion = 0)
@@ -80,13 +76,14 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     : TDialogBase(parent, kOptionsCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), Timer1(this)
 {
     SetName("TfrmOptions");
-    pgPrefs = new wxNotebook(this, wxID_ANY);
+    pgPrefs = new TLetteredNotebook(this, wxID_ANY);
     pgPrefs->SetName("pgPrefs");
     BuildGeneralPage();
     BuildUserInfoPage();
     BuildStampPage();
     BuildScriptsPage();
     BuildToolsPage();
+    pgWritingHelp = new TWritingHelpPage(pgPrefs);
     TabSheetCheck = new TCheckOptionsPage(pgPrefs);
     pgPrefs->AddPage(TabSheetCheck, kCheckOptionsPageCaption);
 
@@ -106,7 +103,7 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     SetClientSize(wxSize(std::max(fitted.x, 498), std::max(fitted.y, 288)));
     // Pages that are not in front get their size only when first shown; laid
     // out at once, their controls are never squeezed to nothing meanwhile.
-    for (wxNotebook* book : {pgScripts, pgPrefs})
+    for (wxNotebook* book : {pgScripts, static_cast<wxNotebook*>(pgPrefs)})
         for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
             wxWindow* page = book->GetPage(i);
             page->SetSize(page->GetBestSize());
@@ -149,6 +146,7 @@ void TfrmOptions::BuildGeneralPage()
     SyntaxClrBar->SetName("SyntaxClrBar");
     SyntaxClrBar->SetToolTip("Color to use for Syntax Highlighting");
     SyntaxClrBar->ShowSelection(true);
+    SyntaxClrBar->SetKeyboardUse(true);
     SyntaxClrBar->Bind(EVT_COLORGRID_CLICK, [this](wxCommandEvent& e) { SyntaxClrBarClick(e.GetInt()); });
     colour->Add(SyntaxClrBar, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     auto* sample = new TSamplePanel(p);
@@ -236,7 +234,7 @@ void TfrmOptions::BuildScriptsPage()
     auto* note = Label(p, "  The first line must be a comment.  It is used to display a title on the "
                           "\"Script\" menu button.");
     note->SetName("lblScriptNote");
-    note->SetForegroundColour(wxColour(0, 0, 128));
+    note->SetForegroundColour(ReadableText(wxColour(0, 0, 128), *p));
     s->Add(note, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
     pgScripts = new wxNotebook(p, wxID_ANY);
     pgScripts->SetName("pgScripts");

@@ -10,6 +10,7 @@
 
 class TCheckOptionsPage;
 class TColorGrid;
+class TWritingHelpPage;
 class TMainFrame;
 class wxButton;
 class wxCheckBox;
@@ -46,12 +47,13 @@ public:
     const std::string& ProgramPath() const { return programPath_; }
     std::string ScriptPath(int number) const;
 
-    wxNotebook* pgPrefs = nullptr;
+    TLetteredNotebook* pgPrefs = nullptr;
     wxPanel* TabSheet1 = nullptr; // General Options
     wxPanel* TabSheet2 = nullptr; // User Info
     wxPanel* TabSheet3 = nullptr; // Update Stamp
     wxPanel* TabSheet4 = nullptr; // Scripts
     wxPanel* TabSheet7 = nullptr; // Tools
+    TWritingHelpPage* pgWritingHelp = nullptr; // Writing Help
     TCheckOptionsPage* TabSheetCheck = nullptr; // Checking
 
     wxTextCtrl* txtSideMask = nullptr;

@@ -11,12 +11,12 @@ inline constexpr const char* kLineCaption = "Line";
 inline constexpr TCommandText kLineCommand{"HorizontalLine1Click", "&Horizontal Line", "Ctrl+Shift+H",
                                            "Horizontal Line"};
 
-inline constexpr TControlText kLineSize{"txtlSize", "Size:", nullptr, "Size in pixels of the line's height"};
-inline constexpr TControlText kLineWidth{"txtlWidth", "Width:", nullptr,
+inline constexpr TControlText kLineSize{"txtlSize", "&Size:", nullptr, "Size in pixels of the line's height"};
+inline constexpr TControlText kLineWidth{"txtlWidth", "&Width:", nullptr,
                                          "Width of the line in pixels or percent of window width"};
-inline constexpr TControlText kLineAlign{"cmbAlign", "Align:", nullptr, "Alignment of the line"};
-inline constexpr TControlText kLineColor{"cmbColor", "Color:", nullptr, "Color of the line"};
-inline constexpr TControlText kLineShade{"chkShade", "Shading", nullptr, "Check for 3D line, uncheck for solid line"};
+inline constexpr TControlText kLineAlign{"cmbAlign", "&Align:", nullptr, "Alignment of the line"};
+inline constexpr TControlText kLineColor{"cmbColor", "&Color:", nullptr, "Color of the line"};
+inline constexpr TControlText kLineShade{"chkShade", "S&hading", nullptr, "Check for 3D line, uncheck for solid line"};
 
 // The align list accepts typed text.
 inline constexpr std::array<const char*, 3> kLineAlignItems{"left", "right", "center"};

@@ -10,10 +10,10 @@
 inline constexpr const char* kAnchorCaption = "Anchor";
 inline constexpr TCommandText kAnchorCommand{"InsertHlinkClick", "An&chor", "Ctrl+Shift+A", "Anchor"};
 
-inline constexpr TControlText kAnchorAddr{"txtAddr", "Address:", "http://", "URL to link to"};
-inline constexpr TControlText kAnchorDesc{"txtDesc", "Description:", "",
+inline constexpr TControlText kAnchorAddr{"txtAddr", "&Address:", "http://", "URL to link to"};
+inline constexpr TControlText kAnchorDesc{"txtDesc", "&Description:", "",
                                           "The link that shows on the page - text, image tag, etc."};
-inline constexpr TControlText kAnchorTarget{"txtTarget", "Target:", "",
+inline constexpr TControlText kAnchorTarget{"txtTarget", "&Target:", "",
                                             "Name of target frame, leave blank for none"};
 // The address field opens with the caret after "http://", nothing selected.
 inline constexpr long kAnchorAddrCaret = 7;
@@ -41,8 +41,8 @@ TMarkupEdit AnchorMarkup(const TAnchorFields& fields, bool lowerCase, bool event
 inline constexpr const char* kEMailCaption = "E-Mail Anchor";
 inline constexpr TCommandText kEMailCommand{"InsertElinkClick", "&E-Mail Link", "Ctrl+E", "E-Mail Link"};
 
-inline constexpr TControlText kEMailAddress{"txtAddress", "Address:", "", "The actual E-Mail address"};
-inline constexpr TControlText kEMailDesc{"txtDesc", "Description:", "", "Link that show as text on the page"};
+inline constexpr TControlText kEMailAddress{"txtAddress", "&Address:", "", "The actual E-Mail address"};
+inline constexpr TControlText kEMailDesc{"txtDesc", "&Description:", "", "Link that show as text on the page"};
 
 struct TEMailFields {
     std::string address;

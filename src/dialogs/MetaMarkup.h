@@ -21,7 +21,7 @@ inline constexpr TCommandText kScriptCommand{"Script1Click", "&Script", "", ""};
 // ---- Style-sheet dialog -----------------------------------------------------
 
 inline constexpr const char* kStyleCaption = "Style Sheet";
-inline constexpr TControlText kStyleFile{"txtStyle", "Style Sheet:", "", nullptr};
+inline constexpr TControlText kStyleFile{"txtStyle", "&Style Sheet:", "", nullptr};
 inline constexpr TControlText kStyleBrowse{"btnBrowse", "...", nullptr, nullptr};  // small, bold
 // The browse button's open-file dialog.
 inline constexpr const char* kStyleBrowseTitle = "Browse";
@@ -38,8 +38,8 @@ std::string StyleFieldFromBrowse(const std::string& path, const char* separators
 // ---- Refresh dialog ---------------------------------------------------------
 
 inline constexpr const char* kRefreshCaption = "Meta Refresh";
-inline constexpr TControlText kRefreshSecs{"txtSecs", "seconds after this pages loads,", "5", nullptr};
-inline constexpr TControlText kRefreshUrl{"txtUrl", "Force the web browser to go to this URL:", "", nullptr};
+inline constexpr TControlText kRefreshSecs{"txtSecs", "&seconds after this pages loads,", "5", nullptr};
+inline constexpr TControlText kRefreshUrl{"txtUrl", "Force the web browser to go to this &URL:", "", nullptr};
 
 // The refresh tag; seconds and address are trimmed and otherwise taken as
 // they are, empty ones included. "url=" stays lower case.

@@ -43,6 +43,8 @@ void TColorGrid::SetKeyboardUse(bool use)
 {
     keyboard_ = use;
     SetCanFocus(use);
+    // Enter chooses a cell, so the dialog must leave it to the grid.
+    SetWindowStyleFlag(use ? GetWindowStyleFlag() | wxWANTS_CHARS : GetWindowStyleFlag() & ~wxWANTS_CHARS);
 }
 
 int TColorGrid::CellCount() const { return std::min(columns_ * rows_, kPaletteSize); }
@@ -136,7 +138,8 @@ void TColorGrid::OnKeyDown(wxKeyEvent& event)
     case WXK_UP: next = focusCell_ - columns_; break;
     case WXK_DOWN: next = focusCell_ + columns_; break;
     case WXK_SPACE:
-        // Space chooses the cell; Enter stays the dialog's (its OK button).
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
         Choose(focusCell_);
         return;
     default: event.Skip(); return;

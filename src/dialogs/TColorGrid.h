@@ -41,7 +41,7 @@ public:
     // A grid is worked with the mouse and takes no focus (on the tool bar it
     // must leave it with the editor). A grid in a dialog may also be worked
     // with the keys: it takes the focus with Tab, the arrow keys move its
-    // focus cell, Space chooses that cell as a click does, and the
+    // focus cell, Space or Enter chooses that cell as a click does, and the
     // focus cell carries the focus mark while the grid has the focus.
     void SetKeyboardUse(bool use);
     int FocusCell() const { return focusCell_; }

@@ -14,14 +14,14 @@ inline constexpr const char* kTableCaption = "Table";
 inline constexpr TCommandText kTableCommand{"insertTableClick", "T&able", "Ctrl+Shift+F9", ""};
 inline constexpr const char* kTableGroup = " Properties ";
 
-inline constexpr TControlText kTableWidth{"txtWidth", "Width:", "", "Width of entire table"};
-inline constexpr TControlText kTableBorder{"txtBorder", "Border:", "", "Size of table border in pixels"};
-inline constexpr TControlText kTableSpacing{"txtSpacing", "Cellspacing:", "", "Spacing between cells in pixels"};
-inline constexpr TControlText kTablePadding{"txtPadding", "Cellpadding:", "",
+inline constexpr TControlText kTableWidth{"txtWidth", "&Width:", "", "Width of entire table"};
+inline constexpr TControlText kTableBorder{"txtBorder", "&Border:", "", "Size of table border in pixels"};
+inline constexpr TControlText kTableSpacing{"txtSpacing", "Cell&spacing:", "", "Spacing between cells in pixels"};
+inline constexpr TControlText kTablePadding{"txtPadding", "Cell&padding:", "",
                                             "Padding between inside border and contents of cell"};
-inline constexpr TControlText kTableRows{"txtRows", "Rows:", "1", "Number of rows"};
-inline constexpr TControlText kTableCols{"txtCols", "Cols:", "1", "Number of columns"};
-inline constexpr TControlText kTableAlign{"cmbAlign", "Align:", nullptr, nullptr};
+inline constexpr TControlText kTableRows{"txtRows", "&Rows:", "1", "Number of rows"};
+inline constexpr TControlText kTableCols{"txtCols", "C&ols:", "1", "Number of columns"};
+inline constexpr TControlText kTableAlign{"cmbAlign", "&Align:", nullptr, nullptr};
 
 // The align list opens on item 0, which writes no alignment; it accepts typed text.
 inline constexpr std::array<const char*, 4> kTableAlignItems{"<default>", "left", "right", "center"};

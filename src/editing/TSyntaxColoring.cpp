@@ -11,6 +11,7 @@
 #include "app/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "editing/FullColoring.h"
 #include "editing/TagRuns.h"
 
 TSyntaxColoring::TSyntaxColoring(TMainFrame& frame) : TFramePart(frame)
@@ -27,6 +28,10 @@ void TSyntaxColoring::PaintRange(long start, long length)
 
 void TSyntaxColoring::ColorizeAll()
 {
+    if (FullColoringChosen()) {
+        StartFullColoring(Body());
+        return;
+    }
     const bool wasModified = Body().IsModifiedFlag();
     Body().SetUseHorizontalScrollBar(false);
     Body().SetUseVerticalScrollBar(false);
@@ -111,6 +116,7 @@ void TSyntaxColoring::ResetColors()
 {
     // The styles are reset in place; the text itself is not touched.
     const bool wasModified = Body().IsModifiedFlag();
+    StopFullColoring(Body());
     {
         TBody::TBulkChange bulk(Body(), true);
         Body().ResetStyles();

@@ -16,7 +16,10 @@
 
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
+#include "app/TDialogBase.h"
+#include "app/ThemeColours.h"
 #include "app/WxText.h"
+#include "dialogs/KeyedScrollBar.h"
 #include "editing/ColorTools.h"
 
 namespace {
@@ -28,6 +31,7 @@ wxScrollBar* MakeBar(wxWindow* parent, const char* name, const char* hint)
     bar->SetToolTip(hint);
     // Positions 0 to 255; a page is 15.
     bar->SetScrollbar(0, 1, 256, 15);
+    UseScrollBarWithKeys(*bar);
     return bar;
 }
 
@@ -36,7 +40,8 @@ wxStaticText* MakeValueLabel(wxWindow* parent, const char* name, const char* hin
     auto* label = new wxStaticText(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(30, -1));
     label->SetName(name);
     label->SetToolTip(hint);
-    label->SetForegroundColour(colour);
+    // Red, green and blue figures that read on the theme's background.
+    label->SetForegroundColour(ReadableText(colour, *parent));
     return label;
 }
 
@@ -71,7 +76,7 @@ TfrmHex::TfrmHex(wxWindow* parent, TTagCase tagCase, const wxPoint& defaultPos,
         const char* caption;
         wxScrollBar* bar;
         wxStaticText* label;
-    } rows[] = {{"Red", scrRed, lblRed}, {"Green", scrGreen, lblGreen}, {"Blue", scrBlue, lblBlue}};
+    } rows[] = {{"&Red", scrRed, lblRed}, {"&Green", scrGreen, lblGreen}, {"&Blue", scrBlue, lblBlue}};
     for (const auto& row : rows) {
         bars->Add(new wxStaticText(this, wxID_ANY, row.caption), 0, wxALIGN_CENTER_VERTICAL);
         bars->Add(row.bar, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
@@ -122,6 +127,7 @@ TfrmHex::TfrmHex(wxWindow* parent, TTagCase tagCase, const wxPoint& defaultPos,
     top->Add(upper, 1, wxEXPAND | wxALL, 10);
     top->Add(steps, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(top);
+    RouteLabelShortcuts(*this);
 
     FormCreate(defaultPos);
 }

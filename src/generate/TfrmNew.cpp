@@ -13,6 +13,7 @@
 
 #include "app/SettingsStore.h"
 #include "app/WxText.h"
+#include "dialogs/KeyedScrollBar.h"
 #include "dialogs/TColorGrid.h"
 #include "editing/Palette.h"
 #include "generate/Templates.h"
@@ -38,6 +39,7 @@ wxScrollBar* Bar(wxWindow* parent, const char* name, const char* hint)
     bar->SetScrollbar(0, 1, 256, 15);
     bar->SetName(name);
     bar->SetToolTip(hint);
+    UseScrollBarWithKeys(*bar);
     return bar;
 }
 
@@ -61,10 +63,12 @@ TfrmNew::TfrmNew(wxWindow* parent)
     ColorBar = new TColorGrid(sb, wxID_ANY, 16, 1, wxSize(14, 14));
     ColorBar->SetName("ColorBar");
     ColorBar->SetToolTip("Click on a color to change the selections appearance");
+    ColorBar->SetKeyboardUse(true);
     ColorBar->Bind(EVT_COLORGRID_CLICK, [this](wxCommandEvent& e) { ColorBarClick(e.GetInt()); });
+    scheme->Add(new wxStaticText(sb, wxID_ANY, "&Palette:"), 0, wxLEFT | wxRIGHT | wxTOP, 4);
     scheme->Add(ColorBar, 0, wxALL, 4);
-    auto* bars = new wxFlexGridSizer(2, 4, 6);
-    bars->AddGrowableCol(0, 1);
+    auto* bars = new wxFlexGridSizer(3, 4, 6);
+    bars->AddGrowableCol(1, 1);
     scrRed = Bar(sb, "scrRed", "Red Value (0..255)");
     lblRed = new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     scrGreen = Bar(sb, "scrGreen", "Green Value (0..255)");
@@ -74,7 +78,10 @@ TfrmNew::TfrmNew(wxWindow* parent)
     lblRed->SetName("lblRed");
     lblGreen->SetName("lblGreen");
     lblBlue->SetName("lblBlue");
+    const char* const barCaptions[] = {"&Red", "&Green", "Bl&ue"};
+    int row = 0;
     for (auto [bar, label] : {std::pair{scrRed, lblRed}, {scrGreen, lblGreen}, {scrBlue, lblBlue}}) {
+        bars->Add(new wxStaticText(sb, wxID_ANY, barCaptions[row++]), 0, wxALIGN_CENTER_VERTICAL);
         bars->Add(bar, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         bars->Add(label, 0, wxALIGN_CENTER_VERTICAL);
         bar->Bind(wxEVT_SCROLL_CHANGED, [this, bar = bar](wxScrollEvent&) { ScrollBarChanged(bar); });
@@ -131,10 +138,9 @@ TfrmNew::TfrmNew(wxWindow* parent)
     txtCustom = new wxTextCtrl(db, wxID_ANY);
     txtCustom->SetName("txtCustom");
     txtCustom->SetToolTip("Path to HTML file");
-    txtCustom->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
-        optCustom->SetValue(true);
-        e.Skip();
-    });
+    // Editing the path chooses the custom template; passing through the
+    // field with Tab does not.
+    txtCustom->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { optCustom->SetValue(true); });
     btnCustom = new wxButton(db, wxID_ANY, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     btnCustom->SetName("btnCustom");
     btnCustom->SetToolTip("Browse for your custom template file");
@@ -145,12 +151,12 @@ TfrmNew::TfrmNew(wxWindow* parent)
     custom->Add(txtCustom, 1, wxEXPAND | wxRIGHT, 4);
     custom->Add(btnCustom, 0);
     docframe->Add(custom, 0, wxEXPAND | wxALL, 3);
-    docframe->Add(new wxStaticText(db, wxID_ANY, "Background Image:"), 0, wxLEFT | wxRIGHT | wxTOP, 3);
+    docframe->Add(new wxStaticText(db, wxID_ANY, "Background &Image:"), 0, wxLEFT | wxRIGHT | wxTOP, 3);
     txtBgImage = new wxTextCtrl(db, wxID_ANY);
     txtBgImage->SetName("txtBgImage");
     txtBgImage->SetToolTip("Image to include as background in body tag");
     docframe->Add(txtBgImage, 0, wxEXPAND | wxALL, 3);
-    docframe->Add(new wxStaticText(db, wxID_ANY, "Document Type Declaration"), 0, wxLEFT | wxRIGHT | wxTOP, 3);
+    docframe->Add(new wxStaticText(db, wxID_ANY, "&Document Type Declaration"), 0, wxLEFT | wxRIGHT | wxTOP, 3);
     txtDocType = new wxTextCtrl(db, wxID_ANY, wxString(), wxDefaultPosition, wxSize(320, -1));
     txtDocType->SetName("txtDocType");
     docframe->Add(txtDocType, 0, wxEXPAND | wxALL, 3);
@@ -271,7 +277,9 @@ void TfrmNew::btnCustomClick()
                      "Text|*.html;*.htm;*.shtml;*.txt;*.map|All files|*.*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dlg.ShowModal() != wxID_OK) return;
     const wxString path = dlg.GetPath();
-    if (!path.empty()) txtCustom->ChangeValue(path);
+    if (path.empty()) return;
+    txtCustom->ChangeValue(path);
+    optCustom->SetValue(true);
 }
 
 int TfrmNew::SelectedChoice() const

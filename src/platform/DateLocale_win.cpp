@@ -1,27 +1,44 @@
 #include "platform/DateLocale.h"
 
-#include <wx/datetime.h>
-#include <wx/intl.h>
+#include <windows.h>
+
+#include <wx/string.h>
 
 // The regional settings are read where they are asked for.
 void UseSystemDateLocale() {}
 
+namespace {
+
+// One value of the user's regional settings, as UTF-8; empty when there is none.
+std::string Info(LCTYPE type)
+{
+    wchar_t buffer[256];
+    const int n = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, buffer, 256);
+    return n > 1 ? wxString(buffer, static_cast<std::size_t>(n - 1)).utf8_string() : std::string();
+}
+
+} // namespace
+
 TDateLocale SystemDateLocale()
 {
     TStrftimeLocale c;
-    const wxString shortDate = wxLocale::GetInfo(wxLOCALE_SHORT_DATE_FMT);
-    if (!shortDate.empty()) c.shortDate = shortDate.utf8_string();
-    const wxString longDate = wxLocale::GetInfo(wxLOCALE_LONG_DATE_FMT);
-    if (!longDate.empty()) c.longDate = longDate.utf8_string();
-    const wxString time = wxLocale::GetInfo(wxLOCALE_TIME_FMT);
-    if (!time.empty()) c.time = time.utf8_string();
+    const std::string shortDate = Info(LOCALE_SSHORTDATE);
+    if (!shortDate.empty()) c.shortDate = StrftimeFromWindowsPicture(shortDate);
+    const std::string longDate = Info(LOCALE_SLONGDATE);
+    if (!longDate.empty()) c.longDate = StrftimeFromWindowsPicture(longDate);
+    std::string time = Info(LOCALE_SSHORTTIME);
+    if (time.empty()) time = Info(LOCALE_STIMEFORMAT);
+    if (!time.empty()) c.time = StrftimeFromWindowsPicture(time);
     for (int m = 0; m < 12; ++m) {
-        const auto month = static_cast<wxDateTime::Month>(m);
-        c.shortMonths[static_cast<std::size_t>(m)] = wxDateTime::GetMonthName(month, wxDateTime::Name_Abbr).utf8_string();
-        c.longMonths[static_cast<std::size_t>(m)] = wxDateTime::GetMonthName(month, wxDateTime::Name_Full).utf8_string();
+        const std::string full = Info(LOCALE_SMONTHNAME1 + m);
+        const std::string abbr = Info(LOCALE_SABBREVMONTHNAME1 + m);
+        if (!full.empty()) c.longMonths[static_cast<std::size_t>(m)] = full;
+        if (!abbr.empty()) c.shortMonths[static_cast<std::size_t>(m)] = abbr;
     }
-    for (int d = 0; d < 7; ++d)
-        c.longDays[static_cast<std::size_t>(d)] =
-            wxDateTime::GetWeekDayName(static_cast<wxDateTime::WeekDay>(d), wxDateTime::Name_Full).utf8_string();
+    // The settings name the days from Monday, the program from Sunday.
+    for (int d = 0; d < 7; ++d) {
+        const std::string day = Info(LOCALE_SDAYNAME1 + (d + 6) % 7);
+        if (!day.empty()) c.longDays[static_cast<std::size_t>(d)] = day;
+    }
     return DateLocaleFromStrftime(c);
 }

@@ -7,7 +7,10 @@
 #include <unistd.h>
 #endif
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
 #include <wx/stdpaths.h>
 
 namespace {
@@ -35,7 +38,22 @@ bool KeepsFilesBeside(const std::string& programFolder)
 {
     const wxString folder = wxString::FromUTF8(programFolder);
     if (!wxFileName::IsDirWritable(folder)) return false;
-#ifndef __WXMSW__
+#ifdef __WXMSW__
+    // A program installed under Program Files keeps its files in the user's
+    // %APPDATA%\Quillet, as Windows programs do, even where the folder lets
+    // it write; elsewhere the folder must take a new file (its attributes
+    // alone say nothing of who may write there).
+    const wxString dir = wxFileName::DirName(folder).GetPathWithSep().Lower();
+    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"}) {
+        wxString installed;
+        if (!wxGetEnv(variable, &installed) || installed.empty()) continue;
+        if (dir.StartsWith(wxFileName::DirName(installed).GetPathWithSep().Lower())) return false;
+    }
+    wxLogNull quiet; // a folder that refuses the file is an answer, not an error
+    const wxString probe = wxFileName::CreateTempFileName(wxFileName::DirName(folder).GetPathWithSep() + "qw");
+    if (probe.empty()) return false;
+    wxRemoveFile(probe);
+#else
     // An installed program (under the system's prefixes, or in a folder
     // that is not the user's) never writes beside itself, whoever runs it:
     // root's files would stay behind in /usr/bin after the package is gone.
@@ -60,7 +78,11 @@ std::string DataFolderForProgramIn(const std::string& programFolder)
 {
     if (KeepsFilesBeside(programFolder)) return WithSeparator(wxString::FromUTF8(programFolder));
 #ifdef __WXMSW__
-    wxString data = wxStandardPaths::Get().GetUserDataDir();
+    wxString data;
+    if (wxGetEnv("APPDATA", &data) && !data.empty())
+        data += "\\Quillet";
+    else
+        data = wxStandardPaths::Get().GetUserDataDir();
 #else
     const char* xdg = std::getenv("XDG_DATA_HOME");
     wxString data = (xdg && *xdg == '/') ? wxString::FromUTF8(xdg)

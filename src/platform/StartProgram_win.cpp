@@ -14,6 +14,9 @@ bool StartCommandLine(const std::string& commandLine)
     // it is handed over exactly as typed, shown normally. A failure is the
     // caller's to report, in its own words.
     const std::wstring wide = Wide(commandLine);
+    // The system takes at most 32,767 characters (Wine takes more, which a
+    // Windows user's system would refuse).
+    if (wide.size() > 32767) return false;
     std::vector<wchar_t> line(wide.begin(), wide.end());
     line.push_back(L'\0');
     STARTUPINFOW startup = {};

@@ -4,6 +4,12 @@
 // window exists (call it before the GUI library starts).
 void PrepareWindowSystem();
 
+// Moves the top-level window with the native handle `handle` to the screen
+// position x, y, for windows the GUI library does not move itself (the
+// Windows find and replace dialogs are the system's own, whose moves it
+// ignores). Elsewhere nothing is to be done: the library's Move serves.
+void MoveNativeWindow(void* handle, int x, int y);
+
 // Calls `prepare` on the main loop soon after the system tells the program
 // to stop at once, then ends the program as that signal would have
 // (SIGTERM, SIGHUP or SIGINT: a logout, a closed terminal, kill). The signal

@@ -66,6 +66,8 @@ void PrepareWindowSystem()
     setenv("GDK_GL", "disable", 0);
 }
 
+void MoveNativeWindow(void*, int, int) {}
+
 void WhenToldToStop(void (*prepare)())
 {
     g_prepare = prepare;

@@ -167,7 +167,7 @@ const std::vector<TSideListItem>& SideListMenu()
 {
     using A = TSideListAction;
     static const std::vector<TSideListItem> items = {
-        {A::Open, "&Open", ""},
+        {A::Open, "&Open", "Enter"},
         {A::OpenWithDefault, "Open &with Default Application", ""},
         {A::None, nullptr, ""},
         {A::Rename, "Re&name", "F2"},
@@ -177,4 +177,10 @@ const std::vector<TSideListItem>& SideListMenu()
         {A::Refresh, "&Refresh", "F5"},
     };
     return items;
+}
+
+std::string SideListCaption(const TSideListItem& item, std::string_view trashName)
+{
+    if (item.action == TSideListAction::Trash) return "Move to &" + std::string(trashName) + "...";
+    return item.caption ? item.caption : "";
 }

@@ -83,3 +83,6 @@ struct TSideListItem {
     const char* key;
 };
 const std::vector<TSideListItem>& SideListMenu();
+// The caption the list's menu shows for `item`, on a system whose wastebasket
+// is called `trashName` ("Move to &Recycle Bin..." on Windows).
+std::string SideListCaption(const TSideListItem& item, std::string_view trashName);

@@ -30,6 +30,13 @@ std::string WithSeparator(std::string folder)
 
 }  // namespace
 
+wxBitmap SidePicture(const char* name)
+{
+    wxBitmapBundle b =
+        wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + name + ".svg", wxSize(16, 16));
+    return b.IsOk() ? b.GetBitmap(wxSize(16, 16)) : wxBitmap(16, 16);
+}
+
 TFileList::TFileList(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
       watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })),
@@ -46,11 +53,7 @@ TFileList::TFileList(wxWindow* parent)
     AppendColumn("Modified", wxLIST_FORMAT_LEFT, FromDIP(140));
     SetSingleStyle(wxLC_LIST);
     auto* images = new wxImageList(16, 16, true);
-    for (const char* picture : kKindPictures) {
-        wxBitmapBundle b = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + picture + ".svg",
-                                                       wxSize(16, 16));
-        images->Add(b.IsOk() ? b.GetBitmap(wxSize(16, 16)) : wxBitmap(16, 16));
-    }
+    for (const char* picture : kKindPictures) images->Add(SidePicture(picture));
     AssignImageList(images, wxIMAGE_LIST_SMALL);
     Bind(wxEVT_LIST_COL_CLICK, &TFileList::OnColumnClick, this);
     // Changes on disk come in bursts (a save writes, truncates, renames); the

@@ -12,6 +12,11 @@ class TFolderWatch;
 // The side view's file list (`filebox`): the files of one folder that match
 // the mask, each with a picture for its kind, sorted by name. It watches the
 // folder and follows changes on disk by itself.
+// One of the side view's 16-pixel pictures, by its file name in the icons
+// folder without ".svg" ("file-image", "folder"); an empty one when it is
+// missing.
+wxBitmap SidePicture(const char* name);
+
 class TFileList : public wxListCtrl {
 public:
     explicit TFileList(wxWindow* parent);

@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/dir.h>
 #include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/imaggif.h>
 #include <wx/imagjpeg.h>
 #include <wx/filename.h>
@@ -15,6 +16,7 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include "app/Desktop.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "app/PictureFile.h"
@@ -74,6 +76,36 @@ wxSize PictureSize(const std::string& path)
     return picture.GetSize();
 }
 
+// The tree shows the program's own pictures on every system (under Wine the
+// stock ones of folders and drives are plain pages).
+void UseOwnTreePictures(wxGenericDirCtrl& dirbox)
+{
+    // In the order of the picture numbers the control gives its items.
+    static_assert(wxFileIconsTable::folder == 0 && wxFileIconsTable::folder_open == 1 &&
+                      wxFileIconsTable::computer == 2 && wxFileIconsTable::drive == 3 &&
+                      wxFileIconsTable::cdrom == 4 && wxFileIconsTable::floppy == 5 &&
+                      wxFileIconsTable::removeable == 6 && wxFileIconsTable::file == 7 &&
+                      wxFileIconsTable::executable == 8,
+                  "the dir control's picture numbers");
+    const char* const pictures[] = {"folder", "folder-open", "drive",      "drive",     "drive",
+                                    "drive",  "drive",       "file-other", "file-other"};
+    auto* images = new wxImageList(16, 16, true);
+    for (const char* picture : pictures) images->Add(SidePicture(picture));
+    dirbox.GetTreeCtrl()->AssignImageList(images);
+}
+
+// The folder tree, whose top level has expanders: a Windows tree view draws
+// them there only when it is made with the style, which setting it later
+// does not give.
+class TDirCtrl : public wxGenericDirCtrl {
+protected:
+    wxTreeCtrl* CreateTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                               long treeStyle) override
+    {
+        return new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
+    }
+};
+
 }  // namespace
 
 TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
@@ -85,14 +117,20 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
         // The tree lists the home folder and the root (the drives on Windows);
         // a folder it cannot read gives no error box.
         wxLogNull quiet;
-        dirbox = new wxGenericDirCtrl(dirPane, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                      wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL | wxBORDER_SUNKEN);
+        // Made in two steps, so that the control's Create calls this class's
+        // CreateTreeCtrl.
+        dirbox = new TDirCtrl();
+        dirbox->Create(dirPane, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                       wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL | wxBORDER_SUNKEN);
     }
     dirbox->SetName("dirbox");
+    UseOwnTreePictures(*dirbox);
     FillPane(dirPane, dirbox);
     filebox = new TFileList(filePane);
     FillPane(filePane, filebox);
     filebox->SetDropTarget(new TListDropTarget(*this));
+    SetAccessibleRole(*dirbox->GetTreeCtrl(), TAccessibleRole::Tree, "Folders");
+    SetAccessibleRole(*filebox, TAccessibleRole::List, "Files");
 
     dirbox->Bind(wxEVT_DIRCTRL_SELECTIONCHANGED, &TSideView::OnTreeSelection, this);
     wxTreeCtrl* tree = dirbox->GetTreeCtrl();
@@ -115,6 +153,50 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
     eDrag = std::make_unique<TFileDrag>(&frame_.Editor());
     eDrag->OnDrop = [this](TFileDrag& sender) { eDragDrop(sender); };
     frame_.BindCommand(cmdViewSideShowAll, [this] { ToggleShowAllFiles(); });
+    frame_.Window().Bind(wxEVT_CHAR_HOOK, &TSideView::OnFrameKey, this);
+}
+
+namespace {
+
+bool Within(const wxWindow* w, const wxWindow* area)
+{
+    for (; w; w = w->GetParent())
+        if (w == area) return true;
+    return false;
+}
+
+} // namespace
+
+void TSideView::OnFrameKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_F6 || event.GetModifiers() != wxMOD_NONE) {
+        event.Skip();
+        return;
+    }
+    FocusNextPane();
+}
+
+void TSideView::FocusNextPane()
+{
+    // Editor, folder tree, file list and round again; a pane out of view is
+    // passed over.
+    wxTreeCtrl* tree = dirbox->GetTreeCtrl();
+    wxWindow* editor = &frame_.Editor();
+    const wxWindow* focus = wxWindow::FindFocus();
+    wxWindow* order[] = {editor, tree, filebox};
+    int at = Within(focus, tree) ? 1 : Within(focus, filebox) ? 2 : 0;
+    for (int step = 1; step <= 3; ++step) {
+        wxWindow* next = order[(at + step) % 3];
+        if (!next->IsShownOnScreen()) continue;
+        next->SetFocus();
+        // The focus mark needs an item to stand on.
+        if (next == filebox && filebox->GetItemCount() > 0 &&
+            filebox->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED) < 0)
+            filebox->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        if (next == tree && tree->GetFocusedItem().IsOk() == false && tree->GetSelection().IsOk())
+            tree->SetFocusedItem(tree->GetSelection());
+        return;
+    }
 }
 
 TSideView::~TSideView() = default;
@@ -322,7 +404,7 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
             continue;
         }
         const int id = kSideMenuFirstId + static_cast<int>(i);
-        wxString label = Wx(item.caption);
+        wxString label = Wx(SideListCaption(item, TrashName()));
         if (*item.key) label += wxString("\t") + item.key;
         menu.Append(id, label);
         // Refresh needs no selection; Open only a file that opens on a click.

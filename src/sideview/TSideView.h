@@ -84,6 +84,9 @@ private:
     void OnTreeExpanding(wxTreeEvent& event);
     void OnListContextMenu(wxContextMenuEvent& event);
     void OnListKeyDown(wxKeyEvent& event);
+    // F6: the focus to the next of editor, folder tree and file list.
+    void OnFrameKey(wxKeyEvent& event);
+    void FocusNextPane();
     // Runs one command of the list's right-click menu.
     void RunListAction(TSideListAction action);
     void OnListActivated(wxListEvent& event);

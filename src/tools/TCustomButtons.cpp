@@ -6,6 +6,7 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
+#include "app/Desktop.h"
 #include "app/SettingsStore.h"
 #include "app/SettingsTable.h"
 #include "app/WxText.h"
@@ -22,7 +23,21 @@ TCustomButtons::TCustomButtons(TMainFrame& frame, TMarkupRole& markup)
             button->Bind(wxEVT_RIGHT_DOWN, [this, n](wxMouseEvent& event) { btnCustomMouseDown(event, n); });
     }
     frame_.Window().Bind(wxEVT_MENU_OPEN, &TCustomButtons::Custom1Click, this);
+    frame_.Window().Bind(wxEVT_CHAR_HOOK, &TCustomButtons::ShiftAltDigit, this);
     LoadCustomButtons();
+}
+
+void TCustomButtons::ShiftAltDigit(wxKeyEvent& event)
+{
+    // Shift+Alt with a digit key, whatever character Shift makes of the
+    // digit on this keyboard: the shortcut table matches the character, and
+    // "(" and ")" are not "9" and "0".
+    const int digit = event.GetModifiers() == (wxMOD_SHIFT | wxMOD_ALT) ? DigitKeyOf(event) : -1;
+    if (digit < 0) {
+        event.Skip();
+        return;
+    }
+    frame_.RunCommand(kCustomCloseRange.first + (digit + 9) % 10);
 }
 
 void TCustomButtons::LoadCustomButtons()

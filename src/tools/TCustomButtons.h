@@ -2,6 +2,8 @@
 #include <array>
 #include <string>
 
+#include <wx/event.h>
+
 #include "editing/MarkupRole.h"
 #include "app/TFramePart.h"
 #include "tools/CustomButtons.h"
@@ -33,6 +35,8 @@ private:
 
     void btnCustomMouseDown(wxMouseEvent& event, int n);
     void Custom1Click(wxMenuEvent& event);
+    // Shift+Alt+1 .. Shift+Alt+0 by the key: the closing tags of 1 .. 10.
+    void ShiftAltDigit(wxKeyEvent& event);
 
     std::array<std::string, kCustomButtonCount> start_;
     std::array<std::string, kCustomButtonCount> stop_;

@@ -17,6 +17,7 @@ namespace {
 const char* const kUnsavedQuestion = "You haven't saved the file, launch browser anyway?";
 const char* const kNoDefaultBrowser = "A default Web Browser was not detected";
 const char* const kNotInstalled = "This Web Browser is not installed.";
+const char* const kNoAnswer = "The Web Browser did not answer in time.";
 } // namespace
 
 TPreviewCommands::TPreviewCommands(TMainFrame& frame, TDocumentRole& documents)
@@ -61,8 +62,23 @@ void TPreviewCommands::updateBrowser(int browser)
         }
         return;
     }
-    if (PreviewInBrowserFor(browser, address) != 1) {
+    const std::string call = "updateBrowser: PreviewInBrowser(" + std::to_string(browser) + ")";
+    switch (PreviewInBrowserFor(browser, address)) {
+    case 1:
+        break;
+    case kPreviewNoAnswer:
+        Warn(parent, kNoAnswer);
+        frame_.LogError(call + " did not answer in time");
+        break;
+    case kPreviewNameNotPassable:
+        Warn(parent, "The name \"" + address +
+                         "\" cannot be handed to this Web Browser: it holds characters outside the "
+                         "system's code page. Save the page under another name to preview it.");
+        frame_.LogError(call + ": name outside the code page");
+        break;
+    default:
         Warn(parent, kNotInstalled);
-        frame_.LogError("updateBrowser: PreviewInBrowser(" + std::to_string(browser) + ") returned false");
+        frame_.LogError(call + " returned false");
+        break;
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/TagList.h"
 
+#include "app/MainRules.h"
+
 std::vector<std::string> TagListItems(const std::vector<std::string>& entries)
 {
     std::vector<std::string> items = entries;
@@ -23,7 +25,7 @@ TDropDownItem DropDownItem(std::string_view item)
         d.separator = true;
         return d;
     }
-    d.label = std::string(item);
+    d.label = ShortMenuLabel(item);
     for (char& c : d.label)
         if (c == '\t') c = ' ';
     if (d.label.empty()) d.label = " ";

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "app/MainRules.h"
+
 const TUserTool& UserTool(int i)
 {
     static const TUserTool tools[kUserToolCount] = {
@@ -39,6 +41,7 @@ TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_vie
     }
     if (s.caption.find('&') == std::string::npos)
         s.caption = "&" + std::to_string(i) + " " + s.caption;
+    s.caption = ShortMenuLabel(s.caption);
     return s;
 }
 

@@ -700,6 +700,34 @@ TEST_F(TDocumentsWindow, MissingRecentFileIsReportedAndLoggedOnce)
     EXPECT_EQ(RecentEntry(1), gone);
 }
 
+// The open document's own file deleted, then chosen among the recent files:
+// one box tells of it (not a second one from the disk check when the window
+// is active again), the log line comes first, the text stays as unsaved
+// changes.
+TEST_F(TDocumentsWindow, TheOpenDocumentGoneFromItsRecentEntryIsToldOnce)
+{
+    const std::string doc = Path("page.html");
+    WriteFile(doc, "<p>kept</p>");
+    StoreRecent({doc});
+    TfrmMain* f = StartMain({doc});
+    ASSERT_EQ(Text(f), "<p>kept</p>");
+    ASSERT_TRUE(wxRemoveFile(wxString::FromUTF8(doc)));
+    std::string message, logged;
+    // What the log holds while the box is shown.
+    wxTEST_DIALOG(f->RunCommand(cmdMru1), TAnswer<wxMessageDialog>([&](wxMessageDialog* d) {
+                      message = Utf8(d->GetMessage());
+                      logged = ReadFile(dataDir_ + "/err.txt");
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(message, "Can't find \"" + Listed(doc) + "\". Check to see that the path is correct.");
+    EXPECT_NE(logged.find("LoadMRUFile: failed to open " + Listed(doc)), std::string::npos) << logged;
+    wxActivateEvent activated(wxEVT_ACTIVATE, true, f->GetId());
+    activated.SetEventObject(f);
+    NO_DIALOG(f->ProcessWindowEvent(activated));
+    EXPECT_EQ(Text(f), "<p>kept</p>");
+    EXPECT_TRUE(f->Body()->IsModifiedFlag());
+}
+
 // ---------------------------------------------------------------------------
 // OpenOrInsertFile
 

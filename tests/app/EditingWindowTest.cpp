@@ -30,6 +30,7 @@
 #include "app/SettingsStore.h"
 #include "app/TDialogBase.h"
 #include "app/TBody.h"
+#include "platform/WindowSystem.h"
 #include "app/TFindReplaceDlg.h"
 #include "app/TfrmEditorFont.h"
 #include "app/TfrmGoLine.h"
@@ -243,6 +244,49 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
     f->Editing().ClearSearchTexts();
     EXPECT_TRUE(find->FindWhat().empty());
     EXPECT_TRUE(replace->FindWhat().empty());
+}
+
+// Puts a find dialog at `at` on the screen (the Windows one is the
+// system's own, which wx does not move).
+static void MoveDialog(wxWindow* dialog, wxPoint at)
+{
+    dialog->Move(at);
+    MoveNativeWindow(dialog->GetHandle(), at.x, at.y);
+}
+
+// The found text is never hidden behind the find dialog: a dialog over it
+// moves off it, one elsewhere stays.
+TEST_F(TEditingWindow, FindMovesItsDialogOffTheMatch)
+{
+    TfrmMain* f = StartMain();
+    TBody* body = f->Body();
+    body->LoadText("one\r\ntwo target\r\nthree\r\nfour other\r\n");
+    f->RunCommand(cmdEditFind);
+    TFindReplaceDlg* find = f->Editing().FindDialog();
+    ASSERT_TRUE(find->IsShown());
+    auto matchRect = [body] {
+        const wxPoint a = body->ClientToScreen(body->PointFromPosition(body->GetSelectionStart()));
+        const wxPoint b = body->ClientToScreen(body->PointFromPosition(body->GetSelectionEnd()));
+        return wxRect(a.x, a.y, b.x - a.x, body->TextHeight(0));
+    };
+    // Over the editor's first lines, where a new find box sits.
+    MoveDialog(find, body->ClientToScreen(wxPoint(0, 0)));
+    Pump(50);
+    Press(find, wxEVT_FIND, "target");
+    Pump(50);
+    ASSERT_EQ(Selected(body), "target");
+    const wxRect match = matchRect();
+    EXPECT_FALSE(find->GetScreenRect().Intersects(match)) << "the dialog still covers the match";
+    EXPECT_EQ(find->GetScreenRect().GetLeft(), body->ClientToScreen(wxPoint(0, 0)).x) << "moved up or down only";
+
+    // A dialog clear of the next match stays where it is.
+    const wxPoint clear = body->ClientToScreen(wxPoint(body->GetClientSize().x, body->GetClientSize().y));
+    MoveDialog(find, clear);
+    Pump(50);
+    Press(find, wxEVT_FIND_NEXT, "other");
+    Pump(50);
+    ASSERT_EQ(Selected(body), "other");
+    EXPECT_EQ(find->GetScreenPosition(), clear);
 }
 
 TEST_F(TEditingWindow, FindNextWrapsToTheTopAfterNotFound)
@@ -775,4 +819,44 @@ TEST_F(TEditingWindow, SelectAllAndRefresh)
     EXPECT_EQ(body->SelLength(), 0);
     EXPECT_EQ(body->TextUtf8(), "one\r\ntwo\r\n");
     EXPECT_FALSE(body->IsModifiedFlag());
+}
+
+// Shift+F10 and the Menu key open the editor's popup menu just below the
+// caret, wherever the mouse is; Escape closes it.
+TEST_F(TEditingWindow, PopupMenuFromTheKeyboardOpensAtTheCaret)
+{
+    TfrmMain* f = StartWith("line one\r\nline two\r\nline three");
+    TBody* b = f->Body();
+    b->GotoPos(b->PositionFromLine(1) + 4);
+    b->SetFocus();
+    wxUIActionSimulator sim;
+    // The mouse far from the caret, at the window's lower right.
+    const wxRect frame = f->GetScreenRect();
+    sim.MouseMove(frame.GetBottomRight() - wxPoint(20, 40));
+    Pump(30);
+    int opened = 0;
+    auto close = [&](wxMenuEvent& e) {
+        e.Skip();
+        if (e.GetMenu() != f->EditorPopupMenu()) return;
+        ++opened;
+        f->CallAfter([&] {
+            wxUIActionSimulator escape;
+            escape.Char(WXK_ESCAPE);
+        });
+    };
+    f->Bind(wxEVT_MENU_OPEN, close);
+    const wxPoint caret = b->PointFromPosition(b->GetCurrentPos());
+    const int lineHeight = b->TextHeight(1);
+    for (const auto& [key, modifiers] : {std::pair{WXK_F10, wxMOD_SHIFT}, std::pair{WXK_MENU, wxMOD_NONE}}) {
+        SCOPED_TRACE(key);
+        const int before = opened;
+        sim.Char(key, modifiers);
+        Pump(200);
+        EXPECT_EQ(opened, before + 1) << "the popup opened";
+        const wxPoint at = f->EditorPopupPoint();
+        EXPECT_EQ(at.x, caret.x);
+        EXPECT_EQ(at.y, caret.y + lineHeight);
+    }
+    f->Unbind(wxEVT_MENU_OPEN, close);
+    EXPECT_EQ(b->TextUtf8(), "line one\r\nline two\r\nline three") << "nothing chosen";
 }

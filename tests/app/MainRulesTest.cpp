@@ -152,6 +152,11 @@ TEST(MainRules, StatusPanelWidths)
     EXPECT_EQ(w.panel[0], 280);
     EXPECT_EQ(w.panel[1], 100);
     EXPECT_EQ(w.panel[4], 120);
+    // A clock that needs more widens its panel at the first one's cost.
+    w = StatusPanelWidths(700, 150);
+    EXPECT_EQ(w.panel[0], 250);
+    EXPECT_EQ(w.panel[4], 150);
+    EXPECT_EQ(StatusPanelWidths(700, 90).panel[4], 120);
 }
 
 TEST(DatePattern, Tokens)
@@ -268,6 +273,33 @@ TEST(DatePattern, ClockChangesOnTheSecondOnlyWhenItShowsSeconds)
     EXPECT_EQ(MillisecondsToNextClockChange(-1, true), 1);
 }
 
+TEST(MainRules, ShortMenuLabelCutsLongTextsAtACharacter)
+{
+    const std::string sixty(60, 'a');
+    const std::string euros = [] {
+        std::string e;
+        for (int i = 0; i < 70; ++i) e += "\xE2\x82\xAC"; // the euro sign, three bytes
+        return e;
+    }();
+    struct TCase {
+        std::string text;
+        std::string label;
+    };
+    const std::vector<TCase> cases = {
+        {"", ""},
+        {"<b>", "<b>"},
+        {sixty, sixty},
+        {sixty + "b", std::string(57, 'a') + "..."},
+        {std::string(100000, 'x'), std::string(57, 'x') + "..."},
+        {euros.substr(0, 60 * 3), euros.substr(0, 60 * 3)},
+        {euros, euros.substr(0, 57 * 3) + "..."},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 20));
+        EXPECT_EQ(ShortMenuLabel(c.text), c.label);
+    }
+}
+
 // The C library's time formats of three locales (as glibc gives them) in the
 // program's patterns: C keeps the program's own defaults.
 TEST(DatePattern, LocaleFromTheSystemsTimeFormats)
@@ -324,6 +356,42 @@ TEST(DatePattern, LocaleFromTheSystemsTimeFormats)
     const TDateLocale fromC = DateLocaleFromStrftime(c);
     EXPECT_EQ(FormatDatePattern("ddddd t", t, fromC), FormatDatePattern("mm/dd/yy hh:nn", t, ours));
     EXPECT_EQ(fromC.longMonths, ours.longMonths);
+}
+
+// The regional settings' pictures, through the same locale rules as the C
+// library's formats.
+TEST(DatePattern, WindowsPicturesOfTheRegionalSettings)
+{
+    struct Case {
+        const char* picture;
+        const char* format;
+    } cases[] = {
+        {"dd.MM.yyyy", "%d.%m.%Y"},
+        {"M/d/yyyy", "%m/%d/%Y"},
+        {"dddd, d. MMMM yyyy", "%A, %d. %B %Y"},
+        {"dddd, d' de 'MMMM' de 'yyyy", "%A, %d de %B de %Y"},
+        {"yy-MMM-dd", "%y-%b-%d"},
+        {"HH:mm", "%H:%M"},
+        {"h:mm:ss tt", "%H:%M:%S %p"},
+        {"'100%' d", "100%% %d"},
+        {"d''d", "%d'%d"},
+        {"gg yyyy", " %Y"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StrftimeFromWindowsPicture(c.picture), c.format) << c.picture;
+    TStrftimeLocale win;
+    win.shortDate = StrftimeFromWindowsPicture("dd.MM.yyyy");
+    win.longDate = StrftimeFromWindowsPicture("dddd, d. MMMM yyyy");
+    win.time = StrftimeFromWindowsPicture("HH:mm");
+    const TDateLocale loc = DateLocaleFromStrftime(win);
+    TDateTime t;
+    t.year = 2027;
+    t.month = 1;
+    t.day = 3;
+    t.hour = 9;
+    t.minute = 5;
+    t.weekday = 0;
+    EXPECT_EQ(FormatDatePattern("ddddd t", t, loc), "03.01.2027 09:05");
+    EXPECT_EQ(FormatDatePattern("dddddd", t, loc), "Sunday, 03. January 2027");
 }
 
 TEST(DatePattern, StrftimeConversionsAndTheDatePartOfADateTime)

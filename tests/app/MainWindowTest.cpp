@@ -6,11 +6,13 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 
+#include <cstdlib>
 #include <functional>
 #include <regex>
 
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/settings.h>
 #include <wx/splitter.h>
 #include <wx/testing.h>
 
@@ -20,6 +22,8 @@
 #include "app/TBody.h"
 #include "app/TextPositions.h"
 #include "app/TfrmAbout.h"
+#include "app/ThemeColours.h"
+#include "platform/Paths.h"
 #include "platform/Shell.h"
 
 #include <wx/statbmp.h>
@@ -458,12 +462,23 @@ TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridIsThere)
         f->SetSize(width, 500);
         Pump(30);
         const int client = f->GetClientSize().GetWidth();
-        // The last panel, a part's note (the problem count), takes its
-        // width from the first while it shows.
-        const int note = f->GetStatusBar()->GetStatusWidth(5);
-        EXPECT_TRUE(note == 0 || note == 230) << note;
-        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(0), client - 420 - note) << width;
-        EXPECT_EQ(f->GetStatusBar()->GetStatusWidth(4), 120);
+        wxStatusBar* bar = f->GetStatusBar();
+        const int clock = bar->GetStatusWidth(4);
+        // The first panel takes what the others leave (less the margins and
+        // gaps some bars add to the fields).
+        EXPECT_LE(bar->GetStatusWidth(0), client - 300 - clock) << width;
+        // 120 pixels, or what the clock's text needs beside the size grip,
+        // and its field shows them whole.
+        EXPECT_GE(clock, 120);
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(4, field));
+            EXPECT_LE(field.GetRight(), client) << "the clock's field ends inside the bar";
+        EXPECT_GE(field.GetRight(), client - 8) << "and at its edge";
+        const int grip = bar->HasFlag(wxSTB_SIZEGRIP) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, bar) : 0;
+        EXPECT_LE(bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() + std::max(grip, 0), field.GetWidth())
+            << Utf8(bar->GetStatusText(4));
+        EXPECT_TRUE(clock == 120 || bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() > 120 - 12 - grip)
+            << "widened only for a text that needs it";
     }
     wxWindow* grid = f->ToolButton(cmdToolColorGrid);
     ASSERT_NE(grid, nullptr);
@@ -586,4 +601,38 @@ TEST_F(TMainWindow, ToolBarsHaveEveryButtonWithAWholePicture)
             EXPECT_EQ(button->GetMinSize().x, 63) << "the default captions fit 63 pixels";
         }
     }
+}
+
+// The tool-bar pictures follow the bar: drawn in their own dark ink on a
+// light bar, in the bar's light text colour on a dark one.
+TEST_F(TMainWindow, ToolPicturesFollowTheBarsColours)
+{
+    StartMain();
+    const std::string bold = ResourceFolder() + "icons/btnBold.svg";
+    auto inkOf = [&](const TBarColours& bar) {
+        const wxBitmapBundle picture = ToolBarPicture(bold, wxSize(16, 16), bar);
+        EXPECT_TRUE(picture.IsOk());
+        const wxImage image = picture.GetBitmap(wxSize(16, 16)).ConvertToImage();
+        // The mean colour of the pixels the picture covers.
+        long r = 0, g = 0, b = 0, n = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                if (!image.HasAlpha() || image.GetAlpha(x, y) > 200) {
+                    r += image.GetRed(x, y);
+                    g += image.GetGreen(x, y);
+                    b += image.GetBlue(x, y);
+                    ++n;
+                }
+        EXPECT_GT(n, 20);
+        return n ? wxColour(r / n, g / n, b / n) : wxColour();
+    };
+    // Within the rounding of the drawing's edges.
+    auto similar = [](const wxColour& a, const wxColour& b) {
+        return std::abs(a.Red() - b.Red()) <= 4 && std::abs(a.Green() - b.Green()) <= 4 &&
+               std::abs(a.Blue() - b.Blue()) <= 4;
+    };
+    const wxColour onLight = inkOf({wxColour(0xf6, 0xf5, 0xf4), wxColour(0x2e, 0x34, 0x36)});
+    EXPECT_TRUE(similar(onLight, wxColour(0x2e, 0x3a, 0x46))) << onLight.GetAsString().utf8_string();
+    const wxColour onDark = inkOf({wxColour(0x35, 0x35, 0x35), wxColour(0xee, 0xee, 0xec)});
+    EXPECT_TRUE(similar(onDark, wxColour(0xee, 0xee, 0xec))) << onDark.GetAsString().utf8_string();
 }

@@ -201,7 +201,7 @@ TEST_F(TOptionsWindow, ShowsTheDefaultsOfAFreshStart)
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([](TfrmOptions* d) {
                       EXPECT_EQ(d->GetTitle(), "Quillet Options");
                       EXPECT_EQ(d->pgPrefs->GetSelection(), kPageGeneral);
-                      EXPECT_EQ(d->pgPrefs->GetPageCount(), 6u);
+                      EXPECT_EQ(d->pgPrefs->GetPageCount(), 7u); // the fifth is Tools, the sixth Writing Help, the seventh Checking
                       EXPECT_EQ(Utf8(d->txtSideMask->GetValue()), kOptionsSideMask);
                       EXPECT_TRUE(d->chkCase->GetValue());
                       EXPECT_FALSE(d->chkFullCellTag->GetValue());
@@ -652,7 +652,7 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
                           if (w->AcceptsFocusFromKeyboard()) order.push_back(Utf8(w->GetName()));
                       EXPECT_EQ(order, (std::vector<std::string>{"txtSideMask", "chkCase", "chkFullCellTag",
                                                                   "chkUseEvents", "chkKeepSel", "chkUseNew",
-                                                                  "txtPreImage"}));
+                                                                  "txtPreImage", "SyntaxClrBar"}));
                       return PressOk(d);
                   }),
                   TAnswer<wxFileDialog>([&](wxFileDialog* d) {

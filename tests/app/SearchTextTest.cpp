@@ -399,3 +399,28 @@ TEST(SearchText, ReplaceAllTellsWhereTheLastReplacementEnds) {
     EXPECT_EQ(ReplaceAll("ba", "a", "").lastEnd, 1u);
     EXPECT_EQ(ReplaceAll("abc", "z", "y").lastEnd, 0u);
 }
+
+TEST(SearchText, AFindDialogMovesOffTheMatch) {
+    const TScreenRect area{0, 0, 1000, 700};
+    struct Case {
+        const char* what;
+        TScreenRect dialog, match;
+        int x, y; // where the dialog ends up; its size stays
+    } cases[] = {
+        {"apart: stays", {100, 400, 300, 150}, {120, 100, 50, 16}, 100, 400},
+        {"over the first lines: just below the match", {100, 80, 300, 150}, {120, 100, 50, 16}, 100, 124},
+        {"touching at the left edge only", {100, 80, 300, 150}, {60, 100, 40, 16}, 100, 80},
+        {"no room below: just above", {100, 500, 300, 150}, {120, 600, 50, 16}, 100, 442},
+        {"too tall for either: to the right", {100, 20, 300, 650}, {120, 150, 50, 16}, 178, 20},
+        {"too tall, no room right: to the left", {600, 20, 300, 650}, {850, 150, 50, 16}, 542, 20},
+        {"nowhere to go: stays", {0, 0, 1000, 700}, {120, 150, 50, 16}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TScreenRect placed = PlaceOffMatch(c.dialog, c.match, area);
+        EXPECT_EQ(placed.y, c.y);
+        EXPECT_EQ(placed.x, c.x);
+        EXPECT_EQ(placed.width, c.dialog.width);
+        EXPECT_EQ(placed.height, c.dialog.height);
+    }
+}

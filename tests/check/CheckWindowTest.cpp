@@ -79,6 +79,12 @@ protected:
 
 TEST_F(TCheckWindow, AMisnestedTagTypedGetsItsMarkerWithinASecond)
 {
+    {
+        // Typed as it stands: the writing help would close "</" and complete.
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserCloseTags, false);
+        s.Write(QuilletSettings::kUserCompletion, false);
+    }
     TfrmMain* f = Open(kPage);
     TBody* body = f->Body();
     ASSERT_TRUE(WaitFor([&] { return f->StatusText(5) == "No problems"; }, 3000)) << f->StatusText(5);
@@ -265,7 +271,7 @@ TEST_F(TCheckWindow, TheCheckingPageOfTheOptionsTurnsSpellingOff)
     ASSERT_TRUE(WaitFor([&] { return f->StatusText(5) == "1 misspelling"; }, 3000)) << f->StatusText(5);
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), TAnswer<TfrmOptions>([](TfrmOptions* d) {
                       TCheckOptionsPage* page = d->TabSheetCheck;
-                      EXPECT_EQ(wxStripMenuCodes(d->pgPrefs->GetPageText(5)), "Checking");
+                      EXPECT_EQ(wxStripMenuCodes(d->pgPrefs->GetPageText(6)), "Checking");
                       EXPECT_TRUE(page->chkCheckMarkup->GetValue());
                       EXPECT_TRUE(page->chkCheckSpelling->GetValue());
                       EXPECT_EQ(page->txtCheckSizeLimit->GetValue(), 4096);

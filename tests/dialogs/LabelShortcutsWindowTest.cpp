@@ -1,5 +1,6 @@
 // The letters of every dialog's labels, pressed with Alt on the real dialog:
 // each focuses its own field.
+#include "ShownDialog.h"
 #include "WindowFixture.h"
 
 #include <algorithm>
@@ -10,12 +11,15 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcmemory.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "app/TDialogBase.h"
 #include "app/TfrmEditorFont.h"
 #include "app/TfrmGoLine.h"
+#include "app/TfrmOptions.h"
 #include "dialogs/TColorGrid.h"
 #include "dialogs/TfrmEMail.h"
 #include "dialogs/TfrmFonts.h"
@@ -26,6 +30,8 @@
 #include "dialogs/TfrmMeta.h"
 #include "dialogs/TfrmStyle.h"
 #include "dialogs/TfrmTable.h"
+#include "editing/TfrmHex.h"
+#include "generate/TfrmNew.h"
 
 namespace {
 
@@ -45,49 +51,13 @@ void OfferedLetters(wxWindow* w, std::string& out)
     }
 }
 
-// Lets the events of simulated keys and moves arrive.
-void Settle(int rounds = 20)
-{
-    for (int i = 0; i < rounds; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-}
-
-// Shows `d` for real with the pointer over it, runs `script` once it is up,
-// then closes it with Cancel; a guard ends it after ten seconds. Without a
-// window manager the keys go to the window under the pointer once an
-// earlier dialog has gone. The middle of the top edge stays over a dialog
-// that narrows from either side (the font dialog when its custom colour
-// panel closes).
-void RunShown(wxDialog& d, const std::function<void(wxUIActionSimulator&)>& script)
-{
-    d.CallAfter([&] {
-        d.CallAfter([&] {
-            wxUIActionSimulator sim;
-            const wxRect at = d.GetScreenRect();
-            sim.MouseMove(wxPoint(at.x + at.width / 2, at.y + 4));
-            Settle(10);
-            script(sim);
-            d.EndModal(wxID_CANCEL);
-        });
-    });
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (d.IsModal()) d.EndModal(wxID_ABORT);
-    });
-    guard.StartOnce(10000);
-    TShowDialogsForReal forReal;
-    EXPECT_EQ(d.ShowModal(), wxID_CANCEL);
-}
-
 // Shows `d` for real, lets `prepare` run once it is up, presses Alt with
 // each letter in turn and notes which control has the focus after each.
 std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& presses,
                                       const std::function<void()>& prepare = {})
 {
     std::vector<std::string> focused;
-    RunShown(d, [&](wxUIActionSimulator& sim) {
+    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
         if (prepare) prepare();
         for (const TPress& p : presses) {
             sim.Char(p.letter, wxMOD_ALT);
@@ -97,11 +67,12 @@ std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& pr
             while (w && w->GetName().empty() == false && w->GetParent() != &d &&
                    !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
                    !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
-                   !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst"))
+                   !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst") &&
+                   !w->GetName().StartsWith("scr") && !w->GetName().EndsWith("Bar"))
                 w = w->GetParent();
             focused.push_back(w ? w->GetName().utf8_string() : "(none)");
         }
-    });
+    }), wxID_CANCEL);
     return focused;
 }
 
@@ -193,18 +164,62 @@ TEST_F(TLabelShortcutsWindow, OtherDialogsLettersFocusTheirOwnControls)
         EXPECT_EQ(Sorted(offered), Sorted(Covered(presses) + "a"));
         EXPECT_EQ(PressLetters(d, presses), Expected(presses));
     }
-    // Dialogs with no letters in their captions.
+    // The element dialogs whose labels had no letters: one on each label,
+    // no two alike in a dialog.
     TfrmLink link(f, "", true, false);
     TfrmEMail mail(f, "", true);
     TfrmLine line(f, true);
     TfrmTable table(f, true);
     TfrmStyle style(f, true);
     TfrmMeta meta(f, true);
-    for (wxWindow* d : std::vector<wxWindow*>{&link, &mail, &line, &table, &style, &meta}) {
+    const std::vector<std::pair<wxDialog*, std::vector<TPress>>> dialogs = {
+        {&link, {{'a', "txtAddr"}, {'d', "txtDesc"}, {'t', "txtTarget"}}},
+        {&mail, {{'a', "txtAddress"}, {'d', "txtDesc"}}},
+        {&line, {{'s', "txtlSize"}, {'w', "txtlWidth"}, {'a', "cmbAlign"}, {'c', "cmbColor"}, {'h', "chkShade"}}},
+        {&table,
+         {{'w', "txtWidth"}, {'b', "txtBorder"}, {'s', "txtSpacing"}, {'p', "txtPadding"}, {'r', "txtRows"},
+          {'o', "txtCols"}, {'a', "cmbAlign"}}},
+        {&style, {{'s', "txtStyle"}}},
+        {&meta, {{'u', "txtUrl"}, {'s', "txtSecs"}}},
+    };
+    for (const auto& [d, presses] : dialogs) {
+        SCOPED_TRACE(d->GetName().utf8_string());
         std::string offered;
         OfferedLetters(d, offered);
-        EXPECT_EQ(offered, "") << d->GetName();
+        EXPECT_EQ(Sorted(offered), Sorted(Covered(presses)));
+        EXPECT_EQ(offered.size(), Covered(presses).size()) << "no letter twice";
+        EXPECT_EQ(PressLetters(*d, presses), Expected(presses));
     }
+}
+
+// The New dialog's and the Color Finder's letters, the palette and the bars
+// among them.
+TEST_F(TLabelShortcutsWindow, ColourDialogsLettersFocusTheirControls)
+{
+    TfrmMain* f = StartMain();
+    {
+        TfrmNew d(f);
+        // The radio buttons' own letters choose them; Blank last, so that
+        // the dialog's template ends as it began for the next test.
+        const std::vector<TPress> presses = {
+            {'p', "ColorBar"},   {'r', "scrRed"},   {'g', "scrGreen"}, {'u', "scrBlue"},
+            {'i', "txtBgImage"}, {'d', "txtDocType"}, {'c', "optCustom"}, {'f', "optFrames"},
+            {'n', "optNormal"},  {'b', "optBlank"},
+        };
+        std::string offered;
+        OfferedLetters(&d, offered);
+        EXPECT_EQ(Sorted(offered), Sorted(Covered(presses)));
+        EXPECT_EQ(PressLetters(d, presses), Expected(presses));
+        EXPECT_TRUE(d.optBlank->GetValue());
+    }
+    TfrmHex d(f, TTagCase::Upper, wxPoint(40, 40), [](const std::string&) {});
+    const std::vector<TPress> presses = {{'r', "scrRed"}, {'g', "scrGreen"}, {'b', "scrBlue"}};
+    std::string offered;
+    OfferedLetters(&d, offered);
+    // The buttons' letters press them (Insert, Copy, Darker, Lighter, Close),
+    // which the test leaves out.
+    EXPECT_EQ(Sorted(offered), Sorted(Covered(presses) + "icdlo"));
+    EXPECT_EQ(PressLetters(d, presses), Expected(presses));
 }
 
 // Passing through the image dialog's link field with Tab leaves "Link to:"
@@ -214,7 +229,7 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
     TfrmMain* f = StartMain();
     TfrmImage d(f, true);
     bool afterTabs = true, afterTyping = false;
-    RunShown(d, [&](wxUIActionSimulator& sim) {
+    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
         d.txtLink->SetFocus();
         Settle();
         // Round the whole dialog and back into the field and out again.
@@ -229,7 +244,7 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
         sim.Char('x');
         Settle();
         afterTyping = d.chkLink->GetValue();
-    });
+    }), wxID_CANCEL);
     EXPECT_FALSE(afterTabs);
     EXPECT_TRUE(afterTyping);
     EXPECT_EQ(d.txtLink->GetValue(), "http://x");
@@ -254,7 +269,7 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
     wxImage focused, unfocused;
     wxString chosen;
     bool hadFocus = false, leftWithTab = false;
-    RunShown(d, [&](wxUIActionSimulator& sim) {
+    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
         d.FontClr->SetFocus();
         Settle();
         hadFocus = wxWindow::FindFocus() == d.FontClr;
@@ -270,7 +285,7 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
         d.txtFontFace->SetFocus();
         Settle();
         unfocused = snapshot();
-    });
+    }), wxID_CANCEL);
     EXPECT_TRUE(d.FontClr->AcceptsFocusFromKeyboard());
     EXPECT_TRUE(hadFocus);
     ASSERT_TRUE(focused.IsOk() && unfocused.IsOk());
@@ -280,4 +295,44 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
     EXPECT_EQ(chosen, "800000") << "the second palette colour, maroon";
     EXPECT_EQ(d.FontClr->GetSelection(), 1);
     EXPECT_TRUE(leftWithTab);
+}
+
+// The options' page letters switch pages; a letter that a page shares with a
+// control of the page in front reaches each in turn, and a check box that
+// shares its letter with a page is no longer ticked by it.
+TEST_F(TLabelShortcutsWindow, OptionsPageLettersSwitchPages)
+{
+    TfrmMain* f = StartMain();
+    TfrmOptions d(f, f->GetFont());
+    struct TStep {
+        char letter;
+        const char* focused;
+        int page;
+    };
+    // From the tab strip a page letter wins; from a page, its control first.
+    const std::vector<TStep> steps = {
+        {'l', "chkCase", 0}, {'l', "pgPrefs", 4}, {'g', "pgPrefs", 0},      {'l', "pgPrefs", 4}, {'s', "pgPrefs", 2},
+        {'i', "pgPrefs", 3}, {'s', "pgPrefs", 2}, {'u', "pgPrefs", 1},      {'n', "txtName", 1},
+        {'u', "txtURL", 1},  {'u', "pgPrefs", 1}, {'u', "txtURL", 1},       {'g', "pgPrefs", 0},
+        {'y', "SyntaxClrBar", 0}, {'l', "chkCase", 0}, {'l', "pgPrefs", 4},
+    };
+    std::vector<std::string> seen;
+    const bool caseBefore = d.chkCase->GetValue();
+    bool caseAfter = !caseBefore;
+    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
+                  for (const TStep& step : steps) {
+                      sim.Char(step.letter, wxMOD_ALT);
+                      Settle();
+                      wxWindow* w = wxWindow::FindFocus();
+                      seen.push_back(std::string(1, step.letter) + " " + (w ? w->GetName().utf8_string() : "(none)") +
+                                     " " + std::to_string(d.pgPrefs->GetSelection()));
+                  }
+                  caseAfter = d.chkCase->GetValue();
+              }),
+              wxID_CANCEL);
+    std::vector<std::string> expected;
+    for (const TStep& step : steps)
+        expected.push_back(std::string(1, step.letter) + " " + step.focused + " " + std::to_string(step.page));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(caseAfter, caseBefore) << "Alt+L leaves \"Use lower case tags\" alone";
 }

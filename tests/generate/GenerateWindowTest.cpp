@@ -412,12 +412,9 @@ TEST_F(TGenerateWindow, NewDialogControls)
     TfrmMain* f = StartMain();
     wxTEST_DIALOG(f->RunCommand(cmdFileNew),
                   Answer<TfrmNew>([&](TfrmNew* d) {
-                      // A key in the path chooses the custom template.
+                      // Editing the path chooses the custom template.
                       EXPECT_TRUE(d->optNormal->GetValue());
-                      wxKeyEvent key(wxEVT_KEY_DOWN);
-                      key.m_keyCode = 'x';
-                      key.SetEventObject(d->txtCustom);
-                      d->txtCustom->GetEventHandler()->ProcessEvent(key);
+                      d->txtCustom->AppendText("x");
                       EXPECT_TRUE(d->optCustom->GetValue());
                       // "..." puts the chosen file in the path.
                       wxCommandEvent click(wxEVT_BUTTON, d->btnCustom->GetId());

@@ -163,3 +163,14 @@ TEST(SideFolderTest, TrimAndCompare)
 }
 
 }  // namespace
+
+TEST(SideListMenuTest, TheTrashRowIsNamedForTheSystem)
+{
+    const TSideListItem* trash = nullptr;
+    for (const TSideListItem& item : SideListMenu())
+        if (item.action == TSideListAction::Trash) trash = &item;
+    ASSERT_NE(trash, nullptr);
+    EXPECT_EQ(SideListCaption(*trash, "Trash"), "Move to &Trash...");
+    EXPECT_EQ(SideListCaption(*trash, "Recycle Bin"), "Move to &Recycle Bin...");
+    EXPECT_EQ(SideListCaption(SideListMenu().front(), "Recycle Bin"), "&Open");
+}

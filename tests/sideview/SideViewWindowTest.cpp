@@ -595,3 +595,56 @@ TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
 }
 
 }  // namespace
+
+namespace {
+
+bool FocusWithin(const wxWindow* area)
+{
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == area) return true;
+    return false;
+}
+
+} // namespace
+
+// F6 goes from the editor to the folder tree, the file list and back; the
+// arrow keys move in the tree (the list follows) and in the list; Enter
+// opens the file as a click does.
+TEST_F(SideViewWindowTest, F6AndTheArrowKeysWorkTheSideView)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    wxTreeCtrl* tree = Side().DirBox()->GetTreeCtrl();
+    TFileList* list = Side().FileBox();
+    wxUIActionSimulator sim;
+    auto press = [&](int key) {
+        sim.Char(key);
+        Pump(150);
+    };
+    frame_->Body()->SetFocus();
+    Pump(30);
+    press(WXK_F6);
+    EXPECT_TRUE(FocusWithin(tree)) << "F6 from the editor: the tree";
+    press(WXK_UP);
+    const std::string above = Side().TreeFolder();
+    EXPECT_NE(above, site_);
+    EXPECT_EQ(Side().ListFolder(), above) << "the list follows the tree";
+    press(WXK_DOWN);
+    EXPECT_EQ(Side().TreeFolder(), site_);
+    EXPECT_EQ(Side().ListFolder(), site_);
+    press(WXK_F6);
+    EXPECT_TRUE(FocusWithin(list)) << "F6 from the tree: the list";
+    EXPECT_GE(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED), 0) << "an item carries the focus mark";
+    // The first name is index.html; Down selects it, Enter opens it.
+    press(WXK_DOWN);
+    press(WXK_HOME);
+    EXPECT_EQ(list->FirstSelectedPath(), JoinPath(site_, "index.html"));
+    press(WXK_RETURN);
+    EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "x");
+    EXPECT_TRUE(opened_.empty()) << "opened in the editor, not by the desktop";
+    list->SetFocus();
+    Pump(30);
+    press(WXK_F6);
+    EXPECT_TRUE(FocusWithin(frame_->Body())) << "F6 from the list: the editor";
+}

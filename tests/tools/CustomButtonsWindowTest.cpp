@@ -110,13 +110,17 @@ TEST_F(TCustomButtonsWindow, ShiftAltDigitInsertsTheClosingTagAlone)
     ASSERT_TRUE(f->ToolbarShown(2));
     Press('2', wxMOD_ALT);
     EXPECT_EQ(Text(), "x<Custom 1></Custom 3><Custom 2>");
-    // Shift+Alt+0 is the last closing-tag shortcut (the test display's keymap
-    // gives Shift+0 no digit, so its command runs as the shortcut would).
+    // Shift+Alt+9 and Shift+Alt+0 by their keys, though Shift makes "(" and
+    // ")" of them (which the display's keymap also has keys of their own for).
     const TCommandRow* close10 = FindCommand(cmdCustomClose1 + 9);
     ASSERT_NE(close10, nullptr);
     EXPECT_EQ(close10->accelerator, "Shift+Alt+0");
-    f->RunCommand(cmdCustomClose1 + 9);
-    EXPECT_EQ(Text(), "x<Custom 1></Custom 3><Custom 2></Custom 10>");
+    Press('9', wxMOD_SHIFT | wxMOD_ALT);
+    EXPECT_EQ(Text(), "x<Custom 1></Custom 3><Custom 2></Custom 9>");
+    Press('0', wxMOD_SHIFT | wxMOD_ALT);
+    EXPECT_EQ(Text(), "x<Custom 1></Custom 3><Custom 2></Custom 9></Custom 10>");
+    Press('8', wxMOD_SHIFT | wxMOD_ALT);
+    EXPECT_EQ(Text(), "x<Custom 1></Custom 3><Custom 2></Custom 9></Custom 10></Custom 8>") << "once each";
 }
 
 TEST_F(TCustomButtonsWindow, StoredTextsGoInExactlyWithLocalColouring)

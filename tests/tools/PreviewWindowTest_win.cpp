@@ -17,6 +17,8 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
+#include <windows.h>
+
 #include "StrictDialogs.h"
 
 #include "app/SettingsStore.h"
@@ -124,14 +126,15 @@ protected:
     }
 
     // Runs the stand-in as the browsers' DDE server (it serves both
-    // "iexplore" and "NETSCAPE") until StopServer.
-    void StartServer()
+    // "iexplore" and "NETSCAPE") until StopServer; `mode` is one of its
+    // own ("hang": it stops answering at the first request).
+    void StartServer(const std::string& mode = "")
     {
         requests_ = InRoot("requests.log");
         const std::string ready = InRoot("server.ready");
         stop_ = InRoot("server.stop");
         const std::string line =
-            "\"" + browser_ + "\" serve \"" + requests_ + "\" \"" + ready + "\" \"" + stop_ + "\"";
+            "\"" + browser_ + "\" serve \"" + requests_ + "\" \"" + ready + "\" \"" + stop_ + "\"" + (mode.empty() ? "" : " " + mode);
         server_ = wxExecute(wxString::FromUTF8(line), wxEXEC_ASYNC);
         ASSERT_NE(server_, 0) << line;
         wxStopWatch watch;
@@ -299,4 +302,54 @@ TEST_F(TWindowsPreviewWindow, F9ReportsATypeWithoutAProgram)
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find(" - updateBrowser: GoToUrl failed"), std::string::npos) << log[0];
     EXPECT_EQ(ReadFile(doc), "<p>old</p><p>new</p>") << "saved all the same";
+}
+
+// The browsers' DDE items are 8-bit: a name the ANSI code page cannot hold
+// goes over as its short (8.3) name, which names the same file.
+TEST_F(TWindowsPreviewWindow, ANameOutsideTheCodePageGoesAsItsShortName)
+{
+    SetCommand(kIeCommand, "\"" + browser_ + "\"");
+    SetCommand(kNetscapeCommand, "\"" + browser_ + "\"");
+    StartServer();
+    // No Windows code page holds these letters.
+    const std::string doc = JoinPath(site_, "\xC4\x9D" "is \xC5\x9D" "an\xC4\x9D" "o.html");
+    TfrmMain* f = StartChanged(doc);
+    NO_DIALOG(Click(cmdToolPreviewNetscape));
+    EXPECT_EQ(ReadFile(doc), f->Body()->TextUtf8());
+    StopServer();
+    const std::wstring wide = wxString::FromUTF8(doc).ToStdWstring();
+    wchar_t shortName[MAX_PATH] = L"";
+    ASSERT_GT(GetShortPathNameW(wide.c_str(), shortName, MAX_PATH), 0u);
+    const std::string shortUtf8 = wxString(shortName).ToStdString(wxConvUTF8);
+    ASSERT_NE(shortUtf8, doc);
+    for (unsigned char c : shortUtf8) ASSERT_LT(c, 0x80) << shortUtf8;
+    EXPECT_EQ(Lines(requests_), (TLines{
+                                    "request NETSCAPE|WWW_Activate|0xFFFFFFFF,0x0",
+                                    "request NETSCAPE|WWW_OpenURL|\"" + shortUtf8 + "\",,0xFFFFFFFF,0x0,,,",
+                                }));
+    EXPECT_EQ(LogLines(), TLines{});
+}
+
+// A browser that stops answering holds the library's call, not the window:
+// the call is given up, and said so, while the browser still hangs.
+TEST_F(TWindowsPreviewWindow, AHungBrowserIsGivenUpAndReported)
+{
+    SetCommand(kIeCommand, "\"" + browser_ + "\"");
+    StartServer("hang");
+    const std::string doc = JoinPath(site_, "index.html");
+    StartChanged(doc);
+    std::string text, caption;
+    wxTEST_DIALOG(Click(cmdToolPreviewIE), Box(wxID_OK, &text, &caption));
+    EXPECT_EQ(text, "The Web Browser did not answer in time.");
+    EXPECT_EQ(caption, "Warning");
+    const std::string requests = ReadFile(requests_);
+    EXPECT_NE(requests.find("hanging"), std::string::npos) << requests;
+    EXPECT_EQ(requests.find("woke"), std::string::npos) << "the window waited the browser out";
+    const TLines log = LogLines();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find(" - updateBrowser: PreviewInBrowser(1) did not answer in time"), std::string::npos)
+        << log[0];
+    // Still hanging: no need to wait for its stop file.
+    wxKill(server_, wxSIGKILL);
+    server_ = 0;
 }

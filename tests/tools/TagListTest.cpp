@@ -100,6 +100,7 @@ TEST(TagList, DropDownItems)
         {"&nbsp;", false, "&nbsp;"},
         {"", false, " "},
         {"<td>\t</td>", false, "<td> </td>"},
+        {"<p>" + std::string(5000, 'x'), false, "<p>" + std::string(54, 'x') + "..."},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.item);

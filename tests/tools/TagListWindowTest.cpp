@@ -113,6 +113,22 @@ TEST_F(TTagListWindow, SeparatorsEmptyEntriesAndEntriesWithoutABracket)
     EXPECT_EQ(Text(), "[]");
 }
 
+// A very long entry shows cut in the menu and goes in whole.
+TEST_F(TTagListWindow, ALongEntryIsCutInTheMenuOnly)
+{
+    const std::string entry = "<p class=\"" + std::string(20000, 'x') + "\">";
+    WriteFile(TagList(), entry + "\r\n<b>");
+    TfrmMain* f = StartWith("");
+    f->RunCommand(cmdToolTagList);
+    ASSERT_EQ(dropped_.size(), 4u);
+    EXPECT_EQ(dropped_[0], "<p class=\"" + std::string(47, 'x') + "...");
+    EXPECT_EQ(dropped_[1], "<b>");
+    f->RunCommand(cmdTagListFirst);
+    const std::string text = Text();
+    EXPECT_EQ(text.size(), entry.size());
+    EXPECT_TRUE(text == entry) << text.substr(0, 20) << "..." << text.substr(text.size() - 20);
+}
+
 TEST_F(TTagListWindow, AWestern8BitListArrivesAsUtf8AndIsSavedBackIn8Bit)
 {
     WriteFile(TagList(), "<b>caf\xE9</b>\r\n");

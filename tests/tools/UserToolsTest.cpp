@@ -57,6 +57,9 @@ TEST(UserTools, ItemCaptions)
     }
     // Where "/" separates folders as well.
     EXPECT_EQ(UserToolItem(1, "/usr/bin/gimp", "", "", "\\/").caption, "&1 gimp");
+    // A long name is cut for the menu.
+    EXPECT_EQ(UserToolItem(2, "/usr/bin/gimp", std::string(200, 'n'), "", "\\/").caption,
+              "&2 " + std::string(54, 'n') + "...");
     EXPECT_EQ(UserToolItem(1, "/usr/bin/gimp", "", "", "\\").caption, "&1 /usr/bin/gimp");
 }
 

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -188,9 +189,23 @@ void TWindowTest::Pump(int ms)
     } while (sw.Time() < ms);
 }
 
+namespace {
+// A file's name as the streams take it: on Windows the UTF-8 name as wide
+// characters (the narrow form would be read in the ANSI code page), elsewhere
+// the bytes themselves.
+#ifdef _WIN32
+std::filesystem::path NativeName(const std::string& path)
+{
+    return std::filesystem::path(wxString::FromUTF8(path).ToStdWstring());
+}
+#else
+const std::string& NativeName(const std::string& path) { return path; }
+#endif
+} // namespace
+
 std::string TWindowTest::ReadFile(const std::string& path) const
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(NativeName(path), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
@@ -198,7 +213,7 @@ std::string TWindowTest::ReadFile(const std::string& path) const
 
 void TWindowTest::WriteFile(const std::string& path, const std::string& bytes) const
 {
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(NativeName(path), std::ios::binary);
     out << bytes;
 }
 

@@ -14,7 +14,7 @@ recipe=1
 wx_flags=(--host=$win_host --disable-shared --enable-stc --enable-html --enable-ipc
           --with-zlib=sys --with-libpng=sys --with-libjpeg=sys --with-expat=sys
           --without-libtiff --with-regex=builtin
-          --without-opengl --disable-webview --disable-mediactrl --disable-ribbon
+          --without-opengl --enable-webview --disable-mediactrl --disable-ribbon
           --disable-propgrid --disable-richtext --without-liblzma --without-libcurl)
 jpeg_flags=(-DCMAKE_SYSTEM_PROCESSOR=X86 -DENABLE_SHARED=OFF -DWITH_SIMD=OFF)
 expat_flags=(-DEXPAT_SHARED_LIBS=OFF -DEXPAT_BUILD_TOOLS=OFF -DEXPAT_BUILD_EXAMPLES=OFF

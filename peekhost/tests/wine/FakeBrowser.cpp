@@ -1,11 +1,12 @@
 // A stand-in browser for the tests under Wine.
 //
-//   FakeBrowser serve LOG READY STOP [refuse-openurl]
+//   FakeBrowser serve LOG READY STOP [refuse-openurl|hang]
 //     a DDE server for "NETSCAPE" and "iexplore" with the topics WWW_Activate
 //     and WWW_OpenURL; writes "request SERVICE|TOPIC|ITEM" to LOG for every
 //     request, writes READY once it is registered, and ends when STOP exists
 //     (or after two minutes). With refuse-openurl it refuses the WWW_OpenURL
-//     conversation.
+//     conversation. With hang it stops answering at the first request: it
+//     writes "hanging" to LOG, sleeps 20 seconds, then writes "woke".
 //   FakeBrowser ARGS...
 //     started as a browser: appends "start" lines to the file named by the
 //     environment variable FAKEBROWSER_LOG: the whole command line, then each
@@ -23,6 +24,7 @@ namespace {
 DWORD instance = 0;
 std::string logPath;
 bool refuseOpenUrl = false;
+bool hang = false;
 std::map<HCONV, std::string> services;
 
 std::string Text(HSZ h)
@@ -59,6 +61,11 @@ HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
         return nullptr;
     case XTYP_REQUEST: {
         Log(logPath, "request " + services[conv] + "|" + Text(hsz1) + "|" + Text(hsz2));
+        if (hang) {
+            Log(logPath, "hanging");
+            Sleep(20000);
+            Log(logPath, "woke");
+        }
         const char reply[] = "4294967295";
         return DdeCreateDataHandle(instance, (LPBYTE)reply, sizeof reply, 0, hsz2, format, 0);
     }
@@ -104,6 +111,7 @@ int main(int argc, char** argv)
     if (argc >= 5 && std::strcmp(argv[1], "serve") == 0) {
         logPath = argv[2];
         refuseOpenUrl = argc >= 6 && std::strcmp(argv[5], "refuse-openurl") == 0;
+        hang = argc >= 6 && std::strcmp(argv[5], "hang") == 0;
         return RunServer(argv[3], argv[4]);
     }
     const char* log = std::getenv("FAKEBROWSER_LOG");

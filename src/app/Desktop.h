@@ -1,0 +1,34 @@
+#pragma once
+// What the desktop's window system knows of keys and tells screen readers,
+// where the window library does not reach: on Linux through GTK and its
+// accessibility interface (ATK, which screen readers read over AT-SPI).
+#include <functional>
+
+#include <wx/string.h>
+
+class wxAuiToolBar;
+class wxKeyEvent;
+class wxNotebook;
+class wxWindow;
+
+// The digit 0..9 printed on the key of `event`, whatever Shift makes of it
+// (Shift+9 gives "(" on a US keyboard and ")" on a German one); -1 for any
+// other key.
+int DigitKeyOf(const wxKeyEvent& event);
+
+// Shows the letter of a page's caption ("Too&ls") underlined on its tab,
+// where the window library shows the caption without it.
+void ShowPageLetter(wxNotebook& book, size_t index, const wxString& caption);
+
+enum class TAccessibleRole { Panel, StatusBar, Tree, List, ToolBar };
+
+// Tells screen readers what `window` is and its name.
+void SetAccessibleRole(wxWindow& window, TAccessibleRole role, const wxString& name);
+// A longer text read after the name (the status bar's texts).
+void SetAccessibleDescription(wxWindow& window, const wxString& description);
+
+// Shows each tool of `bar` to screen readers as a push button named by its
+// hint (its short help), inside a tool bar named `name`: its state follows
+// the tool's (enabled, shown), its place the tool's, and its "click" action
+// calls `click` with the tool's id. Call once the bar holds its tools.
+void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(int id)> click);
