@@ -135,6 +135,8 @@ int main(int argc, char** argv)
     if (root.empty()) return 1;
     {
         TSettingsStore s;
+        s.Write(QuilletSettings::kUserColorize, true);
+        s.Write(QuilletSettings::kUserWelcome, false);
         s.Write(QuilletSettings::kUserRecovery, false); // the same in every set-up, and no disk writes
     }
     const std::string doc = root + "/doc.html";

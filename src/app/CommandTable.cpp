@@ -149,8 +149,8 @@ std::vector<TCommandRow> BuildTable()
     b.Sep(view);
     b.Item(view, cmdViewRefresh, "&Refresh", "F5");
     b.Sep(view);
-    b.Item(view, cmdViewLivePreview, "&Live Preview", "Ctrl+F9", C, "LivePreviewClick")
-        .Bar(T::Standard, 20, "Live Preview", "livepreview");
+    // No tool button: both bars are full at the window's default width.
+    b.Item(view, cmdViewLivePreview, "&Live Preview", "Ctrl+F9", C, "LivePreviewClick");
     b.Item(view, cmdViewLivePreviewUpdate, "Up&date Live Preview", "Ctrl+F5", N, "LivePreviewUpdateClick");
 
     const char* format = "For&mat";
