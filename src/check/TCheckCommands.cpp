@@ -76,8 +76,14 @@ TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFr
     body.SetMarginType(kMarginProblems, wxSTC_MARGIN_SYMBOL);
     body.SetMarginMask(kMarginProblems, (1 << kMarkerError) | (1 << kMarkerWarning));
 
-    // The Problems list, between the editor and the progress bar.
-    pnlProblems = new wxPanel(body.GetParent(), wxID_ANY, wxDefaultPosition, wxSize(-1, 120));
+    // The Problems list, under the editor (and whatever the editor was put
+    // into beside it, such as the live preview's splitter), above the
+    // progress bar: after the first window up from the editor that a sizer
+    // holds.
+    wxWindow* above = &body;
+    while (above->GetParent() && !above->GetContainingSizer()) above = above->GetParent();
+    wxWindow* pane = above->GetContainingSizer() ? above->GetParent() : body.GetParent();
+    pnlProblems = new wxPanel(pane, wxID_ANY, wxDefaultPosition, wxSize(-1, 120));
     pnlProblems->SetName("pnlProblems");
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     lblProblemsNote = new wxStaticText(pnlProblems, wxID_ANY, "");
@@ -87,12 +93,12 @@ TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFr
     lstProblems = new TProblemList(pnlProblems, problems_);
     sizer->Add(lstProblems, 1, wxEXPAND);
     pnlProblems->SetSizer(sizer);
-    if (wxSizer* editorSizer = body.GetContainingSizer()) {
-        wxSizerItem* item = editorSizer->GetItem(&body);
+    if (wxSizer* paneSizer = above->GetContainingSizer()) {
+        wxSizerItem* item = paneSizer->GetItem(above);
         std::size_t index = 0;
-        for (; index < editorSizer->GetItemCount(); ++index)
-            if (editorSizer->GetItem(index) == item) break;
-        editorSizer->Insert(index + 1, pnlProblems, 0, wxEXPAND);
+        for (; index < paneSizer->GetItemCount(); ++index)
+            if (paneSizer->GetItem(index) == item) break;
+        paneSizer->Insert(index + 1, pnlProblems, 0, wxEXPAND);
     }
     lstProblems->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
         GoToProblem(static_cast<std::size_t>(e.GetIndex()));
@@ -161,7 +167,7 @@ void TCheckCommands::ApplyLayout()
         lstProblems->SetItemCount(0);
         frame_.ShowStatusNote("");
     }
-    Body().GetParent()->Layout();
+    pnlProblems->GetParent()->Layout();
 }
 
 void TCheckCommands::ViewProblemsClick()
