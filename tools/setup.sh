@@ -39,6 +39,9 @@ packages+=(clang-format)
 packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
 # The live preview's web engine (wxWebView on WebKitGTK).
 packages+=(libwxgtk-webview3.2-dev)
+# Checking HTML and Format Document (libtidy), spelling (hunspell and the
+# American English dictionary the tests spell with).
+packages+=(libtidy-dev libhunspell-dev hunspell-en-us)
 # The Windows program: Debian's source packages of wxWidgets and its image
 # and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
 if [ "$windows" = 1 ]; then

@@ -141,6 +141,7 @@ std::vector<TCommandRow> BuildTable()
     b.Item(side, cmdViewTileHorizontal, "Tile Hori&zontal", "", C);
     b.Item(side, cmdViewTileVertical, "Tile &Vertical", "", C);
     b.Item(view, cmdViewStatusBar, "S&tatus Bar", "", C);
+    b.Item(view, cmdViewProblems, "&Problems List", "", C);
     b.Sep(view);
     b.Item(view, cmdViewColorize, "S&yntax Highlighting", "", C);
     b.Item(view, cmdViewLineNumbers, "&Line Numbers", "", C, "ViewLineNumbersClick");
@@ -148,8 +149,8 @@ std::vector<TCommandRow> BuildTable()
     b.Sep(view);
     b.Item(view, cmdViewRefresh, "&Refresh", "F5");
     b.Sep(view);
-    b.Item(view, cmdViewLivePreview, "&Live Preview", "Ctrl+F9", C, "LivePreviewClick")
-        .Bar(T::Standard, 20, "Live Preview", "livepreview");
+    // No tool button: both bars are full at the window's default width.
+    b.Item(view, cmdViewLivePreview, "&Live Preview", "Ctrl+F9", C, "LivePreviewClick");
     b.Item(view, cmdViewLivePreviewUpdate, "Up&date Live Preview", "Ctrl+F5", N, "LivePreviewUpdateClick");
 
     const char* format = "For&mat";
@@ -270,6 +271,10 @@ std::vector<TCommandRow> BuildTable()
     b.Item(tools, cmdToolsRemoveEmptySpaces, "&Remove Empty Spaces", "Ctrl+J");
     b.Item(tools, cmdToolsRemoveAllTags, "R&emove All Tags", "");
     b.Item(tools, cmdToolsQuickPage, "&Quick Page Wizard", "", N, "FileQPageClick");
+    b.Sep(tools);
+    b.Item(tools, cmdToolsFormatDocument, "&Format Document", "Ctrl+Alt+F");
+    b.Item(tools, cmdToolsNextProblem, "&Next Problem", "F4");
+    b.Item(tools, cmdToolsPreviousProblem, "&Previous Problem", "Ctrl+F4");
     b.Sep(tools);
     b.Item(tools, cmdToolsOptions, "&Options...", "");
 

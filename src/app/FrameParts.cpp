@@ -5,6 +5,7 @@
 #include "app/TFramePart.h"
 #include "app/TRecoveryCopies.h"
 #include "app/TViewCommands.h"
+#include "check/TCheckCommands.h"
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
@@ -70,6 +71,8 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     Add<TLivePreview>(parts, frame, documents);
     // Completion, closing and matching tags, line numbers and folding.
     Add<TWritingHelp>(parts, frame, markup, coloring);
+    // Checking as you type and Format Document.
+    Add<TCheckCommands>(parts, frame, coloring);
     // View > Refresh and the Help menu.
     Add<TViewCommands>(parts, frame, coloring);
     return w;

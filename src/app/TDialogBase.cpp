@@ -15,6 +15,7 @@
 
 #include "app/Desktop.h"
 #include "app/WxText.h"
+#include "dialogs/TColorGrid.h"
 
 namespace {
 constexpr const char* kOkCaption = "OK";
@@ -33,8 +34,8 @@ TDialogBase::TDialogBase(wxWindow* parent, const wxString& caption, long style)
 namespace {
 
 // A control that does something of its own with Enter: a button presses
-// itself, a multi-line field breaks the line, a field that asked for Enter
-// and a control that wants every key (the editor, a palette) use it.
+// itself, a multi-line field breaks the line, a field that asked for Enter,
+// a palette and a control that wants every key (the editor) use it.
 bool TakesEnter(const wxWindow* w)
 {
     if (!w) return false;
@@ -43,6 +44,8 @@ bool TakesEnter(const wxWindow* w)
     if (auto* text = wxDynamicCast(w, wxTextCtrl))
         return text->IsMultiLine() || text->HasFlag(wxTE_PROCESS_ENTER);
     if (auto* combo = wxDynamicCast(w, wxComboBox)) return combo->HasFlag(wxTE_PROCESS_ENTER);
+    // A palette worked with the keys chooses its cell with Enter.
+    if (auto* grid = dynamic_cast<const TColorGrid*>(w)) return grid->AcceptsFocusFromKeyboard();
     return w->HasFlag(wxWANTS_CHARS);
 }
 

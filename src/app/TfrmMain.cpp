@@ -553,6 +553,8 @@ long TfrmMain::OpenInShell(const std::string& name) { return ShellOpen(name); }
 
 std::string TfrmMain::StatusText(int panel) const { return statusBar_->Text(panel); }
 
+void TfrmMain::ShowStatusNote(const wxString& text) { statusBar_->ShowNote(text); }
+
 wxTimer& TfrmMain::StatusTimer() { return statusBar_->ClockTimer(); }
 
 void TfrmMain::UpdateStatusBar()
@@ -733,7 +735,16 @@ void TfrmMain::bodyContextMenu(wxContextMenuEvent& event)
         at = body->ScreenToClient(event.GetPosition());
     }
     bodyPopupAt_ = at;
+    // The text under the mouse, or the caret's from the keyboard: parts may
+    // put items of their own at the top for it.
+    long pos = body->GetCurrentPos();
+    if (event.GetPosition() != wxDefaultPosition) {
+        const long under = body->PositionFromPointClose(at.x, at.y);
+        if (under >= 0) pos = under;
+    }
+    for (auto& part : parts_) part->ContextMenuOpening(*pmenu, pos);
     body->PopupMenu(pmenu, at);
+    for (auto& part : parts_) part->ContextMenuClosed(*pmenu);
 }
 
 // ---------------------------------------------------------------------------

@@ -43,8 +43,6 @@ void TColorGrid::SetKeyboardUse(bool use)
 {
     keyboard_ = use;
     SetCanFocus(use);
-    // Enter chooses a cell, so the dialog must leave it to the grid.
-    SetWindowStyleFlag(use ? GetWindowStyleFlag() | wxWANTS_CHARS : GetWindowStyleFlag() & ~wxWANTS_CHARS);
 }
 
 int TColorGrid::CellCount() const { return std::min(columns_ * rows_, kPaletteSize); }

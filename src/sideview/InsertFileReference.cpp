@@ -2,12 +2,13 @@
 
 #include "app/TBody.h"
 #include "sideview/FileReference.h"
+#include "sideview/SideRules.h"
 
 void InsertFileReference(const std::string& path, const TFileReferenceTarget& target)
 {
     TBody& body = target.body;
     TFileReferenceInput in;
-    in.path = path;
+    in.path = ReferenceName(path);
     in.selectedText = body.SelTextUtf8();
     in.imagePrefix = target.imagePrefix;
     in.lowerCase = target.lowerCase;

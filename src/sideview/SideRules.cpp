@@ -1,5 +1,6 @@
 #include "sideview/SideRules.h"
 
+#include "app/DocumentText.h"
 #include "convert/AsciiCase.h"
 
 namespace {
@@ -144,6 +145,30 @@ TDroppedName SplitDroppedPath(const std::string& path, char separator)
     d.nameOnly = path.substr(nameStart);
     if (extStart != std::string::npos) d.extension = path.substr(extStart);
     return d;
+}
+
+std::string ReferenceName(std::string_view path)
+{
+    const std::string shown = ShownText(path);
+    if (shown.size() == path.size()) return std::string(path);
+    // Walk both: where the shown text has U+FFFD for a byte that was not one.
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    std::size_t s = 0;
+    for (std::size_t i = 0; i < path.size();) {
+        if (shown.compare(s, 3, "\xEF\xBF\xBD") == 0 && path.compare(i, 3, "\xEF\xBF\xBD") != 0) {
+            const auto b = static_cast<unsigned char>(path[i]);
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+            ++i;
+            s += 3;
+        } else {
+            out += path[i++];
+            ++s;
+        }
+    }
+    return out;
 }
 
 std::string TrimSideBlanks(std::string_view text)

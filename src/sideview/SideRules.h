@@ -65,6 +65,10 @@ struct TDroppedName {
 };
 TDroppedName SplitDroppedPath(const std::string& path, char separator = kPathSeparator);
 
+// A file name as it goes into a reference in the page: its bytes that are
+// not UTF-8 as %XX, as a browser's address of that file spells them.
+std::string ReferenceName(std::string_view path);
+
 // `text` without blanks at either end (what SetSideFolder trims).
 std::string TrimSideBlanks(std::string_view text);
 

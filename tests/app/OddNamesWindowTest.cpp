@@ -17,6 +17,8 @@
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/FileNames.h"
+#include "sideview/SideRules.h"
+#include "sideview/TFileDrag.h"
 #include "sideview/TFileList.h"
 #include "sideview/TSideView.h"
 
@@ -93,9 +95,19 @@ TEST_F(TOddNamesWindow, EveryRouteKeepsTheFileSystemsBytes)
         f->RunCommand(cmdMru1);
         EXPECT_EQ(f->Documents().Path(), path) << "the recent file";
 
-        // A click in the side list.
+        // A drop into the editor: the reference spells the odd bytes as %XX.
         CloseMain();
         f = StartMain();
+        auto* drop = dynamic_cast<TFileDropTarget*>(f->Body()->GetDropTarget());
+        ASSERT_NE(drop, nullptr);
+        EXPECT_TRUE(drop->DropFiles(wxArrayString(1, WxPath(path))));
+        Pump(20);
+        EXPECT_NE(f->Body()->TextUtf8().find("href=\"" + ReferenceName(n.bytes) + "\""), std::string::npos)
+            << f->Body()->TextUtf8();
+        EXPECT_EQ(f->SideView()->FileDrag()->NameWithPath(), std::vector<std::string>{path});
+        f->Body()->ClearModifiedFlag();
+
+        // A click in the side list.
         f->Show();
         f->SideView()->SetSideFolder(root_);
         Pump(100);

@@ -149,6 +149,24 @@ TEST_F(TRecoveryWindow, RestoreGivesBackTheTextAsAModifiedDocumentThatSavesToIts
     EXPECT_TRUE(Copies().empty());
 }
 
+#ifndef _WIN32
+// A copy of a file whose name is not UTF-8: the question shows the name with
+// replacement characters, Restore and Save reach the file by its own bytes.
+TEST_F(TRecoveryWindow, RestoreKeepsANameThatIsNotUtf8)
+{
+    const std::string page = root_ + "/bad\xFF\xFE.html";
+    WriteFile(page, "old\r\n");
+    LeaveCopy("4242-1", Copy(page, "new\r\n"));
+    std::string question;
+    wxTEST_DIALOG(StartMain(), Box(wxID_YES, &question));
+    TfrmMain* f = frame_;
+    EXPECT_NE(question.find("of bad\xEF\xBF\xBD\xEF\xBF\xBD.html (saved "), std::string::npos) << question;
+    EXPECT_EQ(f->Documents().Path(), page);
+    f->RunCommand(cmdFileSave);
+    EXPECT_EQ(ReadFile(page), "new\r\n");
+}
+#endif
+
 TEST_F(TRecoveryWindow, DiscardDeletesTheCopyAndLaterKeepsIt)
 {
     LeaveCopy("1-1", Copy("", "typed\r\n"));

@@ -164,6 +164,21 @@ TEST(SideFolderTest, TrimAndCompare)
 
 }  // namespace
 
+TEST(SideRules, ReferenceNameSpellsOddBytesAsInAnAddress)
+{
+    const struct {
+        const char* path;
+        const char* reference;
+    } cases[] = {
+        {"index.html", "index.html"},
+        {"caf\xC3\xA9.html", "caf\xC3\xA9.html"},
+        {"bad\xFF\xFE.html", "bad%FF%FE.html"},
+        {"caf\xE9.html", "caf%E9.html"},
+        {"keep\xEF\xBF\xBD\xE9", "keep\xEF\xBF\xBD%E9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReferenceName(c.path), c.reference) << c.path;
+}
+
 TEST(SideListMenuTest, TheTrashRowIsNamedForTheSystem)
 {
     const TSideListItem* trash = nullptr;

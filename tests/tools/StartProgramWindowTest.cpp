@@ -89,9 +89,11 @@ TEST_F(TStartProgram, WhatCannotRunIsAFailure)
         "", "   ", root_ + "/missing-tool", "quillet-no-such-program-here", notRunnable, root_,
         // A line is started as typed: no prefix makes it mean something else.
         "WX_DDE#" + EchoProgram() + "#server#topic#command",
+#ifndef _WIN32
         // A real program with one argument over the system's limit (1 MB):
-        // the system refuses it after the program was found.
+        // Linux refuses it after the program was found (Wine takes it).
         EchoProgram() + " " + std::string(1 << 20, 'a'),
+#endif
     };
     for (const std::string& line : lines) EXPECT_FALSE(StartCommandLine(line)) << line;
     EXPECT_FALSE(WaitForEcho(500).arrived);

@@ -14,10 +14,25 @@ void Settle(int rounds)
     }
 }
 
+std::string FocusName()
+{
+    wxWindow* w = wxWindow::FindFocus();
+    return w ? w->GetName().utf8_string() : "(none)";
+}
+
+void Press(wxUIActionSimulator& sim, int key, int modifiers)
+{
+    sim.Char(key, modifiers);
+    Settle();
+}
+
 int RunShown(wxDialog& d, const std::function<void(wxUIActionSimulator&)>& script)
 {
     d.CallAfter([&] {
         d.CallAfter([&] {
+            // The keys go to the active window: a tool window is not made
+            // active by being shown everywhere.
+            d.Raise();
             wxUIActionSimulator sim;
             const wxRect at = d.GetScreenRect();
             sim.MouseMove(wxPoint(at.x + at.width / 2, at.y + 4));

@@ -1,6 +1,7 @@
 #pragma once
 // Dialogs shown for real in a window test, worked with real keys.
 #include <functional>
+#include <string>
 
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
@@ -15,3 +16,8 @@ void Settle(int rounds = 20);
 // has gone. The middle of the top edge stays over a dialog that narrows from
 // either side (the font dialog when its custom colour panel closes).
 int RunShown(wxDialog& d, const std::function<void(wxUIActionSimulator&)>& script);
+
+// The name of the control that has the focus, "(none)" without one.
+std::string FocusName();
+// Presses `key` with `modifiers` and lets it arrive.
+void Press(wxUIActionSimulator& sim, int key, int modifiers = wxMOD_NONE);
