@@ -24,6 +24,8 @@ packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libgtest-dev libgmock
 packages+=(xdg-utils file g++-mingw-w64-i686-posix gcc-mingw-w64-i686-posix wine wine32:i386)
 # Tests that drive the real program with keys, under a window manager.
 packages+=(xdotool openbox x11-utils)
+# The clipboard tests read and set the selections as another program does.
+packages+=(xclip)
 # The tool bars, the status bar and the side view tell screen readers what
 # they are through GTK's accessibility interface (ATK); the test reads them
 # back over AT-SPI on a private session bus.
@@ -39,6 +41,9 @@ packages+=(librsvg2-bin dpkg-dev lintian appstream desktop-file-utils)
 packages+=(libwxgtk-webview3.2-dev)
 # Find in Files matches with PCRE2.
 packages+=(libpcre2-dev)
+# Checking HTML and Format Document (libtidy), spelling (hunspell and the
+# American English dictionary the tests spell with).
+packages+=(libtidy-dev libhunspell-dev hunspell-en-us)
 # The Windows program: Debian's source packages of wxWidgets and its image
 # and XML libraries (unpacked by dpkg-dev), GoogleTest's source.
 if [ "$windows" = 1 ]; then

@@ -2,10 +2,12 @@
 // What the editor benchmarks share: an application object that starts
 // nothing, the clock, running the pending events, and keys as the window
 // system delivers them to the editor.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -93,4 +95,23 @@ inline std::string BenchWriteDocument(const std::string& path, double sizeMb)
         std::fclose(f);
     }
     return text;
+}
+
+// What a run of keys took: their count, the mean, the 99th percentile and
+// the slowest, in ms.
+struct TKeyTimes {
+    int keys = 0;
+    double meanMs = 0, p99Ms = 0, maxMs = 0;
+};
+
+inline TKeyTimes SummarizeKeyTimes(std::vector<double> times)
+{
+    TKeyTimes r;
+    r.keys = static_cast<int>(times.size());
+    for (double t : times) r.meanMs += t;
+    r.meanMs /= std::max(1, r.keys);
+    std::sort(times.begin(), times.end());
+    r.maxMs = times.empty() ? 0 : times.back();
+    r.p99Ms = times.empty() ? 0 : times[times.size() * 99 / 100];
+    return r;
 }

@@ -25,9 +25,7 @@
 
 namespace {
 
-struct TTyping {
-    double meanMs = 0, maxMs = 0, p99Ms = 0;
-    int keys = 0;
+struct TTyping : TKeyTimes {
     std::size_t copies = 0; // recovery copies on disk afterwards
 };
 
@@ -50,12 +48,7 @@ TTyping Type(const std::string& doc, const std::string& root, bool recovery, dou
         times.push_back(Ms(t));
     }
     TTyping r;
-    r.keys = static_cast<int>(times.size());
-    for (double t : times) r.meanMs += t;
-    r.meanMs /= std::max(1, r.keys);
-    std::sort(times.begin(), times.end());
-    r.maxMs = times.empty() ? 0 : times.back();
-    r.p99Ms = times.empty() ? 0 : times[times.size() * 99 / 100];
+    static_cast<TKeyTimes&>(r) = SummarizeKeyTimes(std::move(times));
     // Let the worker finish what it is writing before counting.
     for (int i = 0; i < 50; ++i) {
         BenchPump();

@@ -144,6 +144,7 @@ std::vector<TCommandRow> BuildTable()
     b.Item(side, cmdViewTileHorizontal, "Tile Hori&zontal", "", C);
     b.Item(side, cmdViewTileVertical, "Tile &Vertical", "", C);
     b.Item(view, cmdViewStatusBar, "S&tatus Bar", "", C);
+    b.Item(view, cmdViewProblems, "&Problems List", "", C);
     b.Sep(view);
     b.Item(view, cmdViewColorize, "S&yntax Highlighting", "", C);
     b.Item(view, cmdViewLineNumbers, "&Line Numbers", "", C, "ViewLineNumbersClick");
@@ -274,6 +275,10 @@ std::vector<TCommandRow> BuildTable()
     b.Item(tools, cmdToolsRemoveAllTags, "R&emove All Tags", "");
     b.Item(tools, cmdToolsQuickPage, "&Quick Page Wizard", "", N, "FileQPageClick");
     b.Item(tools, cmdToolsCheckLinks, "Check Lin&ks", "Ctrl+Shift+K");
+    b.Sep(tools);
+    b.Item(tools, cmdToolsFormatDocument, "&Format Document", "Ctrl+Alt+F");
+    b.Item(tools, cmdToolsNextProblem, "&Next Problem", "F4");
+    b.Item(tools, cmdToolsPreviousProblem, "&Previous Problem", "Ctrl+F4");
     b.Sep(tools);
     b.Item(tools, cmdToolsOptions, "&Options...", "");
 

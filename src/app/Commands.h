@@ -21,6 +21,7 @@ enum QuilletCommand : int {
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
     cmdViewStatusBar, cmdViewColorize, cmdViewEditorFont, cmdViewRefresh,
     cmdViewLivePreview, cmdViewLivePreviewUpdate, cmdViewLineNumbers,
+    cmdViewProblems,
     // Format
     cmdFormatParagraph, cmdFormatBold, cmdFormatItalic, cmdFormatUnderline, cmdFormatCenter,
     cmdFormatComments, cmdFormatTableCell, cmdFormatTableRow,
@@ -51,6 +52,7 @@ enum QuilletCommand : int {
     cmdToolsUpdateBrowser, cmdToolsColorFinder, cmdToolsUser1, cmdToolsUser2, cmdToolsUser3,
     cmdToolsRemoveEmptySpaces, cmdToolsRemoveAllTags, cmdToolsQuickPage, cmdToolsOptions,
     cmdToolsCheckLinks,
+    cmdToolsFormatDocument, cmdToolsNextProblem, cmdToolsPreviousProblem,
     // Help
     cmdHelpContents, cmdHelpAbout,
     // Commands that only a tool button or a hidden shortcut reaches
@@ -65,6 +67,8 @@ enum QuilletCommand : int {
     cmdScript1, cmdScript5 = cmdScript1 + 4,
     // The Script drop-down's last item, "&Edit Scripts"
     cmdScriptEdit,
+    // The spelling items at the top of the editor's popup menu
+    cmdSpellingFirst, cmdSpellingLast = cmdSpellingFirst + 6,
     cmdLast
 };
 // clang-format on
@@ -85,8 +89,10 @@ inline constexpr TCommandRange kCustomCloseRange{cmdCustomClose1, cmdCustomClose
 inline constexpr TCommandRange kTagListRange{cmdTagListFirst, cmdTagListLast};
 inline constexpr TCommandRange kScriptRange{cmdScript1, cmdScript5};
 inline constexpr TCommandRange kUserToolRange{cmdToolsUser1, cmdToolsUser3};
+inline constexpr TCommandRange kSpellingMenuRange{cmdSpellingFirst, cmdSpellingLast};
 
 // Every block above, for the window's range binding and the table checks.
 inline constexpr TCommandRange kCommandRanges[] = {
     kRecentFileRange, kCustomButtonRange, kCustomCloseRange, kTagListRange, kScriptRange, kUserToolRange,
+    kSpellingMenuRange,
 };

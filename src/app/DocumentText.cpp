@@ -398,18 +398,27 @@ std::string DetectLineBreak(std::string_view text) {
 
 std::string ConvertLineBreaks(std::string_view text, std::string_view lineBreak) {
     std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            out += lineBreak;
-        } else if (c == '\n') {
-            out += lineBreak;
-        } else {
-            out += c;
-        }
+    // One break of one byte never makes the text longer.
+    out.reserve(lineBreak.size() <= 1 ? text.size() : text.size() + text.size() / 16);
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    auto next = [end](const char* from, char c) {
+        const void* at = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return at ? static_cast<const char*>(at) : end;
+    };
+    // The runs between breaks are copied whole; memchr finds the next CR
+    // and the next LF, each looked for again only once it is passed.
+    const char* cr = next(p, '\r');
+    const char* lf = next(p, '\n');
+    while (p < end) {
+        if (cr < p) cr = next(p, '\r');
+        if (lf < p) lf = next(p, '\n');
+        const char* brk = cr < lf ? cr : lf;
+        out.append(p, static_cast<std::size_t>(brk - p));
+        if (brk == end) break;
+        out += lineBreak;
+        p = brk + 1;
+        if (*brk == '\r' && p < end && *p == '\n') ++p;
     }
     return out;
 }

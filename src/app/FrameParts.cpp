@@ -5,6 +5,7 @@
 #include "app/TFramePart.h"
 #include "app/TRecoveryCopies.h"
 #include "app/TViewCommands.h"
+#include "check/TCheckCommands.h"
 #include "convert/TConvertCommands.h"
 #include "dialogs/TDialogCommands.h"
 #include "dialogs/TLayoutDialogCommands.h"
@@ -80,6 +81,8 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     // Find in Files (PCRE2; not in the Windows build yet).
     Add<TFindInFilesCommands>(parts, frame, documents, *w.sideView);
 #endif
+    // Checking as you type and Format Document.
+    Add<TCheckCommands>(parts, frame, coloring);
     // View > Refresh and the Help menu.
     Add<TViewCommands>(parts, frame, coloring);
     return w;

@@ -109,6 +109,9 @@ TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,
                              "\n"
                              "  -h, --help     show this help and exit\n"
                              "      --version  show the version and exit\n"
+                             "      --check [--spell] PATH...\n"
+                             "                 check the HTML files named and those under the folders\n"
+                             "                 named (*.htm*), print one line per problem and exit\n"
                              "  --             end of the options: what follows is a file name\n";
             result.files.clear();
             return result;

@@ -14,7 +14,7 @@
 #include "app/WxText.h"
 
 TMainStatusBar::TMainStatusBar(wxFrame& frame, std::function<std::array<wxString, 4>()> documentTexts)
-    : bar_(frame.CreateStatusBar(5)), documentTexts_(std::move(documentTexts))
+    : bar_(frame.CreateStatusBar(kNotePanel + 1)), documentTexts_(std::move(documentTexts))
 {
     bar_->SetName("StatusBar1");
     SetAccessibleRole(*bar_, TAccessibleRole::StatusBar, "Status Bar");
@@ -41,19 +41,34 @@ std::string TMainStatusBar::Text(int panel) const { return bar_->GetStatusText(p
 
 void TMainStatusBar::FitWidth(int clientWidth)
 {
-    TStatusWidths w = StatusPanelWidths(clientWidth, ClockPanelWidth());
-    bar_->SetStatusWidths(5, w.panel);
+    clientWidth_ = clientWidth;
+    // The note panel, while shown, takes its width from the path panel.
+    const int note = noteShown_ ? kNoteWidth : 0;
+    TStatusWidths w = StatusPanelWidths(clientWidth - note, ClockPanelWidth());
+    int widths[kNotePanel + 1];
+    for (int i = 0; i < kNotePanel; ++i) widths[i] = w.panel[i];
+    widths[kNotePanel] = note;
+    bar_->SetStatusWidths(kNotePanel + 1, widths);
     // The Windows bar widens every field by its text margins and puts gaps
     // between them, so the last one ran past the bar's edge, under the size
     // grip: the first panel gives up what runs over.
     wxRect field;
-    if (bar_->GetFieldRect(4, field)) {
+    if (bar_->GetFieldRect(noteShown_ ? kNotePanel : 4, field)) {
         const int over = field.GetRight() + 1 - clientWidth;
-        if (over > 0 && w.panel[0] > 0) {
-            w.panel[0] = std::max(0, w.panel[0] - over);
-            bar_->SetStatusWidths(5, w.panel);
+        if (over > 0 && widths[0] > 0) {
+            widths[0] = std::max(0, widths[0] - over);
+            bar_->SetStatusWidths(kNotePanel + 1, widths);
         }
     }
+}
+
+void TMainStatusBar::ShowNote(const wxString& text)
+{
+    if (noteShown_ != !text.empty()) {
+        noteShown_ = !text.empty();
+        if (clientWidth_ > 0) FitWidth(clientWidth_);
+    }
+    ShowText(kNotePanel, text);
 }
 
 int TMainStatusBar::ClockPanelWidth() const

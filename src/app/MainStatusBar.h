@@ -11,7 +11,8 @@ class wxStatusBar;
 
 // The main window's status bar: four document panels (the path, the length,
 // the caret's line and column, the modified state), as `documentTexts` gives
-// them, and the clock.
+// them, the clock, and a last panel for a part's note (the problem count),
+// which takes its width from the path panel while it shows.
 //
 // The bar follows changes instead of polling them. Whenever the window falls
 // idle after events (keys, clicks, commands) the document panels are worked
@@ -43,6 +44,10 @@ public:
     std::string Text(int panel) const;
     // The panel widths for a window of this client width.
     void FitWidth(int clientWidth);
+    // The note panel's text; empty hides the panel.
+    void ShowNote(const wxString& text);
+    static constexpr int kNotePanel = 5;
+    static constexpr int kNoteWidth = 230;
     wxTimer& ClockTimer() { return clock_; }
 
 private:
@@ -58,4 +63,6 @@ private:
     wxTimer clock_;          // the clock panel's next change
     wxTimer delay_;          // writes changed document panels after a pause
     long long dueSince_ = 0; // ms; when a change first waited for the bar
+    int clientWidth_ = 0;
+    bool noteShown_ = false;
 };

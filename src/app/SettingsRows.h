@@ -183,4 +183,15 @@ QUILLET_SETTING(kUserBrowser, "user", "browser", T::String,
 QUILLET_SETTING(kUserLivePreview, "user", "livepreview", T::Bool, false)
 QUILLET_SETTING(kUserLivePreviewPos, "user", "livepreviewpos", T::Integer, 0, true)
 QUILLET_SETTING(kUserLivePreviewLimit, "user", "livepreviewlimit", T::Integer, 4194304)
+// Checking as you type (the language of pages that declare none, as a
+// dictionary name or a tag; documents over the size limit in KB are not
+// checked) and Format Document's indent and wrapping column (0: none).
+QUILLET_SETTING(kCheckMarkup, "check", "markup", T::Bool, true)
+QUILLET_SETTING(kCheckWarnings, "check", "warnings", T::Bool, true)
+QUILLET_SETTING(kCheckSpelling, "check", "spelling", T::Bool, true)
+QUILLET_SETTING(kCheckLanguage, "check", "language", T::String, "en-US")
+QUILLET_SETTING(kCheckSizeLimit, "check", "sizelimit", T::Integer, 4096)
+QUILLET_SETTING(kCheckProblemsList, "check", "problemslist", T::Bool, true)
+QUILLET_SETTING(kFormatIndent, "format", "indent", T::Integer, 2)
+QUILLET_SETTING(kFormatWrap, "format", "wrap", T::Integer, 0)
 // clang-format on

@@ -12,6 +12,14 @@
 TBody::TBody(wxWindow* parent, wxWindowID id)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
 {
+    // The window's own colours and font, fixed once: without them every
+    // paint (each blink of the caret) asked GTK for the control's defaults
+    // afresh, through a widget made for the purpose, a quarter of the
+    // program's work while idle. The editor paints with its styles anyway.
+    const wxVisualAttributes defaults = GetDefaultAttributes();
+    SetOwnBackgroundColour(defaults.colBg);
+    SetOwnForegroundColour(defaults.colFg);
+    SetOwnFont(defaults.font);
     SetCodePage(wxSTC_CP_UTF8);
     // The program paints its own styles. With the null lexer Scintilla would
     // still restyle bytes it lays out lazily to style 0; container lexing

@@ -31,6 +31,16 @@ public:
     // selection: 40 MB for a moment's selection of a 10 MB document.
     void SetSelection(long from, long to) override;
 
+    // Select All, Copy and Cut as the Edit menu runs them. The editor
+    // control's own forms convert the whole selection to wide characters
+    // for the window system's selection at once, and Copy converts it again
+    // for its line breaks: four and eight bytes a character, whether or not
+    // another program ever asks. These hand the text over only when one
+    // asks (TextTransfer_*.cpp).
+    void SelectAllText();
+    void CopySelection();
+    void CutSelection();
+
     long SelStart() const { return GetSelectionStart(); }
     long SelLength() const { return GetSelectionEnd() - GetSelectionStart(); }
     // Setting the start empties the selection.

@@ -49,41 +49,54 @@ void PutFont(TBody& body, const TEditorFont& f)
 
 } // namespace
 
-TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
-    : TFramePart(frame), coloring_(coloring)
+// The dialogs are made when first asked for: most sessions never search,
+// and building them was a good part of an empty window's start.
+TFindReplaceDlg* TEditCommands::FindDialog()
 {
+    if (FindDlg) return FindDlg;
     FindDlg = new TFindReplaceDlg(&frame_.Window(), "Find", false);
     FindDlg->SetName("FindDlg");
-    ReplaceDlg = new TFindReplaceDlg(&frame_.Window(), "Replace", true);
-    ReplaceDlg->SetName("ReplaceDlg");
-
-    // The dialogs report their buttons as find events; the texts they carry
-    // are the dialog's texts from then on.
-    auto takeFind = [](TFindReplaceDlg* dlg, wxFindDialogEvent& e) { dlg->SetFindWhat(e.GetFindString()); };
+    // The dialog reports its buttons as find events; the text they carry is
+    // the dialog's text from then on.
     for (const auto& t : {wxEVT_FIND, wxEVT_FIND_NEXT}) {
-        FindDlg->Bind(t, [this, takeFind](wxFindDialogEvent& e) {
-            takeFind(FindDlg, e);
+        FindDlg->Bind(t, [this](wxFindDialogEvent& e) {
+            FindDlg->SetFindWhat(e.GetFindString());
             EditFindNextClick();
         });
-        ReplaceDlg->Bind(t, [this, takeFind](wxFindDialogEvent& e) {
-            takeFind(ReplaceDlg, e);
+    }
+    // Cancel and the close box only hide it: it lives as long as the window.
+    FindDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { FindDlg->Hide(); });
+    return FindDlg;
+}
+
+TFindReplaceDlg* TEditCommands::ReplaceDialog()
+{
+    if (ReplaceDlg) return ReplaceDlg;
+    ReplaceDlg = new TFindReplaceDlg(&frame_.Window(), "Replace", true);
+    ReplaceDlg->SetName("ReplaceDlg");
+    for (const auto& t : {wxEVT_FIND, wxEVT_FIND_NEXT}) {
+        ReplaceDlg->Bind(t, [this](wxFindDialogEvent& e) {
+            ReplaceDlg->SetFindWhat(e.GetFindString());
             ReplaceDlgFind();
         });
     }
-    ReplaceDlg->Bind(wxEVT_FIND_REPLACE, [this, takeFind](wxFindDialogEvent& e) {
-        takeFind(ReplaceDlg, e);
+    ReplaceDlg->Bind(wxEVT_FIND_REPLACE, [this](wxFindDialogEvent& e) {
+        ReplaceDlg->SetFindWhat(e.GetFindString());
         ReplaceDlg->SetReplaceWith(e.GetReplaceString());
         ReplaceDlgReplace();
     });
-    ReplaceDlg->Bind(wxEVT_FIND_REPLACE_ALL, [this, takeFind](wxFindDialogEvent& e) {
-        takeFind(ReplaceDlg, e);
+    ReplaceDlg->Bind(wxEVT_FIND_REPLACE_ALL, [this](wxFindDialogEvent& e) {
+        ReplaceDlg->SetFindWhat(e.GetFindString());
         ReplaceDlg->SetReplaceWith(e.GetReplaceString());
         ReplaceDlgReplaceAll();
     });
-    // Cancel and the close box only hide them: they live as long as the window.
-    FindDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { FindDlg->Hide(); });
     ReplaceDlg->Bind(wxEVT_FIND_CLOSE, [this](wxFindDialogEvent&) { ReplaceDlg->Hide(); });
+    return ReplaceDlg;
+}
 
+TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
+    : TFramePart(frame), coloring_(coloring)
+{
     frame_.BindCommand(cmdEditFind, [this] { EditFindClick(); });
     frame_.BindCommand(cmdEditFindNext, [this] { EditFindNextClick(); });
     frame_.BindCommand(cmdEditReplace, [this] { Replace1Click(); });
@@ -124,9 +137,11 @@ TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
 
 void TEditCommands::ClearSearchTexts()
 {
-    FindDlg->SetFindWhat(wxString());
-    ReplaceDlg->SetFindWhat(wxString());
-    ReplaceDlg->SetReplaceWith(wxString());
+    if (FindDlg) FindDlg->SetFindWhat(wxString());
+    if (ReplaceDlg) {
+        ReplaceDlg->SetFindWhat(wxString());
+        ReplaceDlg->SetReplaceWith(wxString());
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -134,15 +149,15 @@ void TEditCommands::ClearSearchTexts()
 
 void TEditCommands::EditFindClick()
 {
-    if (Body().SelLength() > 0) FindDlg->SetFindWhat(Wx(Body().SelTextUtf8()));
-    FindDlg->Show();
+    if (Body().SelLength() > 0) FindDialog()->SetFindWhat(Wx(Body().SelTextUtf8()));
+    FindDialog()->Show();
     FindDlg->Raise();
 }
 
 void TEditCommands::Replace1Click()
 {
-    if (Body().SelLength() > 0) ReplaceDlg->SetFindWhat(Wx(Body().SelTextUtf8()));
-    ReplaceDlg->Show();
+    if (Body().SelLength() > 0) ReplaceDialog()->SetFindWhat(Wx(Body().SelTextUtf8()));
+    ReplaceDialog()->Show();
     ReplaceDlg->Raise();
 }
 
@@ -193,13 +208,14 @@ void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::siz
 
 void TEditCommands::EditFindNextClick()
 {
-    RunFindNext(frame_.Window(), Body(), Utf8(FindDlg->FindWhat()), FindStart, TFindDialog::Find, FindDlg);
+    TFindReplaceDlg* dialog = FindDialog();
+    RunFindNext(frame_.Window(), Body(), Utf8(dialog->FindWhat()), FindStart, TFindDialog::Find, dialog);
 }
 
 void TEditCommands::ReplaceDlgFind()
 {
-    RunFindNext(frame_.Window(), Body(), Utf8(ReplaceDlg->FindWhat()), FindStart, TFindDialog::Replace,
-                ReplaceDlg);
+    TFindReplaceDlg* dialog = ReplaceDialog();
+    RunFindNext(frame_.Window(), Body(), Utf8(dialog->FindWhat()), FindStart, TFindDialog::Replace, dialog);
 }
 
 void TEditCommands::ReplaceDlgReplace()
@@ -307,13 +323,13 @@ void TEditCommands::EditUndoClick()
 
 void TEditCommands::EditCutClick()
 {
-    Body().Cut();
+    Body().CutSelection();
     TUndoState s = ApplyUndoEvent({undoMenuEnabled_, undoButtonEnabled_}, TUndoEvent::Cut);
     ApplyUndoState(s.menuEnabled, s.buttonEnabled);
     Body().Refresh();
 }
 
-void TEditCommands::EditCopyClick() { Body().Copy(); }
+void TEditCommands::EditCopyClick() { Body().CopySelection(); }
 
 void TEditCommands::EditPasteClick()
 {
@@ -327,7 +343,7 @@ void TEditCommands::EditPasteClick()
 void TEditCommands::EditSelectClick()
 {
     Body().SetFocus();
-    Body().SelectAll();
+    Body().SelectAllText();
 }
 
 // ---------------------------------------------------------------------------

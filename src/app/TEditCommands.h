@@ -19,8 +19,9 @@ public:
     // Empties the find dialog's search text and the replace dialog's search
     // and replacement texts (a new document was loaded or created).
     void ClearSearchTexts() override;
-    TFindReplaceDlg* FindDialog() const { return FindDlg; }
-    TFindReplaceDlg* ReplaceDialog() const { return ReplaceDlg; }
+    // The dialogs, made when first asked for.
+    TFindReplaceDlg* FindDialog();
+    TFindReplaceDlg* ReplaceDialog();
     // The Undo menu item and the Undo tool button have states of their own.
     void SetUndoMenuEnabled(bool enabled) override;
     void SetUndoButtonEnabled(bool enabled) override;

@@ -73,6 +73,10 @@ public:
     virtual void BeginProgress(const wxString& caption) = 0;
     virtual void SetProgress(int percent) = 0;
     virtual void EndProgress() = 0;
+
+    // A short note of a part at the right end of the status bar (the
+    // problem count of checking as you type); empty hides it.
+    virtual void ShowStatusNote(const wxString& text) = 0;
 };
 
 // Shows the hourglass and, with `withProgress`, the progress bar and the
@@ -136,6 +140,11 @@ public:
     // The program ends now without asking (the session ends, or the system
     // told it to stop): keep what must outlive it.
     virtual void SessionEnding() {}
+    // The editor's popup menu is about to open for the text position `pos`
+    // (under the mouse, or the caret's from the keyboard); a part may put
+    // items of its own at its top, and takes them out again when it closed.
+    virtual void ContextMenuOpening(wxMenu& menu, long pos) {}
+    virtual void ContextMenuClosed(wxMenu& menu) {}
 
 protected:
     TMainFrame& frame_;

@@ -26,6 +26,7 @@
 #include "app/TBody.h"
 #include "app/TDocumentCommands.h"
 #include "app/TEditCommands.h"
+#include "app/TSplitter.h"
 #include "app/TextPositions.h"
 #include "sideview/TSideView.h"
 #include "app/WxText.h"
@@ -213,12 +214,10 @@ void TfrmMain::AddHiddenShortcut(int flags, int keyCode, int commandId)
 
 void TfrmMain::BuildClientArea()
 {
-    spMain = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxSP_3DSASH | wxSP_NOBORDER);
+    spMain = new TSplitter(this, wxSP_3DSASH | wxSP_NOBORDER);
     spMain->SetName("spMain");
     spMain->SetMinimumPaneSize(1);
-    spSide = new wxSplitterWindow(spMain, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                  wxSP_3DSASH | wxSP_NOBORDER);
+    spSide = new TSplitter(spMain, wxSP_3DSASH | wxSP_NOBORDER);
     spSide->SetName("spSide");
     spSide->SetMinimumPaneSize(1);
     dirbox = new wxPanel(spSide, wxID_ANY);
@@ -554,6 +553,8 @@ long TfrmMain::OpenInShell(const std::string& name) { return ShellOpen(name); }
 
 std::string TfrmMain::StatusText(int panel) const { return statusBar_->Text(panel); }
 
+void TfrmMain::ShowStatusNote(const wxString& text) { statusBar_->ShowNote(text); }
+
 wxTimer& TfrmMain::StatusTimer() { return statusBar_->ClockTimer(); }
 
 void TfrmMain::UpdateStatusBar()
@@ -734,7 +735,16 @@ void TfrmMain::bodyContextMenu(wxContextMenuEvent& event)
         at = body->ScreenToClient(event.GetPosition());
     }
     bodyPopupAt_ = at;
+    // The text under the mouse, or the caret's from the keyboard: parts may
+    // put items of their own at the top for it.
+    long pos = body->GetCurrentPos();
+    if (event.GetPosition() != wxDefaultPosition) {
+        const long under = body->PositionFromPointClose(at.x, at.y);
+        if (under >= 0) pos = under;
+    }
+    for (auto& part : parts_) part->ContextMenuOpening(*pmenu, pos);
     body->PopupMenu(pmenu, at);
+    for (auto& part : parts_) part->ContextMenuClosed(*pmenu);
 }
 
 // ---------------------------------------------------------------------------

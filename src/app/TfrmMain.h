@@ -94,6 +94,7 @@ public:
     const TPreferences& Prefs() const { return Preferences; }
     const std::string& ApplicationTitle() const { return applicationTitle_; }
     std::string StatusText(int panel) const;
+    void ShowStatusNote(const wxString& text) override;
     bool ToolbarShown(int which) const; // 0 standard, 1 extended, 2 custom
     bool SeparatorShown() const;
     bool SideViewShown() const { return sideviewFlag_; }

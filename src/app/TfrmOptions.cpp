@@ -1,4 +1,5 @@
 #include "app/TfrmOptions.h"
+#include "check/TCheckOptionsPage.h"
 
 #include <filesystem>
 #include <system_error>
@@ -83,6 +84,8 @@ TfrmOptions::TfrmOptions(wxWindow* parent, const wxFont& editorFont)
     BuildScriptsPage();
     BuildToolsPage();
     pgWritingHelp = new TWritingHelpPage(pgPrefs);
+    TabSheetCheck = new TCheckOptionsPage(pgPrefs);
+    pgPrefs->AddPage(TabSheetCheck, kCheckOptionsPageCaption);
 
     chkDefaultEditor = Check(this, "chkDefaultEditor", "Set &Quillet as the default HTML editor",
                              "Check this box to associate Quillet with editing HTML documents (not opening)");
@@ -537,6 +540,7 @@ bool TfrmOptions::TransferDataFromWindow()
 {
     std::string errors;
     const bool scriptsSaved = Save(errors);
+    TabSheetCheck->Save();
     UpdateScriptCaptions();
     if (!errors.empty())
         wxMessageBox(Wx(errors.substr(0, errors.size() - 1)), "Error", wxOK | wxICON_ERROR, this);

@@ -8,6 +8,7 @@
 #include "app/OptionsRules.h"
 #include "app/TDialogBase.h"
 
+class TCheckOptionsPage;
 class TColorGrid;
 class TWritingHelpPage;
 class TMainFrame;
@@ -53,6 +54,7 @@ public:
     wxPanel* TabSheet4 = nullptr; // Scripts
     wxPanel* TabSheet7 = nullptr; // Tools
     TWritingHelpPage* pgWritingHelp = nullptr; // Writing Help
+    TCheckOptionsPage* TabSheetCheck = nullptr; // Checking
 
     wxTextCtrl* txtSideMask = nullptr;
     wxCheckBox* chkCase = nullptr;

@@ -6,6 +6,7 @@
 
 #include "app/MainRules.h"
 #include "app/QuilletApp.h"
+#include "check/CheckCommand.h"
 
 wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 
@@ -16,6 +17,8 @@ wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 // options still opens.
 int main(int argc, char** argv)
 {
+    // quillet --check: the checker alone.
+    if (IsCheckCommand(argc, argv)) return RunCheckCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
     const auto exists = [](const std::string& name) {
         struct stat st;

@@ -6,18 +6,9 @@
 
 #include "generate/DefaultEditorRules.h"
 #include "platform/SafeFile.h"
+#include "platform/XdgFolder.h"
 
 namespace {
-
-// An XDG base folder: the variable when it holds an absolute path, else the
-// given folder under the home folder.
-std::string XdgFolder(const char* variable, const char* underHome)
-{
-    const char* v = std::getenv(variable);
-    if (v && *v == '/') return v;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/" + underHome;
-}
 
 bool ReadIfPresent(const std::string& path, std::string& text, std::string& error)
 {

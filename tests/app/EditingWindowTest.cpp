@@ -192,6 +192,9 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
 TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection)
 {
     TfrmMain* f = StartMain();
+    // They are made when first needed, not at the start.
+    for (const char* name : {"FindDlg", "ReplaceDlg"})
+        EXPECT_EQ(wxWindow::FindWindowByName(name, f), nullptr) << name;
     TFindReplaceDlg* find = f->Editing().FindDialog();
     TFindReplaceDlg* replace = f->Editing().ReplaceDialog();
     ASSERT_NE(find, nullptr);
@@ -821,6 +824,13 @@ TEST_F(TEditingWindow, SelectAllAndRefresh)
     EXPECT_FALSE(body->IsModifiedFlag());
 }
 
+// The context-menu key: Windows calls it VK_APPS, and its VK_MENU is Alt.
+#ifdef __WXMSW__
+constexpr wxKeyCode kMenuKey = WXK_WINDOWS_MENU;
+#else
+constexpr wxKeyCode kMenuKey = WXK_MENU;
+#endif
+
 // Shift+F10 and the Menu key open the editor's popup menu just below the
 // caret, wherever the mouse is; Escape closes it.
 TEST_F(TEditingWindow, PopupMenuFromTheKeyboardOpensAtTheCaret)
@@ -847,7 +857,7 @@ TEST_F(TEditingWindow, PopupMenuFromTheKeyboardOpensAtTheCaret)
     f->Bind(wxEVT_MENU_OPEN, close);
     const wxPoint caret = b->PointFromPosition(b->GetCurrentPos());
     const int lineHeight = b->TextHeight(1);
-    for (const auto& [key, modifiers] : {std::pair{WXK_F10, wxMOD_SHIFT}, std::pair{WXK_MENU, wxMOD_NONE}}) {
+    for (const auto& [key, modifiers] : {std::pair{WXK_F10, wxMOD_SHIFT}, std::pair{kMenuKey, wxMOD_NONE}}) {
         SCOPED_TRACE(key);
         const int before = opened;
         sim.Char(key, modifiers);

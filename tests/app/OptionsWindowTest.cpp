@@ -201,7 +201,7 @@ TEST_F(TOptionsWindow, ShowsTheDefaultsOfAFreshStart)
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([](TfrmOptions* d) {
                       EXPECT_EQ(d->GetTitle(), "Quillet Options");
                       EXPECT_EQ(d->pgPrefs->GetSelection(), kPageGeneral);
-                      EXPECT_EQ(d->pgPrefs->GetPageCount(), 6u); // the fifth is Tools, the sixth Writing Help
+                      EXPECT_EQ(d->pgPrefs->GetPageCount(), 7u); // the fifth is Tools, the sixth Writing Help, the seventh Checking
                       EXPECT_EQ(Utf8(d->txtSideMask->GetValue()), kOptionsSideMask);
                       EXPECT_TRUE(d->chkCase->GetValue());
                       EXPECT_FALSE(d->chkFullCellTag->GetValue());

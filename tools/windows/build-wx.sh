@@ -37,10 +37,7 @@ wxver=$(win_source_version wxwidgets3.2)
 wxver=${wxver%%+*}
 wxver=${wxver%%-*}
 
-cmake_cross=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SYSTEM_NAME=Windows
-             -DCMAKE_SYSTEM_PROCESSOR=X86
-             -DCMAKE_C_COMPILER=$win_cc -DCMAKE_CXX_COMPILER=$win_cxx
-             -DCMAKE_RC_COMPILER=$win_host-windres -DCMAKE_INSTALL_LIBDIR=lib)
+cmake_cross=("${win_cmake_cross[@]}")
 
 build() {
   local prefix=$1 work=$2 jobs

@@ -15,6 +15,12 @@ win_cxx=i686-w64-mingw32-g++-posix
 win_cc=i686-w64-mingw32-gcc-posix
 win_host=i686-w64-mingw32
 
+# CMake's flags for a library built with the cross compilers.
+win_cmake_cross=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_SYSTEM_NAME=Windows
+                 -DCMAKE_SYSTEM_PROCESSOR=X86
+                 -DCMAKE_C_COMPILER=$win_cc -DCMAKE_CXX_COMPILER=$win_cxx
+                 -DCMAKE_RC_COMPILER=$win_host-windres -DCMAKE_INSTALL_LIBDIR=lib)
+
 win_jobs() {
   if [ -n "${QUILLET_JOBS:-}" ]; then echo "$QUILLET_JOBS"; return; fi
   local n

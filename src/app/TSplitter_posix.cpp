@@ -1,0 +1,3 @@
+#include "app/TSplitter.h"
+
+void TSplitter::AnswerPaint() {}

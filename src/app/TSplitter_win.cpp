@@ -1,0 +1,5 @@
+#include "app/TSplitter.h"
+
+#include <wx/dcclient.h>
+
+void TSplitter::AnswerPaint() { wxPaintDC answered(this); }

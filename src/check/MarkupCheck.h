@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "check/Problems.h"
+
+// The HTML problems of a page as libtidy (the HTML5 tidy) reports them:
+// unclosed and misnested elements, unknown elements and attributes, missing
+// required attributes, duplicate ids, and what tidy says about the doctype the
+// page declares. Only errors and warnings; tidy's notes and summaries are
+// left out. The text is UTF-8 (invalid bytes and NUL bytes are allowed: tidy
+// reports them like any other problem). At most `most` problems are kept (the
+// first tidy reports). When `stop` says so (it is asked now and then), the
+// check ends early with what it found so far. Safe to call from any thread.
+std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most = static_cast<std::size_t>(-1),
+                                  const std::function<bool()>& stop = {});

@@ -1,0 +1,94 @@
+#include "check/TCheckWorker.h"
+
+#include "check/CheckFolders.h"
+#include "check/MarkupCheck.h"
+
+TCheckWorker::TCheckWorker(std::function<void(TCheckOutcome)> deliver)
+    : deliver_(std::move(deliver)), thread_([this] { Run(); })
+{
+}
+
+TCheckWorker::~TCheckWorker()
+{
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        stop_ = true;
+        pending_.reset();
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+bool TCheckWorker::stopRequested()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return stop_;
+}
+
+void TCheckWorker::Submit(TCheckJob job)
+{
+    latest_.store(job.generation, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        pending_ = std::move(job);
+    }
+    wake_.notify_one();
+}
+
+TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller,
+                                  const std::function<bool()>& stop)
+{
+    TCheckOutcome out;
+    out.generation = job.generation;
+    out.speller = speller;
+    if (!job.text) return out;
+    if (job.markup) {
+        for (TProblem& p : CheckMarkup(*job.text, kMostProblems, stop))
+            if (job.warnings || p.level == TProblemLevel::Error) out.problems.push_back(std::move(p));
+    }
+    if (job.spelling && speller && speller->ok()) {
+        std::vector<TProblem> words = speller->CheckPage(*job.text, kMostProblems, stop);
+        out.problems.insert(out.problems.end(), std::make_move_iterator(words.begin()),
+                            std::make_move_iterator(words.end()));
+    }
+    SortProblems(out.problems);
+    out.cut = out.problems.size() >= kMostProblems;
+    return out;
+}
+
+std::shared_ptr<TSpeller> TCheckWorker::SpellerFor(const TCheckJob& job)
+{
+    if (!job.spelling || !job.dictionary.found()) return nullptr;
+    std::shared_ptr<TSpeller>& speller = spellers_[job.dictionary.dic];
+    if (!speller) {
+        speller = std::make_shared<TSpeller>(job.dictionary);
+        for (const std::string& word : ReadWordList(job.wordList)) speller->Add(word);
+    }
+    return speller;
+}
+
+void TCheckWorker::Run()
+{
+    LowerThreadPriority();
+    for (;;) {
+        TCheckJob job;
+        {
+            std::unique_lock<std::mutex> guard(lock_);
+            wake_.wait(guard, [this] { return stop_ || pending_.has_value(); });
+            if (stop_) return;
+            job = std::move(*pending_);
+            pending_.reset();
+        }
+        const unsigned long generation = job.generation;
+        TCheckOutcome outcome = Check(job, SpellerFor(job), [this, generation] {
+            return latest_.load(std::memory_order_relaxed) != generation || stopRequested();
+        });
+        outcome.text = std::move(job.text);
+        {
+            // A newer job makes this outcome useless; the window would drop it.
+            std::lock_guard<std::mutex> guard(lock_);
+            if (stop_ || pending_.has_value()) continue;
+        }
+        deliver_(std::move(outcome));
+    }
+}
