@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "BenchSupport.h"
-#include "app/TextPositions.h"
+#include "app/core/TextPositions.h"
 
 namespace {
 

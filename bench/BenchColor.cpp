@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "editing/TagRuns.h"
+#include "editing/core/TagRuns.h"
 
 namespace {
 

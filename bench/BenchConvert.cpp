@@ -5,10 +5,10 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "convert/Entities.h"
-#include "convert/LineConversions.h"
-#include "convert/TagCase.h"
-#include "convert/TagRemoval.h"
+#include "convert/core/Entities.h"
+#include "convert/core/LineConversions.h"
+#include "convert/core/TagCase.h"
+#include "convert/core/TagRemoval.h"
 
 namespace {
 

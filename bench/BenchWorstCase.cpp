@@ -6,9 +6,9 @@
 #include <string>
 
 #include "BenchSupport.h"
-#include "app/DatePattern.h"
+#include "platform/DatePattern.h"
 #include "platform/RegistryTree.h"
-#include "app/SearchText.h"
+#include "app/core/SearchText.h"
 
 namespace {
 

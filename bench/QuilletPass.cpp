@@ -9,9 +9,9 @@
 #include <string>
 
 #include "DocGen.h"
-#include "convert/Entities.h"
-#include "convert/TagCase.h"
-#include "convert/TagRemoval.h"
+#include "convert/core/Entities.h"
+#include "convert/core/TagCase.h"
+#include "convert/core/TagRemoval.h"
 #include "platform/MappedFile.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "app/SettingsStore.h"
 #include "app/TfrmMain.h"
 #include "check/CheckFolders.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "check/MarkupCheck.h"
 #include "check/Speller.h"
 #include "platform/Paths.h"

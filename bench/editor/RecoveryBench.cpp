@@ -16,7 +16,7 @@
 
 #include "DocGen.h"
 #include "EditorBenchSupport.h"
-#include "app/RecoveryCopy.h"
+#include "app/core/RecoveryCopy.h"
 #include "app/SettingsStore.h"
 #include "app/TfrmMain.h"
 #include "platform/Paths.h"

@@ -20,7 +20,7 @@
 
 #include "DocGen.h"
 #include "EditorBenchSupport.h"
-#include "app/Commands.h"
+#include "app/core/Commands.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmMain.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 
 struct TFileStamp;
 

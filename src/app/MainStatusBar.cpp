@@ -8,9 +8,9 @@
 #include <wx/statusbr.h>
 #include <wx/time.h>
 
-#include "app/DatePattern.h"
+#include "platform/DatePattern.h"
 #include "app/Desktop.h"
-#include "app/MainRules.h"
+#include "app/core/MainRules.h"
 #include "app/WxText.h"
 
 TMainStatusBar::TMainStatusBar(wxFrame& frame, std::function<std::array<wxString, 4>()> documentTexts)

@@ -21,7 +21,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 #include "app/Desktop.h"
 #include "app/ThemeColours.h"
 #include "dialogs/TColorGrid.h"

@@ -2,7 +2,7 @@
 
 #include <cassert>
 
-#include "app/SettingsValue.h"
+#include "app/core/SettingsValue.h"
 
 TSettingsStore::TSettingsStore(const std::string& keyPath, TRegRoot root) : key_(root, keyPath) {}
 

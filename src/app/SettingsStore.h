@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "platform/Registry.h"
 
 // The program's settings key "Software\Brightfold\Quillet" with its

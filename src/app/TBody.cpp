@@ -5,8 +5,8 @@
 
 #include <wx/fontenum.h>
 
-#include "app/EditorFace.h"
-#include "app/TextPositions.h"
+#include "app/core/EditorFace.h"
+#include "app/core/TextPositions.h"
 #include "app/WxText.h"
 
 TBody::TBody(wxWindow* parent, wxWindowID id)

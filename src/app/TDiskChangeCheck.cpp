@@ -3,10 +3,11 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 
-#include "app/MainRules.h"
+#include "app/core/MainRules.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/RecoveryStore.h"
+#include "app/core/RecoveryCopy.h"
 
 void TDiskChangeCheck::Remember(const std::string& path)
 {

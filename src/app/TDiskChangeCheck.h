@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "app/RecoveryCopy.h"
+#include "app/core/RecoveryCopy.h"
 #include "app/DocumentRole.h"
 #include "app/TFramePart.h"
 

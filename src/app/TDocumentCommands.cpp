@@ -18,16 +18,16 @@
 #include <wx/printdlg.h>
 #include <wx/utils.h>
 
-#include "app/DatePattern.h"
+#include "platform/DatePattern.h"
 #include "platform/FileNames.h"
 #include "app/PictureFile.h"
-#include "app/Preferences.h"
-#include "app/DocumentRules.h"
-#include "app/DocumentText.h"
-#include "app/RecentFiles.h"
+#include "app/core/Preferences.h"
+#include "app/core/DocumentRules.h"
+#include "app/core/DocumentText.h"
+#include "app/core/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
-#include "convert/TextLines.h"
+#include "convert/core/TextLines.h"
 #include "app/TDocumentPrintout.h"
 #include "app/WxText.h"
 #include "platform/FileFilter.h"

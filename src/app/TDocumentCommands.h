@@ -7,7 +7,7 @@
 #include <wx/cmndata.h>
 
 #include "app/DocumentRole.h"
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 #include "editing/ColoringRole.h"
 #include "app/EditRole.h"
 #include "app/TFramePart.h"

@@ -5,7 +5,7 @@
 #include <wx/font.h>
 #include <wx/print.h>
 
-#include "app/PrintLayout.h"
+#include "app/core/PrintLayout.h"
 
 // The printed listing of a document: one header line in Arial 11 pt, an
 // empty line, then every line of the text in Courier New 10 pt, wrapped,

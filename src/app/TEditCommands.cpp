@@ -13,8 +13,8 @@
 #include <wx/msgdlg.h>
 #include <wx/splitter.h>
 
-#include "app/Preferences.h"
-#include "app/SearchText.h"
+#include "app/core/Preferences.h"
+#include "app/core/SearchText.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TFindReplaceDlg.h"

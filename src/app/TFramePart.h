@@ -4,7 +4,7 @@
 
 #include <wx/string.h>
 
-#include "app/Commands.h"
+#include "app/core/Commands.h"
 
 class TBody;
 struct TFileStamp;

@@ -9,8 +9,8 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 
-#include "app/MainRules.h"
-#include "app/RecoveryCopy.h"
+#include "app/core/MainRules.h"
+#include "app/core/RecoveryCopy.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"

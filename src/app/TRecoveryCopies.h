@@ -11,7 +11,7 @@
 #include <wx/timer.h>
 
 #include "app/DocumentRole.h"
-#include "app/RecoveryCopy.h"
+#include "app/core/RecoveryCopy.h"
 #include "app/TFramePart.h"
 
 class TFileLock;

@@ -3,7 +3,7 @@
 
 #include <wx/frame.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/TBody.h"
 #include "app/TfrmAbout.h"
 #include "platform/Paths.h"

@@ -8,7 +8,7 @@
 #include <wx/dataobj.h>
 #include <wx/weakref.h>
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 
 // On X another program reads the selected text as the PRIMARY selection and
 // copied text as CLIPBOARD, by asking the program that holds them. The text

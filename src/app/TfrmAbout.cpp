@@ -10,8 +10,8 @@
 #include <wx/textctrl.h>
 
 #include "app/AppIcon.h"
-#include "app/PreferenceDefaults.h"
-#include "app/Preferences.h"
+#include "app/core/PreferenceDefaults.h"
+#include "app/core/Preferences.h"
 #include "app/ThemeColours.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "app/TDialogBase.h"
 #include <wx/textctrl.h>
 
-#include "app/SearchText.h"
+#include "app/core/SearchText.h"
 #include "app/WxText.h"
 
 TfrmGoLine::TfrmGoLine(wxWindow* parent, std::string text)

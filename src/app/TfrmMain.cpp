@@ -14,20 +14,20 @@
 #include <wx/aui/auibar.h>
 #include <wx/tooltip.h>
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 #include "app/AppIcon.h"
 #include "platform/FileNames.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
 #include "app/MainStatusBar.h"
 #include "app/MainToolBars.h"
-#include "app/MainRules.h"
+#include "app/core/MainRules.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TDocumentCommands.h"
 #include "app/TEditCommands.h"
 #include "app/TSplitter.h"
-#include "app/TextPositions.h"
+#include "app/core/TextPositions.h"
 #include "sideview/TSideView.h"
 #include "app/WxText.h"
 #include "editing/TMarkupEditing.h"

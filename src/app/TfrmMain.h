@@ -12,9 +12,9 @@
 #include <wx/frame.h>
 #include <wx/timer.h>
 
-#include "app/Commands.h"
-#include "app/DocumentText.h"
-#include "app/Preferences.h"
+#include "app/core/Commands.h"
+#include "app/core/DocumentText.h"
+#include "app/core/Preferences.h"
 #include "app/TFramePart.h"
 
 class TBody;

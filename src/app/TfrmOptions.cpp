@@ -25,13 +25,13 @@
 #include "app/ThemeColours.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
-#include "editing/Palette.h"
+#include "editing/core/Palette.h"
 #include "editing/TWritingHelpPage.h"
-#include "generate/UpdateStamp.h"
+#include "generate/core/UpdateStamp.h"
 #include "platform/DefaultEditor.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
-#include "tools/UserTools.h"
+#include "tools/core/UserTools.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <wx/font.h>
 #include <wx/timer.h>
 
-#include "app/OptionsRules.h"
+#include "app/core/OptionsRules.h"
 #include "app/TDialogBase.h"
 
 class TCheckOptionsPage;

@@ -7,7 +7,7 @@
 #include <wx/window.h>
 
 #include "app/WxText.h"
-#include "editing/Palette.h"
+#include "editing/core/Palette.h"
 #include "platform/SafeFile.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <wx/datetime.h>
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 #include "platform/DateLocale.h"
 
 TDateTime LocalNow() { return LocalTimeOf(wxDateTime::Now()); }

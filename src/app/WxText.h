@@ -4,8 +4,8 @@
 #include <wx/colour.h>
 #include <wx/string.h>
 
-#include "app/DatePattern.h"
-#include "editing/Palette.h"
+#include "platform/DatePattern.h"
+#include "editing/core/Palette.h"
 
 // Conversions between the text core's plain types and wxWidgets' own.
 inline wxColour ToWxColour(const TRgb& c) { return wxColour(c.r, c.g, c.b); }

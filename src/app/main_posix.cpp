@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "app/MainRules.h"
+#include "app/core/MainRules.h"
 #include "app/QuilletApp.h"
 #include "check/CheckCommand.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 #include "check/CheckFolders.h"
 #include "check/MarkupCheck.h"
 #include "check/Speller.h"

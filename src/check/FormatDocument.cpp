@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 #include "check/TidyDocument.h"
 
 TFormatResult FormatDocument(std::string_view text, const TFormatOptions& options)

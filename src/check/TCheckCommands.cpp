@@ -10,11 +10,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "check/CheckFolders.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "check/FormatDocument.h"
 #include "check/Speller.h"
 #include "check/SpellWords.h"

@@ -9,7 +9,7 @@
 
 #include "app/SettingsStore.h"
 #include "check/CheckFolders.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "check/Speller.h"
 
 using namespace QuilletSettings;

@@ -14,15 +14,15 @@
 #include <wx/msgdlg.h>
 
 #include "app/Messages.h"
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/TBody.h"
-#include "app/TextPositions.h"
+#include "app/core/TextPositions.h"
 #include "app/WxText.h"
-#include "convert/Entities.h"
-#include "convert/LineConversions.h"
-#include "convert/TagCase.h"
-#include "convert/TagRemoval.h"
-#include "convert/TextLines.h"
+#include "convert/core/Entities.h"
+#include "convert/core/LineConversions.h"
+#include "convert/core/TagCase.h"
+#include "convert/core/TagRemoval.h"
+#include "convert/core/TextLines.h"
 
 namespace {
 

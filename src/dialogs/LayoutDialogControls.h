@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "dialogs/MarkupCommon.h"
+#include "dialogs/core/MarkupCommon.h"
 
 namespace layout_dialog {
 

@@ -1,6 +1,6 @@
 #include "dialogs/PutMarkup.h"
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 #include "app/TBody.h"
 
 void PutMarkup(TBody& body, const TMarkupEdit& edit)

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/MarkupCommon.h"
+#include "dialogs/core/MarkupCommon.h"
 
 class TBody;
 

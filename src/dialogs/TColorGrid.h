@@ -3,7 +3,7 @@
 #include <wx/control.h>
 #include <wx/dc.h>
 
-#include "editing/Palette.h"
+#include "editing/core/Palette.h"
 
 // Sent by a TColorGrid when a cell is clicked with the left mouse button:
 // GetInt() is the clicked cell's palette index (0..15), GetId() the grid's

@@ -3,11 +3,11 @@
 
 #include <wx/frame.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 
 #include "app/TBody.h"
 #include "dialogs/PutMarkup.h"
-#include "dialogs/MetaMarkup.h"
+#include "dialogs/core/MetaMarkup.h"
 #include "dialogs/TfrmEMail.h"
 #include "dialogs/TfrmImage.h"
 #include "dialogs/TfrmLink.h"

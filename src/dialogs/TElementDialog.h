@@ -3,7 +3,7 @@
 
 #include "app/TDialogBase.h"
 
-#include "dialogs/MarkupCommon.h"
+#include "dialogs/core/MarkupCommon.h"
 
 class wxButton;
 class wxFileDialog;

@@ -3,11 +3,11 @@
 
 #include <wx/frame.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 
 #include "app/TBody.h"
 #include "dialogs/PutMarkup.h"
-#include "dialogs/MarkupCommon.h"
+#include "dialogs/core/MarkupCommon.h"
 #include "dialogs/TfrmFonts.h"
 #include "dialogs/TfrmFrame.h"
 #include "dialogs/TfrmLine.h"

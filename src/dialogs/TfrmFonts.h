@@ -6,7 +6,7 @@
 #include "app/TDialogBase.h"
 #include <wx/panel.h>
 
-#include "dialogs/FontMarkup.h"
+#include "dialogs/core/FontMarkup.h"
 
 class TColorGrid;
 class wxButton;

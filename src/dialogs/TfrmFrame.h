@@ -2,7 +2,7 @@
 #include "app/TDialogBase.h"
 #include <wx/window.h>
 
-#include "dialogs/FrameMarkup.h"
+#include "dialogs/core/FrameMarkup.h"
 
 class wxCheckBox;
 class wxRadioButton;

@@ -4,7 +4,7 @@
 #include <wx/image.h>
 #include <wx/panel.h>
 
-#include "dialogs/ImageMarkup.h"
+#include "dialogs/core/ImageMarkup.h"
 #include "dialogs/TElementDialog.h"
 
 class wxButton;

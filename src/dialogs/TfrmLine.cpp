@@ -7,7 +7,7 @@
 #include "app/SettingsStore.h"
 #include "app/WxText.h"
 #include "dialogs/LayoutDialogControls.h"
-#include "editing/Palette.h"
+#include "editing/core/Palette.h"
 
 using layout_dialog::Label;
 using layout_dialog::Name;

@@ -1,7 +1,7 @@
 #pragma once
 #include "app/TDialogBase.h"
 
-#include "dialogs/LineMarkup.h"
+#include "dialogs/core/LineMarkup.h"
 
 class wxCheckBox;
 class wxComboBox;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "dialogs/LinkMarkup.h"
+#include "dialogs/core/LinkMarkup.h"
 #include "dialogs/TElementDialog.h"
 
 class wxTextCtrl;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "dialogs/MetaMarkup.h"
+#include "dialogs/core/MetaMarkup.h"
 #include "dialogs/TElementDialog.h"
 
 class wxTextCtrl;

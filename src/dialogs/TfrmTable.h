@@ -4,7 +4,7 @@
 
 #include "app/TDialogBase.h"
 
-#include "dialogs/TableMarkup.h"
+#include "dialogs/core/TableMarkup.h"
 
 class wxComboBox;
 class wxTextCtrl;

@@ -7,7 +7,7 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
-#include "editing/HtmlVocabulary.h"
+#include "editing/core/HtmlVocabulary.h"
 
 namespace {
 

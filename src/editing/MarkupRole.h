@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "editing/EditResult.h"
+#include "editing/core/EditResult.h"
 
 // Markup into the editor as the parts see it (editing/TMarkupEditing keeps
 // it): what a markup command starts from, and its result applied.

@@ -4,12 +4,12 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
-#include "editing/ColorTools.h"
-#include "editing/EditResult.h"
+#include "editing/core/ColorTools.h"
+#include "editing/core/EditResult.h"
 #include "editing/TfrmHex.h"
 
 namespace {

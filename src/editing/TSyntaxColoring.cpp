@@ -8,11 +8,11 @@
 
 #include <wx/menu.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "editing/FullColoring.h"
-#include "editing/TagRuns.h"
+#include "editing/core/TagRuns.h"
 
 TSyntaxColoring::TSyntaxColoring(TMainFrame& frame) : TFramePart(frame)
 {

@@ -7,13 +7,13 @@
 #include <wx/accel.h>
 #include <wx/event.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/TBody.h"
-#include "editing/EditResult.h"
-#include "editing/KeyState.h"
-#include "editing/Snippets.h"
+#include "editing/core/EditResult.h"
+#include "editing/core/KeyState.h"
+#include "editing/core/Snippets.h"
 #include "editing/TagCommandIds.h"
-#include "editing/TagWrap.h"
+#include "editing/core/TagWrap.h"
 
 namespace {
 

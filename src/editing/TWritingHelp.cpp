@@ -7,7 +7,7 @@
 
 #include <wx/menu.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"

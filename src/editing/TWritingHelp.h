@@ -5,7 +5,7 @@
 #include "app/TFramePart.h"
 #include "editing/ColoringRole.h"
 #include "editing/MarkupRole.h"
-#include "editing/WritingHelp.h"
+#include "editing/core/WritingHelp.h"
 
 class wxStyledTextEvent;
 

@@ -5,7 +5,7 @@
 
 #include <wx/accel.h>
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 
 int TagCommandId(std::string_view handler)
 {

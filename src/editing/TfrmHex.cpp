@@ -15,12 +15,12 @@
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TDialogBase.h"
 #include "app/ThemeColours.h"
 #include "app/WxText.h"
 #include "dialogs/KeyedScrollBar.h"
-#include "editing/ColorTools.h"
+#include "editing/core/ColorTools.h"
 
 namespace {
 

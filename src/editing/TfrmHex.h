@@ -4,7 +4,7 @@
 
 #include <wx/dialog.h>
 
-#include "editing/MarkupCase.h"
+#include "editing/core/MarkupCase.h"
 
 class wxButton;
 class wxPanel;

@@ -6,18 +6,18 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "app/DocumentRules.h"
-#include "app/PreferenceDefaults.h"
-#include "app/Preferences.h"
+#include "app/core/DocumentRules.h"
+#include "app/core/PreferenceDefaults.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
 #include "dialogs/TfrmFrame.h"
-#include "generate/QuickPage.h"
-#include "generate/Templates.h"
+#include "generate/core/QuickPage.h"
+#include "generate/core/Templates.h"
 #include "generate/TfrmNew.h"
-#include "generate/UpdateStamp.h"
+#include "generate/core/UpdateStamp.h"
 #include "platform/Paths.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include "app/WxText.h"
 #include "dialogs/KeyedScrollBar.h"
 #include "dialogs/TColorGrid.h"
-#include "editing/Palette.h"
-#include "generate/Templates.h"
+#include "editing/core/Palette.h"
+#include "generate/core/Templates.h"
 
 namespace {
 

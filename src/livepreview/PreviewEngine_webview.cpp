@@ -7,7 +7,7 @@
 #include <wx/log.h>
 #include <wx/webview.h>
 
-#include "livepreview/LivePreviewText.h"
+#include "livepreview/core/LivePreviewText.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "app/DocumentRole.h"
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TBody.h"
-#include "livepreview/LivePreviewText.h"
+#include "livepreview/core/LivePreviewText.h"
 #include "livepreview/PreviewEngine.h"
 
 namespace {

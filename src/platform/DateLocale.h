@@ -1,5 +1,5 @@
 #pragma once
-#include "app/DatePattern.h"
+#include "platform/DatePattern.h"
 
 // Takes the user's time locale for every date the program shows: LC_TIME
 // from the environment on Linux (called once at start).

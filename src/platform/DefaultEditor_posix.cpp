@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "generate/DefaultEditorRules.h"
+#include "platform/DefaultEditorRules.h"
 #include "platform/SafeFile.h"
 #include "platform/XdgFolder.h"
 

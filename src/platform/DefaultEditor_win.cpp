@@ -1,6 +1,6 @@
 #include "platform/DefaultEditor.h"
 
-#include "generate/DefaultEditorRules.h"
+#include "platform/DefaultEditorRules.h"
 #include "platform/Registry.h"
 
 namespace {

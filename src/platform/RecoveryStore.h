@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RecoveryCopy.h"
+#include "platform/FileStamp.h"
 
 // Where recovery copies live and who owns them.
 //

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "tools/UserTools.h"
+#include "platform/CommandLine.h"
 
 namespace {
 

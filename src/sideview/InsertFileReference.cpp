@@ -1,8 +1,8 @@
 #include "sideview/InsertFileReference.h"
 
 #include "app/TBody.h"
-#include "sideview/FileReference.h"
-#include "sideview/SideRules.h"
+#include "sideview/core/FileReference.h"
+#include "sideview/core/SideRules.h"
 
 void InsertFileReference(const std::string& path, const TFileReferenceTarget& target)
 {

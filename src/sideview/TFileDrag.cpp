@@ -4,7 +4,7 @@
 #include <wx/window.h>
 
 #include "platform/FileNames.h"
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 
 TFileDrag::TFileDrag(wxWindow* owner) : owner_(owner)
 {

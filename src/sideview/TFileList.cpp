@@ -9,11 +9,11 @@
 #include <wx/log.h>
 
 #include "app/WxText.h"
-#include "convert/AsciiCase.h"
+#include "platform/AsciiCase.h"
 #include "platform/FileNames.h"
 #include "platform/FolderWatch.h"
 #include "platform/Paths.h"
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 
 namespace {
 

@@ -18,15 +18,15 @@
 
 #include "app/Desktop.h"
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/PictureFile.h"
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/FileNames.h"
 #include "sideview/InsertFileReference.h"
 #include "platform/Trash.h"
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 #include "sideview/TFileList.h"
 
 namespace {

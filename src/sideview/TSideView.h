@@ -8,7 +8,7 @@
 #include "app/DocumentRole.h"
 #include "editing/ColoringRole.h"
 #include "app/TFramePart.h"
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 #include "sideview/TFileDrag.h"
 
 class TFileList;

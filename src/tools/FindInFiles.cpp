@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 
 struct TFilePattern::TCode {
     pcre2_code* code = nullptr;

@@ -8,9 +8,9 @@
 
 #include "app/Desktop.h"
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/WxText.h"
-#include "editing/EditResult.h"
+#include "editing/core/EditResult.h"
 #include "tools/TfrmCustom.h"
 
 TCustomButtons::TCustomButtons(TMainFrame& frame, TMarkupRole& markup)

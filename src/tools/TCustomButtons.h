@@ -6,7 +6,7 @@
 
 #include "editing/MarkupRole.h"
 #include "app/TFramePart.h"
-#include "tools/CustomButtons.h"
+#include "tools/core/CustomButtons.h"
 
 class wxMenuEvent;
 class wxMouseEvent;

@@ -7,7 +7,7 @@
 
 #include "app/WxText.h"
 #include "sideview/TSideView.h"
-#include "tools/LinkCheck.h"
+#include "tools/core/LinkCheck.h"
 #include "tools/TSiteResults.h"
 
 namespace {

@@ -8,10 +8,10 @@
 
 #include "app/Messages.h"
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/WxText.h"
 #include "platform/Preview.h"
-#include "tools/PreviewAddress.h"
+#include "tools/core/PreviewAddress.h"
 
 namespace {
 const char* const kUnsavedQuestion = "You haven't saved the file, launch browser anyway?";

@@ -4,16 +4,16 @@
 #include <wx/frame.h>
 #include <wx/menu.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
-#include "editing/EditResult.h"
+#include "editing/core/EditResult.h"
 #include "platform/Paths.h"
 #include "platform/SafeFile.h"
 #include "tools/DropDown.h"
-#include "tools/SnippetFiles.h"
-#include "tools/TagList.h"
+#include "tools/core/SnippetFiles.h"
+#include "tools/core/TagList.h"
 #include "tools/TfrmModTags.h"
 
 namespace {

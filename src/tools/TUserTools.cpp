@@ -5,10 +5,10 @@
 #include <wx/msgdlg.h>
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/WxText.h"
 #include "platform/StartProgram.h"
-#include "tools/UserTools.h"
+#include "tools/core/UserTools.h"
 
 namespace {
 

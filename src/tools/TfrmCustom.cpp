@@ -7,9 +7,9 @@
 #include <wx/textctrl.h>
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/WxText.h"
-#include "tools/CustomButtons.h"
+#include "tools/core/CustomButtons.h"
 
 namespace {
 

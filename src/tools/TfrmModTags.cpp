@@ -10,7 +10,7 @@
 
 #include "app/WxText.h"
 #include "platform/SafeFile.h"
-#include "tools/SnippetFiles.h"
+#include "tools/core/SnippetFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 
 class wxButton;
 class wxStaticText;

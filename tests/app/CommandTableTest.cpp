@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "app/CommandTable.h"
-#include "app/SettingsTable.h"
+#include "app/core/CommandTable.h"
+#include "app/core/SettingsTable.h"
 
 TEST(CommandTable, NoTwoCommandsShareAShortcut)
 {

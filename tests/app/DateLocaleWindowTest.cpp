@@ -11,7 +11,7 @@
 #include <ctime>
 #include <string>
 
-#include "app/Commands.h"
+#include "app/core/Commands.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
 #include "platform/DateLocale.h"

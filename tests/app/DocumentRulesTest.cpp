@@ -1,4 +1,4 @@
-#include "app/DocumentRules.h"
+#include "app/core/DocumentRules.h"
 
 #include <gtest/gtest.h>
 

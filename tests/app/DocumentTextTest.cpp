@@ -1,4 +1,4 @@
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 
 #include <gtest/gtest.h>
 

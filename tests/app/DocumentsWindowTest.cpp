@@ -32,8 +32,8 @@
 #include "StrictDialogs.h"
 
 #include "platform/FileFilter.h"
-#include "app/DocumentRules.h"
-#include "app/RecentFiles.h"
+#include "app/core/DocumentRules.h"
+#include "app/core/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TDocumentPrintout.h"

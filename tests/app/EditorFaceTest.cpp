@@ -1,4 +1,4 @@
-#include "app/EditorFace.h"
+#include "app/core/EditorFace.h"
 
 #include <gtest/gtest.h>
 

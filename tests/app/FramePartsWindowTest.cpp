@@ -10,7 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 

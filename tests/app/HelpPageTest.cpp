@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/CommandTable.h"
-#include "editing/TagWrap.h"
-#include "sideview/SideRules.h"
+#include "app/core/CommandTable.h"
+#include "editing/core/TagWrap.h"
+#include "sideview/core/SideRules.h"
 
 namespace {
 

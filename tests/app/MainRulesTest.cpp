@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "app/DatePattern.h"
-#include "app/MainRules.h"
+#include "platform/DatePattern.h"
+#include "app/core/MainRules.h"
 #include "platform/RegistryTree.h"
-#include "app/SettingsValue.h"
+#include "app/core/SettingsValue.h"
 
 TEST(SettingsValue, IntegerEncoding)
 {

@@ -16,11 +16,11 @@
 #include <wx/splitter.h>
 #include <wx/testing.h>
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 #include "app/SettingsStore.h"
 #include "app/WxText.h"
 #include "app/TBody.h"
-#include "app/TextPositions.h"
+#include "app/core/TextPositions.h"
 #include "app/TfrmAbout.h"
 #include "app/ThemeColours.h"
 #include "platform/Paths.h"

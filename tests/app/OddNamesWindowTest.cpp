@@ -12,12 +12,12 @@
 
 #include "StrictDialogs.h"
 
-#include "app/Commands.h"
-#include "app/DocumentText.h"
+#include "app/core/Commands.h"
+#include "app/core/DocumentText.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/FileNames.h"
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 #include "sideview/TFileDrag.h"
 #include "sideview/TFileList.h"
 #include "sideview/TSideView.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/OptionsRules.h"
+#include "app/core/OptionsRules.h"
 
 namespace {
 

@@ -25,15 +25,15 @@
 
 #include "StrictDialogs.h"
 
-#include "app/Preferences.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
 #include "dialogs/TColorGrid.h"
-#include "editing/Palette.h"
+#include "editing/core/Palette.h"
 #include "platform/DefaultEditor.h"
-#include "tools/UserTools.h"
+#include "tools/core/UserTools.h"
 
 #ifdef _WIN32
 #include <windows.h>

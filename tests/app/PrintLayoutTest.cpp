@@ -1,4 +1,4 @@
-#include "app/PrintLayout.h"
+#include "app/core/PrintLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/RecentFiles.h"
+#include "app/core/RecentFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/RecoveryCopy.h"
+#include "app/core/RecoveryCopy.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 
 #include "StrictDialogs.h"
 
-#include "app/RecentFiles.h"
-#include "app/RecoveryCopy.h"
+#include "app/core/RecentFiles.h"
+#include "app/core/RecoveryCopy.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"

@@ -1,4 +1,4 @@
-#include "app/SearchText.h"
+#include "app/core/SearchText.h"
 
 #include <gtest/gtest.h>
 

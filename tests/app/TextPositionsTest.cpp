@@ -1,4 +1,4 @@
-#include "app/TextPositions.h"
+#include "app/core/TextPositions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // custom bar's buttons are named by their captions, which the settings give.
 #include <cstdio>
 
-#include "app/CommandTable.h"
-#include "app/Commands.h"
+#include "app/core/CommandTable.h"
+#include "app/core/Commands.h"
 
 int main()
 {

@@ -19,7 +19,7 @@
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"

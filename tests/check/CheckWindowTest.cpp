@@ -9,7 +9,7 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "check/CheckFolders.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "check/TCheckCommands.h"
 #include "check/TCheckOptionsPage.h"
 #include "app/TfrmOptions.h"

@@ -18,9 +18,9 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
-#include "convert/LineConversions.h"
-#include "convert/TagCase.h"
-#include "convert/TagRemoval.h"
+#include "convert/core/LineConversions.h"
+#include "convert/core/TagCase.h"
+#include "convert/core/TagRemoval.h"
 
 namespace {
 

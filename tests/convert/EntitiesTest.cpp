@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/Entities.h"
+#include "convert/core/Entities.h"
 
 namespace {
 

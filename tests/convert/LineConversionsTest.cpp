@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "convert/LineConversions.h"
-#include "convert/TextLines.h"
+#include "convert/core/LineConversions.h"
+#include "convert/core/TextLines.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "convert/Entities.h"
-#include "convert/LineConversions.h"
-#include "convert/TagCase.h"
-#include "convert/TagRemoval.h"
+#include "convert/core/Entities.h"
+#include "convert/core/LineConversions.h"
+#include "convert/core/TagCase.h"
+#include "convert/core/TagRemoval.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/TagCase.h"
+#include "convert/core/TagCase.h"
 
 namespace {
 

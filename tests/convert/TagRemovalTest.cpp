@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "convert/TagRemoval.h"
+#include "convert/core/TagRemoval.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/TextLines.h"
+#include "convert/core/TextLines.h"
 
 TEST(TextLines, SplitLinesAtEveryKindOfBreak)
 {

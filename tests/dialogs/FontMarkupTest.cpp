@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "dialogs/FontMarkup.h"
+#include "dialogs/core/FontMarkup.h"
 
 namespace {
 

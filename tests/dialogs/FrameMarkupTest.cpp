@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/FrameMarkup.h"
+#include "dialogs/core/FrameMarkup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/ImageMarkup.h"
+#include "dialogs/core/ImageMarkup.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/LineMarkup.h"
+#include "dialogs/core/LineMarkup.h"
 
 namespace {
 

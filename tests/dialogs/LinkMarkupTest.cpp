@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/LinkMarkup.h"
+#include "dialogs/core/LinkMarkup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
-#include "editing/MarkupCase.h"
+#include "editing/core/MarkupCase.h"
 
-#include "dialogs/MarkupCommon.h"
+#include "dialogs/core/MarkupCommon.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "dialogs/MetaMarkup.h"
+#include "dialogs/core/MetaMarkup.h"
 
 namespace {
 

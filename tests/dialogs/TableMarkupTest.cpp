@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/TableMarkup.h"
+#include "dialogs/core/TableMarkup.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EditModel.h"
-#include "editing/ColorTools.h"
+#include "editing/core/ColorTools.h"
 
 TEST(ColorTools, PrefixRule)
 {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/EditResult.h"
-#include "editing/TagRuns.h"
+#include "editing/core/EditResult.h"
+#include "editing/core/TagRuns.h"
 
 struct TEditModel {
     std::string text;

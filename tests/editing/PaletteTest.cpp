@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/Palette.h"
-#include "editing/MarkupCase.h"
+#include "editing/core/Palette.h"
+#include "editing/core/MarkupCase.h"
 
 TEST(Palette, HexTextsInStoredLetters)
 {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "EditModel.h"
-#include "editing/FormatBar.h"
-#include "editing/Snippets.h"
+#include "editing/core/FormatBar.h"
+#include "editing/core/Snippets.h"
 
 namespace {
 

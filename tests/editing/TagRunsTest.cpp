@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editing/TagRuns.h"
+#include "editing/core/TagRuns.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "EditModel.h"
-#include "editing/KeyState.h"
-#include "editing/Snippets.h"
-#include "editing/MarkupCase.h"
-#include "editing/TagWrap.h"
+#include "editing/core/KeyState.h"
+#include "editing/core/Snippets.h"
+#include "editing/core/MarkupCase.h"
+#include "editing/core/TagWrap.h"
 
 namespace {
 

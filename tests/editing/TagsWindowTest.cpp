@@ -15,9 +15,9 @@
 
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
-#include "editing/Snippets.h"
+#include "editing/core/Snippets.h"
 #include "editing/TagCommandIds.h"
-#include "editing/TagWrap.h"
+#include "editing/core/TagWrap.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editing/HtmlVocabulary.h"
-#include "editing/WritingHelp.h"
+#include "editing/core/HtmlVocabulary.h"
+#include "editing/core/WritingHelp.h"
 
 namespace {
 

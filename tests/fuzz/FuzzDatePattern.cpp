@@ -1,7 +1,7 @@
 // Any pattern with any date formats, in time linear in the pattern; a
 // pattern without letters and separators is copied as it is.
 #include "FuzzCheck.h"
-#include "app/DatePattern.h"
+#include "platform/DatePattern.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

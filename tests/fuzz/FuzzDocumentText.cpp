@@ -1,7 +1,7 @@
 // Any file's bytes, decoded for the editor and encoded again unchanged, come
 // back as they were; line breaks converted and converted back are the text.
 #include "FuzzCheck.h"
-#include "app/DocumentText.h"
+#include "app/core/DocumentText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -2,7 +2,7 @@
 // line. The text holds no "&" of its own, which the way back would read as
 // the start of an entity.
 #include "FuzzCheck.h"
-#include "convert/Entities.h"
+#include "convert/core/Entities.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

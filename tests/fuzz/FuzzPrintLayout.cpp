@@ -1,7 +1,7 @@
 // The print layout places every byte of any text exactly once, in order, and
 // no run is wider than the page unless it is a single character.
 #include "FuzzCheck.h"
-#include "app/PrintLayout.h"
+#include "app/core/PrintLayout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "FuzzCheck.h"
-#include "app/SearchText.h"
+#include "app/core/SearchText.h"
 
 namespace {
 

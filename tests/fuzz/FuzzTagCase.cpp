@@ -2,7 +2,7 @@
 // letters inside tags, each into the case asked for; at a "<" with no ">"
 // after it nothing further changes.
 #include "FuzzCheck.h"
-#include "convert/TagCase.h"
+#include "convert/core/TagCase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // Removing all tags gives what a plain scan gives: every "<" up to its next
 // ">" goes; at a "<" with no ">" after it the rest stays.
 #include "FuzzCheck.h"
-#include "convert/TagRemoval.h"
+#include "convert/core/TagRemoval.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "generate/DefaultEditorRules.h"
+#include "platform/DefaultEditorRules.h"
 
 namespace {
 

@@ -21,17 +21,17 @@
 
 #include "StrictDialogs.h"
 
-#include "app/DocumentText.h"
-#include "app/Preferences.h"
+#include "app/core/DocumentText.h"
+#include "app/core/Preferences.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/TfrmOptions.h"
 #include "app/WxText.h"
 #include "dialogs/TfrmFrame.h"
-#include "generate/QuickPage.h"
-#include "generate/Templates.h"
+#include "generate/core/QuickPage.h"
+#include "generate/core/Templates.h"
 #include "generate/TfrmNew.h"
-#include "generate/UpdateStamp.h"
+#include "generate/core/UpdateStamp.h"
 
 namespace {
 

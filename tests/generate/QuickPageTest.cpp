@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/PreferenceDefaults.h"
-#include "generate/QuickPage.h"
+#include "app/core/PreferenceDefaults.h"
+#include "generate/core/QuickPage.h"
 
 namespace {
 

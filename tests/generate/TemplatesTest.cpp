@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/FrameMarkup.h"
-#include "generate/Templates.h"
+#include "dialogs/core/FrameMarkup.h"
+#include "generate/core/Templates.h"
 
 namespace {
 

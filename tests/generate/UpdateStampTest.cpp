@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/PreferenceDefaults.h"
-#include "app/SettingsTable.h"
-#include "generate/UpdateStamp.h"
+#include "app/core/PreferenceDefaults.h"
+#include "app/core/SettingsTable.h"
+#include "generate/core/UpdateStamp.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <wx/webview.h>
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TBody.h"
-#include "livepreview/LivePreviewText.h"
+#include "livepreview/core/LivePreviewText.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "livepreview/LivePreviewText.h"
+#include "livepreview/core/LivePreviewText.h"
 
 namespace {
 

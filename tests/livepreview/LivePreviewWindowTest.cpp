@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TBody.h"
 
 namespace {

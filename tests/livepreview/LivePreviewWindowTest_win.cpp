@@ -10,7 +10,7 @@
 #include "StrictDialogs.h"
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TBody.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "platform/DefaultEditor.h"
-#include "generate/DefaultEditorRules.h"
+#include "platform/DefaultEditorRules.h"
 
 #include <gtest/gtest.h>
 

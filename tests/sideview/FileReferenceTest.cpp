@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sideview/FileReference.h"
+#include "sideview/core/FileReference.h"
 
 namespace {
 

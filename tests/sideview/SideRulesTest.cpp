@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sideview/SideRules.h"
+#include "sideview/core/SideRules.h"
 
 namespace {
 

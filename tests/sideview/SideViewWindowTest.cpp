@@ -19,7 +19,7 @@
 #include <wx/uiaction.h>
 
 #include "WindowFixture.h"
-#include "app/RecentFiles.h"
+#include "app/core/RecentFiles.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "sideview/TFileDrag.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../editing/EditModel.h"
-#include "app/SettingsTable.h"
-#include "tools/CustomButtons.h"
+#include "app/core/SettingsTable.h"
+#include "tools/core/CustomButtons.h"
 
 TEST(CustomButtons, DefaultsPerButton)
 {

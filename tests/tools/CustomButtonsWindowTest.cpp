@@ -10,11 +10,11 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
-#include "app/CommandTable.h"
+#include "app/core/CommandTable.h"
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
-#include "tools/CustomButtons.h"
+#include "tools/core/CustomButtons.h"
 #include "tools/TfrmCustom.h"
 
 namespace {

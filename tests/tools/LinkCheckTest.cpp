@@ -1,4 +1,4 @@
-#include "tools/LinkCheck.h"
+#include "tools/core/LinkCheck.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "tools/PreviewAddress.h"
+#include "tools/core/PreviewAddress.h"
 
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include "StrictDialogs.h"
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/Shell.h"

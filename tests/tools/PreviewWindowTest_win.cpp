@@ -22,7 +22,7 @@
 #include "StrictDialogs.h"
 
 #include "app/SettingsStore.h"
-#include "app/SettingsTable.h"
+#include "app/core/SettingsTable.h"
 #include "app/TBody.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"

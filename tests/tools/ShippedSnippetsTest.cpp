@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "tools/SnippetFiles.h"
+#include "tools/core/SnippetFiles.h"
 
 TEST(ShippedSnippets, TagListIsTheDefaultList)
 {

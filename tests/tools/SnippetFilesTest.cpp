@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/SnippetFiles.h"
+#include "tools/core/SnippetFiles.h"
 
 using TLines = std::vector<std::string>;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../editing/EditModel.h"
-#include "tools/TagList.h"
+#include "tools/core/TagList.h"
 
 TEST(TagList, SplitAtTheFirstClosingBracket)
 {

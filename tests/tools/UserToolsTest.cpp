@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsTable.h"
-#include "tools/UserTools.h"
+#include "app/core/SettingsTable.h"
+#include "tools/core/UserTools.h"
 
 TEST(UserTools, Table)
 {
