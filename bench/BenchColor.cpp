@@ -40,4 +40,4 @@ void BM_TagRunsNearCaret(benchmark::State& state)
 }
 BENCHMARK(BM_TagRunsNearCaret)->Apply(RegisterOverBenchSizes)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace

@@ -71,8 +71,7 @@ QUILLET_BENCH_OVER_SIZES(BM_EntitiesToChars, fresh, true);
 void BM_ConvertAllCaseUpper(benchmark::State& state, bool fresh)
 {
     RunPass<TTagCaseResult>(
-        state, BenchDocument(state), fresh,
-        [](const std::string& d, TTagCaseResult& r) { ConvertAllCase(d, true, r); },
+        state, BenchDocument(state), fresh, [](const std::string& d, TTagCaseResult& r) { ConvertAllCase(d, true, r); },
         [](const std::string& d) { return ConvertAllCase(d, true); });
 }
 QUILLET_BENCH_OVER_SIZES(BM_ConvertAllCaseUpper, reused, false);

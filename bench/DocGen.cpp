@@ -32,34 +32,69 @@ private:
 };
 
 constexpr std::string_view kWords[] = {
-    "the",     "of",      "and",      "page",     "home",    "news",     "link",    "table",   "about",
-    "contact", "welcome", "our",      "products", "service", "price",    "order",   "summer",  "winter",
-    "report",  "members", "club",     "meeting",  "photos",  "gallery",  "travel",  "journey", "museum",
-    "garden",  "recipe",  "kitchen",  "library",  "books",   "author",   "chapter", "music",   "concert",
-    "is",      "a",       "to",       "in",       "for",     "with",     "on",      "by",      "from",
-    "we",      "you",     "your",     "new",      "old",     "small",    "large",   "first",   "last",
-    "Monday",  "Friday",  "January",  "October",  "London",  "Paris",    "Berlin",  "Quillet", "HTML",
+    "the",     "of",      "and",     "page",     "home",    "news",    "link",    "table",   "about",
+    "contact", "welcome", "our",     "products", "service", "price",   "order",   "summer",  "winter",
+    "report",  "members", "club",    "meeting",  "photos",  "gallery", "travel",  "journey", "museum",
+    "garden",  "recipe",  "kitchen", "library",  "books",   "author",  "chapter", "music",   "concert",
+    "is",      "a",       "to",      "in",       "for",     "with",    "on",      "by",      "from",
+    "we",      "you",     "your",    "new",      "old",     "small",   "large",   "first",   "last",
+    "Monday",  "Friday",  "January", "October",  "London",  "Paris",   "Berlin",  "Quillet", "HTML",
 };
 
 // Accented words as UTF-8, most of them Latin-1 letters that have entities.
 constexpr std::string_view kAccentedWords[] = {
-    "caf\xC3\xA9",          "na\xC3\xAFve",         "r\xC3\xA9sum\xC3\xA9",     "M\xC3\xBCller",
-    "fa\xC3\xA7" "ade",     "\xC3\x85ngstr\xC3\xB6m", "se\xC3\xB1or",           "cr\xC3\xA8me",
-    "br\xC3\xBBl\xC3\xA9" "e", "Z\xC3\xBCrich",     "S\xC3\xA3o Paulo",         "\xC3\x98resund",
-    "\xC3\x9E\xC3\xB3r",    "d\xC3\xA9j\xC3\xA0 vu", "\xC3\xBC" "ber",          "fianc\xC3\xA9" "e",
-    "pi\xC3\xB1" "ata",     "Gr\xC3\xBC\xC3\x9F" "e", "\xC2\xBD price",         "\xC2\xA9 2024",
-    "\xC2\xAB" "quote\xC2\xBB", "10\xC2\xB0" "C",   "\xE2\x82\xAC" "5",         "\xC3\x89" "cole",
+    "caf\xC3\xA9",
+    "na\xC3\xAFve",
+    "r\xC3\xA9sum\xC3\xA9",
+    "M\xC3\xBCller",
+    "fa\xC3\xA7"
+    "ade",
+    "\xC3\x85ngstr\xC3\xB6m",
+    "se\xC3\xB1or",
+    "cr\xC3\xA8me",
+    "br\xC3\xBBl\xC3\xA9"
+    "e",
+    "Z\xC3\xBCrich",
+    "S\xC3\xA3o Paulo",
+    "\xC3\x98resund",
+    "\xC3\x9E\xC3\xB3r",
+    "d\xC3\xA9j\xC3\xA0 vu",
+    "\xC3\xBC"
+    "ber",
+    "fianc\xC3\xA9"
+    "e",
+    "pi\xC3\xB1"
+    "ata",
+    "Gr\xC3\xBC\xC3\x9F"
+    "e",
+    "\xC2\xBD price",
+    "\xC2\xA9 2024",
+    "\xC2\xAB"
+    "quote\xC2\xBB",
+    "10\xC2\xB0"
+    "C",
+    "\xE2\x82\xAC"
+    "5",
+    "\xC3\x89"
+    "cole",
 };
 
 constexpr std::string_view kEntities[] = {
-    "&eacute;", "&copy;", "&amp;",  "&nbsp;", "&lt;",   "&gt;",     "&#153;", "&Auml;",
+    "&eacute;", "&copy;", "&amp;",  "&nbsp;", "&lt;",    "&gt;",    "&#153;",  "&Auml;",
     "&frac12;", "&reg;",  "&quot;", "&uuml;", "&AElig;", "&szlig;", "&raquo;", "&laquo;",
 };
 
 constexpr std::string_view kPages[] = {
-    "index.html", "News.html", "about/Team.htm", "Products/List.html", "contact.HTML",
-    "Gallery/Photos2.html", "http://www.Example.com/Path/Page.html", "mailto:Info@Example.com",
-    "cgi-bin/Search.cgi?Q=Books&amp;Page=2", "#Top",
+    "index.html",
+    "News.html",
+    "about/Team.htm",
+    "Products/List.html",
+    "contact.HTML",
+    "Gallery/Photos2.html",
+    "http://www.Example.com/Path/Page.html",
+    "mailto:Info@Example.com",
+    "cgi-bin/Search.cgi?Q=Books&amp;Page=2",
+    "#Top",
 };
 
 constexpr std::string_view kImages[] = {

@@ -18,9 +18,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr,
-                 "usage: quillet_pass upper|lower|strip|entities|unentities IN OUT\n"
-                 "       quillet_pass generate BYTES OUT [SEED]\n");
+    std::fprintf(stderr, "usage: quillet_pass upper|lower|strip|entities|unentities IN OUT\n"
+                         "       quillet_pass generate BYTES OUT [SEED]\n");
     return 2;
 }
 
@@ -37,7 +36,8 @@ bool Write(const char* path, const std::string& bytes)
 // never exists, so the pass touches one piece's worth of fresh memory
 // instead of the document's size (faulting in 10 MB of new pages was a third
 // of the run).
-template <class TConvert> bool WriteInPieces(const char* path, std::string_view in, TConvert convert)
+template <class TConvert>
+bool WriteInPieces(const char* path, std::string_view in, TConvert convert)
 {
     FILE* f = std::fopen(path, "wb");
     if (!f) return false;
@@ -83,7 +83,8 @@ int main(int argc, char** argv)
     else if (pass == "entities")
         return WriteInPieces(argv[3], in, [](std::string_view t, std::string& o) { CharsToEntities(t, o); }) ? 0 : 1;
     else if (pass == "unentities")
-        return WriteInPieces(argv[3], in, [](std::string_view t, std::string& o) { EntitiesToCharsByLine(t, o); }) ? 0 : 1;
+        return WriteInPieces(argv[3], in, [](std::string_view t, std::string& o) { EntitiesToCharsByLine(t, o); }) ? 0
+                                                                                                                   : 1;
     else
         return Usage();
     return Write(argv[3], out) ? 0 : 1;

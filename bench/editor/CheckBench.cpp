@@ -128,7 +128,8 @@ int main(int argc, char** argv)
         s.Write(QuilletSettings::kUserRecovery, false);
     }
     std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on)\n", bursts);
-    std::printf("%-8s %-9s %6s %8s %8s %8s  %s\n", "size", "checking", "keys", "mean ms", "p99 ms", "max ms", "count shown");
+    std::printf("%-8s %-9s %6s %8s %8s %8s  %s\n", "size", "checking", "keys", "mean ms", "p99 ms", "max ms",
+                "count shown");
     for (double mb : sizes) {
         const std::string doc = root + "/doc.html";
         BenchWriteDocument(doc, mb);
@@ -137,8 +138,9 @@ int main(int argc, char** argv)
             for (bool on : {false, true}) {
                 const TTyping r = Type(doc, root, on, bursts);
                 means[on].push_back(r.meanMs);
-                std::printf("%-8s %-9s %6d %8.3f %8.3f %8.2f  %s\n", wxString::Format("%g MB", mb).utf8_string().c_str(),
-                            on ? "on" : "off", r.keys, r.meanMs, r.p99Ms, r.maxMs, r.status.c_str());
+                std::printf("%-8s %-9s %6d %8.3f %8.3f %8.2f  %s\n",
+                            wxString::Format("%g MB", mb).utf8_string().c_str(), on ? "on" : "off", r.keys, r.meanMs,
+                            r.p99Ms, r.maxMs, r.status.c_str());
             }
         const double off = MedianMs(means[0]), on = MedianMs(means[1]);
         std::printf("%-8s median of the mean key times: off %.3f ms, on %.3f ms (%+.1f %%)\n",

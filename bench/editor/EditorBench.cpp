@@ -62,9 +62,12 @@ int main(int argc, char** argv)
     bool memoryOnly = false;
     std::string given;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--memory")) memoryOnly = true;
-        else if (!std::strcmp(argv[i], "--file") && i + 1 < argc) given = argv[++i];
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+            sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--memory"))
+            memoryOnly = true;
+        else if (!std::strcmp(argv[i], "--file") && i + 1 < argc)
+            given = argv[++i];
     }
     // A settings folder and data folder of the run's own, colouring on.
     std::string tmpl = (wxFileName::GetTempDir() + "/quillet-ebench-XXXXXX").utf8_string();
@@ -114,8 +117,8 @@ int main(int argc, char** argv)
     double openMs = Ms(t0);
     TBody* body = frame->Body();
     if (memoryOnly) {
-        std::printf("%.0f MB document: peak memory %ld MB (%ld MB before opening)\n", sizeMb,
-                    PeakKilobytes() / 1024, before / 1024);
+        std::printf("%.0f MB document: peak memory %ld MB (%ld MB before opening)\n", sizeMb, PeakKilobytes() / 1024,
+                    before / 1024);
     } else {
         std::printf("%-44s %10s\n", "measure", "ms");
         std::printf("%-44s %10.1f\n", ("open and colour " + std::to_string(int(sizeMb)) + " MB").c_str(), openMs);

@@ -69,8 +69,10 @@ int main(int argc, char** argv)
 {
     double sizeMb = 10, seconds = 12;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+            sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
     }
     const std::string root = BenchStartWindows("quillet_recovery_bench", "rbench", argv[0]);
     if (root.empty()) return 1;
@@ -91,8 +93,8 @@ int main(int argc, char** argv)
     std::printf("%-34s %8s %8s %8s %8s %7s\n", "recovery copy", "keys", "mean ms", "p99 ms", "max ms", "copies");
     for (bool on : {false, true, false, true}) {
         const TTyping r = Type(doc, root, on, seconds);
-        std::printf("%-34s %8d %8.3f %8.3f %8.2f %7zu\n", on ? "on" : "off", r.keys, r.meanMs, r.p99Ms,
-                    r.maxMs, r.copies);
+        std::printf("%-34s %8d %8.3f %8.3f %8.2f %7zu\n", on ? "on" : "off", r.keys, r.meanMs, r.p99Ms, r.maxMs,
+                    r.copies);
     }
     std::printf("%-34s %8.2f ms\n", "taking the copy (window thread)", copyMs);
     wxEntryCleanup();

@@ -34,8 +34,10 @@ int main(int argc, char** argv)
     double sizeMb = 25;
     std::string keep;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc) keep = argv[++i];
+        if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+            sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--keep") && i + 1 < argc)
+            keep = argv[++i];
     }
     const std::string root = BenchStartWindows("quillet_single_line_bench", "slbench", argv[0]);
     if (root.empty()) return 1;

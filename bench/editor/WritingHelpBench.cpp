@@ -37,7 +37,7 @@ struct TResult {
     long midGrowth = 0; // bytes the markup typing added (more than typed: "</" closed)
     int midKeys = 0;
     int listsShown = 0; // keys after which a completion list had opened
-    bool lexer = false;  // the HTML lexer coloured the window
+    bool lexer = false; // the HTML lexer coloured the window
 };
 
 // Typed in the middle: an element list after "<p", an attribute list after
@@ -127,9 +127,12 @@ int main(int argc, char** argv)
     int rounds = 3;
     int only = -1; // one set-up alone (for profiling)
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--size") && i + 1 < argc) sizeMb = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc) rounds = std::atoi(argv[++i]);
+        if (!std::strcmp(argv[i], "--only") && i + 1 < argc)
+            only = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--size") && i + 1 < argc)
+            sizeMb = std::atof(argv[++i]);
+        else if (!std::strcmp(argv[i], "--rounds") && i + 1 < argc)
+            rounds = std::atoi(argv[++i]);
     }
     const std::string root = BenchStartWindows("quillet_writing_bench", "wbench", argv[0]);
     if (root.empty()) return 1;
@@ -170,8 +173,8 @@ int main(int argc, char** argv)
         }
         const TResult& last = results[k].back();
         std::printf("%-34s %9.1f %9.1f %11.3f %12.3f %11.3f %5ld of %3d %6d %6s\n", setups[k].name, Median(open),
-                    Median(jump), Median(plain), Median(mid), Median(burst), last.midGrowth, last.midKeys, last.listsShown,
-                    last.lexer ? "yes" : "no");
+                    Median(jump), Median(plain), Median(mid), Median(burst), last.midGrowth, last.midKeys,
+                    last.listsShown, last.lexer ? "yes" : "no");
     }
     wxEntryCleanup();
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);

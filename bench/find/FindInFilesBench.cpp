@@ -69,10 +69,14 @@ int main(int argc, char** argv)
     std::string folder = (std::filesystem::temp_directory_path() / "quillet-find-bench").string();
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string a = argv[i];
-        if (a == "--pages") pages = std::atoi(argv[i + 1]);
-        else if (a == "--kb") kb = std::atoi(argv[i + 1]);
-        else if (a == "--runs") runs = std::atoi(argv[i + 1]);
-        else if (a == "--folder") folder = argv[i + 1];
+        if (a == "--pages")
+            pages = std::atoi(argv[i + 1]);
+        else if (a == "--kb")
+            kb = std::atoi(argv[i + 1]);
+        else if (a == "--runs")
+            runs = std::atoi(argv[i + 1]);
+        else if (a == "--folder")
+            folder = argv[i + 1];
     }
     namespace fs = std::filesystem;
     const std::string stamp = folder + "/.made-" + std::to_string(pages) + "x" + std::to_string(kb);
@@ -94,7 +98,9 @@ int main(int argc, char** argv)
     const TCase cases[] = {
         {"literal, match case", "-F -e 'table'", {"table", true, false, false}},
         {"literal, ignoring case", "-i -F -e 'Table'", {"Table", false, false, false}},
-        {"regular expression", "-E -e 'href=\"[A-Za-z]+/[A-Za-z]+[0-9]'", {"href=\"[A-Za-z]+/[A-Za-z]+[0-9]", true, false, true}},
+        {"regular expression",
+         "-E -e 'href=\"[A-Za-z]+/[A-Za-z]+[0-9]'",
+         {"href=\"[A-Za-z]+/[A-Za-z]+[0-9]", true, false, true}},
     };
     std::printf("%d pages of %d KB in %s, %d runs each\n", pages, kb, folder.c_str(), runs);
     int failures = 0;

@@ -6,15 +6,15 @@
  * between calls. */
 
 #if defined(_WIN32)
-#  define PEEKHOST_CALL __cdecl
-#  if defined(PEEKHOST_BUILDING)
-#    define PEEKHOST_API __declspec(dllexport)
-#  else
-#    define PEEKHOST_API __declspec(dllimport)
-#  endif
+#define PEEKHOST_CALL __cdecl
+#if defined(PEEKHOST_BUILDING)
+#define PEEKHOST_API __declspec(dllexport)
 #else
-#  define PEEKHOST_CALL
-#  define PEEKHOST_API __attribute__((visibility("default")))
+#define PEEKHOST_API __declspec(dllimport)
+#endif
+#else
+#define PEEKHOST_CALL
+#define PEEKHOST_API __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus

@@ -90,8 +90,7 @@ bool StartDetached(const Launch& launch)
         _exit(second < 0 ? 1 : 0);
     }
     int status = 0;
-    while (waitpid(first, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(first, &status, 0) < 0 && errno == EINTR) {}
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -126,8 +125,7 @@ peekhost::OpenerExit RunOpener(const Launch& launch, int waitMs, int& status)
         int report[2] = {2, 0}; // 2: not started
         if (opener > 0) {
             int st = 0;
-            while (waitpid(opener, &st, 0) < 0 && errno == EINTR) {
-            }
+            while (waitpid(opener, &st, 0) < 0 && errno == EINTR) {}
             if (WIFEXITED(st) && WEXITSTATUS(st) == 127)
                 report[0] = 2;
             else if (WIFEXITED(st)) {
@@ -142,8 +140,7 @@ peekhost::OpenerExit RunOpener(const Launch& launch, int waitMs, int& status)
     }
     close(fds[1]);
     int st = 0;
-    while (waitpid(first, &st, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(first, &st, 0) < 0 && errno == EINTR) {}
     peekhost::OpenerExit how = peekhost::OpenerExit::StillRunning;
     int report[2];
     std::size_t got = 0;
@@ -180,8 +177,8 @@ extern "C" int PreviewInBrowser(int browser, const char* path)
     const peekhost::BrowserRow* row = peekhost::FindBrowser(browser);
     if (!row) return 0;
     std::string address = path ? path : "";
-    std::vector<std::string> folders = peekhost::DesktopEntryFolders(
-        std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME"));
+    std::vector<std::string> folders =
+        peekhost::DesktopEntryFolders(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME"));
     peekhost::DesktopEntry entry;
     std::string found = peekhost::FindDesktopEntry(folders, row->desktopEntries, ReadFile, entry);
     if (found.empty()) return 0;
@@ -233,8 +230,8 @@ bool OpenWithHtmlHandler(const std::string& path)
     if (!NamedAsHtml(path) || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     const std::string id = HtmlHandler();
     if (id.empty()) return false;
-    std::vector<std::string> folders = peekhost::DesktopEntryFolders(
-        std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME"));
+    std::vector<std::string> folders =
+        peekhost::DesktopEntryFolders(std::getenv("XDG_DATA_HOME"), std::getenv("XDG_DATA_DIRS"), std::getenv("HOME"));
     peekhost::DesktopEntry entry;
     if (peekhost::FindDesktopEntry(folders, {id}, ReadFile, entry).empty() || !entry.hasExec) return false;
     std::vector<std::string> argv;
@@ -248,11 +245,9 @@ bool OpenWithHtmlHandler(const std::string& path)
 
 extern "C" int PreviewInDefaultBrowser(const char* path)
 {
-    if (path && OpenWithHtmlHandler(path))
-        return peekhost::OpenResultFromOpener(peekhost::OpenerExit::Exited, 0);
+    if (path && OpenWithHtmlHandler(path)) return peekhost::OpenResultFromOpener(peekhost::OpenerExit::Exited, 0);
     std::string program = peekhost::ResolveProgram("xdg-open", std::getenv("PATH"), IsExecutable);
-    if (program.empty())
-        return peekhost::OpenResultFromOpener(peekhost::OpenerExit::NotStarted, 0);
+    if (program.empty()) return peekhost::OpenResultFromOpener(peekhost::OpenerExit::NotStarted, 0);
     Launch launch(program, {"xdg-open", path ? path : ""});
     int status = 0;
     // xdg-open reports its own failures at once; one still running after a

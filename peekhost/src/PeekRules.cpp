@@ -8,9 +8,12 @@ const char* const kOpenUrlTopic = "WWW_OpenURL";
 const BrowserRow* FindBrowser(int number)
 {
     static const BrowserRow rows[] = {
-        {1, "Internet Explorer", "iexplore", "htmlfile\\shell\\open\\command", "Chromium",
-         {"chromium.desktop"}},
-        {2, "Netscape", "NETSCAPE", "NetscapeMarkup\\shell\\open\\command", "Firefox",
+        {1, "Internet Explorer", "iexplore", "htmlfile\\shell\\open\\command", "Chromium", {"chromium.desktop"}},
+        {2,
+         "Netscape",
+         "NETSCAPE",
+         "NetscapeMarkup\\shell\\open\\command",
+         "Firefox",
          {"firefox-esr.desktop", "firefox.desktop"}},
     };
     for (const BrowserRow& row : rows)
@@ -18,15 +21,9 @@ const BrowserRow* FindBrowser(int number)
     return nullptr;
 }
 
-std::string ActivateItem()
-{
-    return "0xFFFFFFFF,0x0";
-}
+std::string ActivateItem() { return "0xFFFFFFFF,0x0"; }
 
-std::string OpenUrlItem(const std::string& path)
-{
-    return "\"" + path + "\",,0xFFFFFFFF,0x0,,,";
-}
+std::string OpenUrlItem(const std::string& path) { return "\"" + path + "\",,0xFFFFFFFF,0x0,,,"; }
 
 std::string CutCommand(const std::string& command)
 {
@@ -94,10 +91,7 @@ std::string UnescapeValue(const std::string& v)
     return out;
 }
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 } // namespace
 
@@ -123,9 +117,8 @@ DesktopEntry ReadDesktopEntry(const std::string& text)
         if (eq == std::string::npos) continue;
         std::string key = Trim(line.substr(0, eq));
         std::string value = line.substr(eq + 1);
-        value.erase(0, value.find_first_not_of(" \t") == std::string::npos
-                           ? value.size()
-                           : value.find_first_not_of(" \t"));
+        value.erase(0, value.find_first_not_of(" \t") == std::string::npos ? value.size()
+                                                                           : value.find_first_not_of(" \t"));
         if (key == "Exec" && !entry.hasExec) {
             entry.hasExec = true;
             entry.exec = UnescapeValue(value);
@@ -137,8 +130,7 @@ DesktopEntry ReadDesktopEntry(const std::string& text)
     return entry;
 }
 
-bool SplitExec(const std::string& exec, const std::string& address,
-               std::vector<std::string>& argv)
+bool SplitExec(const std::string& exec, const std::string& address, std::vector<std::string>& argv)
 {
     argv.clear();
     bool sawFileCode = false;
@@ -178,7 +170,10 @@ bool SplitExec(const std::string& exec, const std::string& address,
             inArg = true;
             switch (code) {
             case '%': arg += '%'; break;
-            case 'f': case 'F': case 'u': case 'U':
+            case 'f':
+            case 'F':
+            case 'u':
+            case 'U':
                 arg += address;
                 keepEmpty = true; // an empty address is still the argument
                 sawFileCode = true;
@@ -218,8 +213,7 @@ void AddFolders(std::vector<std::string>& out, const std::string& list)
 
 } // namespace
 
-std::vector<std::string> DesktopEntryFolders(const char* dataHome, const char* dataDirs,
-                                             const char* home)
+std::vector<std::string> DesktopEntryFolders(const char* dataHome, const char* dataDirs, const char* home)
 {
     std::vector<std::string> out;
     if (dataHome && *dataHome)
@@ -230,10 +224,8 @@ std::vector<std::string> DesktopEntryFolders(const char* dataHome, const char* d
     return out;
 }
 
-std::string FindDesktopEntry(const std::vector<std::string>& folders,
-                             const std::vector<std::string>& names,
-                             const std::function<bool(const std::string&, std::string&)>& read,
-                             DesktopEntry& entry)
+std::string FindDesktopEntry(const std::vector<std::string>& folders, const std::vector<std::string>& names,
+                             const std::function<bool(const std::string&, std::string&)>& read, DesktopEntry& entry)
 {
     std::vector<bool> hiddenName(names.size(), false);
     for (const std::string& folder : folders) {
@@ -286,8 +278,7 @@ int OpenResultFromOpener(OpenerExit how, int status)
         // still running is showing the file.
         return kSuccess;
     case OpenerExit::Killed:
-    case OpenerExit::NotStarted:
-        break;
+    case OpenerExit::NotStarted: break;
     }
     return kNoAssociation;
 }

@@ -10,10 +10,10 @@ namespace peekhost {
 
 struct BrowserRow {
     int number;
-    const char* windowsName;   // the browser reached on Windows
-    const char* ddeService;    // its DDE service name
-    const char* commandKey;    // file-type command key under HKEY_CLASSES_ROOT
-    const char* linuxName;     // the browser reached elsewhere
+    const char* windowsName;                 // the browser reached on Windows
+    const char* ddeService;                  // its DDE service name
+    const char* commandKey;                  // file-type command key under HKEY_CLASSES_ROOT
+    const char* linuxName;                   // the browser reached elsewhere
     std::vector<std::string> desktopEntries; // its desktop entries, preferred first
 };
 
@@ -40,9 +40,9 @@ std::string QuoteWindowsArgument(const std::string& arg);
 
 // What a desktop entry says about starting its program.
 struct DesktopEntry {
-    bool hasExec = false;  // an Exec key in the [Desktop Entry] group
-    std::string exec;      // its value, with the string escapes resolved
-    bool hidden = false;   // Hidden=true: the entry counts as deleted
+    bool hasExec = false; // an Exec key in the [Desktop Entry] group
+    std::string exec;     // its value, with the string escapes resolved
+    bool hidden = false;  // Hidden=true: the entry counts as deleted
 };
 DesktopEntry ReadDesktopEntry(const std::string& text);
 
@@ -53,24 +53,20 @@ DesktopEntry ReadDesktopEntry(const std::string& text);
 // argument that held only dropped codes goes away. Without any of the four
 // codes the address is added as the last argument. Returns false when the
 // line is malformed (an open quote, no program).
-bool SplitExec(const std::string& exec, const std::string& address,
-               std::vector<std::string>& argv);
+bool SplitExec(const std::string& exec, const std::string& address, std::vector<std::string>& argv);
 
 // The folders searched for desktop entries, in order: $XDG_DATA_HOME (or
 // ~/.local/share) and then each folder of $XDG_DATA_DIRS (or /usr/local/share
 // and /usr/share), each followed by "/applications". Relative folders are
 // skipped. A null pointer stands for an unset variable.
-std::vector<std::string> DesktopEntryFolders(const char* dataHome, const char* dataDirs,
-                                             const char* home);
+std::vector<std::string> DesktopEntryFolders(const char* dataHome, const char* dataDirs, const char* home);
 
 // Looks for the first of `names` in `folders`: the folders in order and,
 // in each folder, the names in order. An entry marked Hidden hides its name
 // in the folders after it. `read` gives a file's text, or false when there is
 // no such file. Returns the path found (empty when none) and its entry.
-std::string FindDesktopEntry(const std::vector<std::string>& folders,
-                             const std::vector<std::string>& names,
-                             const std::function<bool(const std::string&, std::string&)>& read,
-                             DesktopEntry& entry);
+std::string FindDesktopEntry(const std::vector<std::string>& folders, const std::vector<std::string>& names,
+                             const std::function<bool(const std::string&, std::string&)>& read, DesktopEntry& entry);
 
 // The program of argv[0]: a name with a slash is used as it stands; a bare
 // name is looked up in the folders of `pathVariable` with `isExecutable`.

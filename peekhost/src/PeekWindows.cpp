@@ -13,10 +13,7 @@
 
 namespace {
 
-HDDEDATA CALLBACK AnswerNothing(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR)
-{
-    return nullptr;
-}
+HDDEDATA CALLBACK AnswerNothing(UINT, UINT, HCONV, HSZ, HSZ, HDDEDATA, ULONG_PTR, ULONG_PTR) { return nullptr; }
 
 // One synchronous request of `item` as text; the reply is released unread.
 // False when the item cannot be made into a string handle.
@@ -24,8 +21,7 @@ bool Request(DWORD instance, HCONV conversation, const std::string& item)
 {
     HSZ hItem = DdeCreateStringHandleA(instance, item.c_str(), CP_WINANSI);
     if (!hItem) return false;
-    HDDEDATA reply =
-        DdeClientTransaction(nullptr, 0, conversation, hItem, CF_TEXT, XTYP_REQUEST, 1000, nullptr);
+    HDDEDATA reply = DdeClientTransaction(nullptr, 0, conversation, hItem, CF_TEXT, XTYP_REQUEST, 1000, nullptr);
     if (reply) DdeFreeDataHandle(reply);
     DdeFreeStringHandle(instance, hItem);
     return true;
@@ -41,8 +37,7 @@ bool ReadDefaultValue(HKEY key, std::string& value)
         if (r != ERROR_SUCCESS && r != ERROR_MORE_DATA) return false;
         buffer.assign(size + 1, '\0');
         DWORD got = size;
-        r = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
-                             &got);
+        r = RegQueryValueExA(key, nullptr, nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got);
         if (r == ERROR_SUCCESS) {
             if (type != REG_SZ && type != REG_EXPAND_SZ) return false;
             std::string raw(buffer.data(), got);
@@ -51,8 +46,7 @@ bool ReadDefaultValue(HKEY key, std::string& value)
                 DWORD need = ExpandEnvironmentStringsA(raw.c_str(), nullptr, 0);
                 if (need == 0) return false;
                 std::vector<char> expanded(need + 1, '\0');
-                if (ExpandEnvironmentStringsA(raw.c_str(), expanded.data(), need + 1) == 0)
-                    return false;
+                if (ExpandEnvironmentStringsA(raw.c_str(), expanded.data(), need + 1) == 0) return false;
                 raw = expanded.data();
             }
             value = raw;
@@ -68,14 +62,12 @@ bool ReadDefaultValue(HKEY key, std::string& value)
 int StartFromCommand(const peekhost::BrowserRow& row, const std::string& path)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, row.commandKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return 0;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, row.commandKey, 0, KEY_READ, &key) != ERROR_SUCCESS) return 0;
     std::string command;
     if (ReadDefaultValue(key, command)) {
         std::string program = peekhost::CutCommand(command);
         std::string parameters = peekhost::QuoteWindowsArgument(path);
-        ShellExecuteA(GetDesktopWindow(), nullptr, program.c_str(), parameters.c_str(), nullptr,
-                      SW_SHOWNORMAL);
+        ShellExecuteA(GetDesktopWindow(), nullptr, program.c_str(), parameters.c_str(), nullptr, SW_SHOWNORMAL);
     }
     RegCloseKey(key);
     return 1;
@@ -121,7 +113,6 @@ extern "C" int __cdecl PreviewInBrowser(int browser, const char* path)
 
 extern "C" int __cdecl PreviewInDefaultBrowser(const char* path)
 {
-    HINSTANCE r = ShellExecuteA(GetDesktopWindow(), "open", path ? path : "", nullptr, nullptr,
-                                SW_SHOWNORMAL);
+    HINSTANCE r = ShellExecuteA(GetDesktopWindow(), "open", path ? path : "", nullptr, nullptr, SW_SHOWNORMAL);
     return static_cast<int>(reinterpret_cast<INT_PTR>(r));
 }

@@ -17,8 +17,7 @@ TEST(PeekRules, BrowserTable)
     ASSERT_NE(ns, nullptr);
     EXPECT_STREQ(ns->ddeService, "NETSCAPE");
     EXPECT_STREQ(ns->commandKey, "NetscapeMarkup\\shell\\open\\command");
-    EXPECT_EQ(ns->desktopEntries,
-              (std::vector<std::string>{"firefox-esr.desktop", "firefox.desktop"}));
+    EXPECT_EQ(ns->desktopEntries, (std::vector<std::string>{"firefox-esr.desktop", "firefox.desktop"}));
     for (int n : {0, 3, -1, 100}) EXPECT_EQ(FindBrowser(n), nullptr) << n;
 }
 
@@ -116,8 +115,7 @@ TEST(PeekRules, SplitExec)
         {"firefox %F", {"firefox", a}},
         // Quoting: blanks kept, the four escapes resolved.
         {"\"/opt/my browser/run\" --new-tab %u", {"/opt/my browser/run", "--new-tab", a}},
-        {"run \"a\\\"b\" \"c\\\\d\" \"e\\$f\" \"g\\`h\" \"i\\nj\"",
-         {"run", "a\"b", "c\\d", "e$f", "g`h", "i\\nj", a}},
+        {"run \"a\\\"b\" \"c\\\\d\" \"e\\$f\" \"g\\`h\" \"i\\nj\"", {"run", "a\"b", "c\\d", "e$f", "g`h", "i\\nj", a}},
         {"run \"\" x", {"run", "", "x", a}},
         {"run pre\"fix x\"post %u", {"run", "prefix xpost", a}},
         // Other field codes are dropped, and with them the arguments they filled.
@@ -149,11 +147,9 @@ TEST(PeekRules, DesktopEntryFolders)
     EXPECT_EQ(DesktopEntryFolders("/d/home", "/d/one:/d/two/", "/home/u"),
               (V{"/d/home/applications", "/d/one/applications", "/d/two/applications"}));
     EXPECT_EQ(DesktopEntryFolders(nullptr, nullptr, "/home/u"),
-              (V{"/home/u/.local/share/applications", "/usr/local/share/applications",
-                 "/usr/share/applications"}));
+              (V{"/home/u/.local/share/applications", "/usr/local/share/applications", "/usr/share/applications"}));
     EXPECT_EQ(DesktopEntryFolders("", "", "/home/u"),
-              (V{"/home/u/.local/share/applications", "/usr/local/share/applications",
-                 "/usr/share/applications"}));
+              (V{"/home/u/.local/share/applications", "/usr/local/share/applications", "/usr/share/applications"}));
     // Relative and empty folders are skipped.
     EXPECT_EQ(DesktopEntryFolders("rel", "::rel:/d/x", nullptr), (V{"/d/x/applications"}));
 }

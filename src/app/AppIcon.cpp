@@ -15,10 +15,7 @@ wxString PicturePath()
 }
 } // namespace
 
-wxBitmapBundle ApplicationPicture(int size)
-{
-    return wxBitmapBundle::FromSVGFile(PicturePath(), wxSize(size, size));
-}
+wxBitmapBundle ApplicationPicture(int size) { return wxBitmapBundle::FromSVGFile(PicturePath(), wxSize(size, size)); }
 
 wxIconBundle ApplicationIcons()
 {

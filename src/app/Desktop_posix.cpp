@@ -23,8 +23,8 @@ int DigitKeyOf(const wxKeyEvent& event)
     GdkKeymap* keymap = gdk_keymap_get_for_display(gdk_display_get_default());
     guint keyval = 0;
     if (keymap && event.GetRawKeyFlags() != 0 &&
-        gdk_keymap_translate_keyboard_state(keymap, event.GetRawKeyFlags(), GdkModifierType(0), 0, &keyval,
-                                            nullptr, nullptr, nullptr)) {
+        gdk_keymap_translate_keyboard_state(keymap, event.GetRawKeyFlags(), GdkModifierType(0), 0, &keyval, nullptr,
+                                            nullptr, nullptr)) {
         if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9) return static_cast<int>(keyval - GDK_KEY_0);
         return -1;
     }
@@ -148,7 +148,7 @@ struct TBarTools {
     wxAuiToolBar* bar = nullptr;
     std::function<void(int)> click;
     struct TChild {
-        AtkObject* tool = nullptr;  // ours
+        AtkObject* tool = nullptr;   // ours
         wxWindow* control = nullptr; // a control's own accessible
     };
     std::vector<TChild> children;
@@ -227,10 +227,7 @@ void ToolClassInit(gpointer klass, gpointer)
     object->get_index_in_parent = ToolIndex;
 }
 
-void ToolComponentInit(gpointer iface, gpointer)
-{
-    static_cast<AtkComponentIface*>(iface)->get_extents = ToolExtents;
-}
+void ToolComponentInit(gpointer iface, gpointer) { static_cast<AtkComponentIface*>(iface)->get_extents = ToolExtents; }
 
 void ToolActionInit(gpointer iface, gpointer)
 {
@@ -352,7 +349,8 @@ void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(i
     atk_object_set_name(barObject, name.utf8_str());
     // The tools go before the widget does: a screen reader may still hold them.
     bar.Bind(wxEVT_DESTROY, [&bar](wxWindowDestroyEvent& e) {
-        if (e.GetEventObject() == &bar && bar.m_widget) g_object_set_data(G_OBJECT(bar.m_widget), kBarToolsKey, nullptr);
+        if (e.GetEventObject() == &bar && bar.m_widget)
+            g_object_set_data(G_OBJECT(bar.m_widget), kBarToolsKey, nullptr);
         e.Skip();
     });
 }

@@ -41,8 +41,8 @@ public:
     // Puts text kept from an earlier run into the editor as a modified
     // document of that name (empty: untitled) and format; `stamp` is what
     // its file was when that run last loaded or saved it.
-    virtual void RestoreDocument(const std::string& path, const TDecodedDocument& doc,
-                                 const std::string& lineBreak, const TFileStamp& stamp) = 0;
+    virtual void RestoreDocument(const std::string& path, const TDecodedDocument& doc, const std::string& lineBreak,
+                                 const TFileStamp& stamp) = 0;
     // A file was renamed through Quillet (the side view): the recent files
     // follow, and so does the document when it is that file.
     virtual void FileRenamed(const std::string& from, const std::string& to) = 0;

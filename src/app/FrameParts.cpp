@@ -39,8 +39,7 @@ TPart& Add(std::vector<std::unique_ptr<TFramePart>>& parts, TArgs&&... args)
 
 } // namespace
 
-TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFramePart>>& parts,
-                            TDocumentWindow window)
+TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFramePart>>& parts, TDocumentWindow window)
 {
     TWindowParts w;
     // The roles first. Colouring, the markup into the editor, then search and

@@ -23,5 +23,4 @@ struct TWindowParts {
 // Creates every part of the main window into `parts` (the list `window`
 // names), in the order they hear the window's events, and hands each the
 // roles of the others it needs. A new part is one line here.
-TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFramePart>>& parts,
-                            TDocumentWindow window);
+TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFramePart>>& parts, TDocumentWindow window);

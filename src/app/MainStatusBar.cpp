@@ -81,10 +81,7 @@ int TMainStatusBar::ClockPanelWidth() const
     return bar_->GetTextExtent(ClockText()).GetWidth() + kMargins + std::max(grip, 0);
 }
 
-wxString TMainStatusBar::ClockText() const
-{
-    return wxString::FromUTF8(FormatLocalDate(kClockPattern, LocalNow()));
-}
+wxString TMainStatusBar::ClockText() const { return wxString::FromUTF8(FormatLocalDate(kClockPattern, LocalNow())); }
 
 void TMainStatusBar::ShowText(int panel, const wxString& text)
 {

@@ -133,8 +133,6 @@ wxPanel* TMainToolBars::MakeToolPanel()
     return p;
 }
 
-
-
 wxAuiToolBar* TMainToolBars::MakeToolBar(const char* name)
 {
     // Flat buttons with a hover frame, pictures 16 px (32 px at 2x), no
@@ -171,7 +169,9 @@ void TMainToolBars::AddTool(wxAuiToolBar* bar, const TCommandRow& row)
                 picture = wxArtProvider::GetBitmapBundle(wxString::FromUTF8(row.art), wxART_TOOLBAR, wxSize(16, 16));
         }
     }
-    if (!picture.IsOk()) picture = CaptionPicture(hint.Left(2), bar->GetFont(), PictureColour(wxColour(kPictureInk.r, kPictureInk.g, kPictureInk.b)));
+    if (!picture.IsOk())
+        picture = CaptionPicture(hint.Left(2), bar->GetFont(),
+                                 PictureColour(wxColour(kPictureInk.r, kPictureInk.g, kPictureInk.b)));
     // The Script and Tags buttons carry a drop-down arrow for their menus.
     const bool dropDown = row.id == cmdToolQuick || row.id == cmdToolTagList;
     wxAuiToolBarItem* tool = bar->AddTool(row.id, wxString(), picture, hint, wxITEM_NORMAL);
@@ -318,9 +318,9 @@ void TMainToolBars::Show(bool standard, bool extended, bool custom)
 
 bool TMainToolBars::Shown(int which) const
 {
-    const wxWindow* p = which == 0 ? static_cast<wxWindow*>(pnlTools)
-                      : which == 1 ? static_cast<wxWindow*>(pnlFormat)
-                                   : static_cast<wxWindow*>(pnlCustom);
+    const wxWindow* p = which == 0   ? static_cast<wxWindow*>(pnlTools)
+                        : which == 1 ? static_cast<wxWindow*>(pnlFormat)
+                                     : static_cast<wxWindow*>(pnlCustom);
     return p->IsShown();
 }
 

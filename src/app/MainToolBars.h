@@ -54,7 +54,7 @@ private:
     wxAuiToolBar* pnlTools = nullptr;
     wxAuiToolBar* pnlFormat = nullptr;
     wxPanel* pnlCustom = nullptr;
-    std::multimap<int, wxWindow*> toolButtons_;  // controls on the bars
-    std::map<int, wxAuiToolBarItem*> tools_;     // tools of the standard and extended bars
-    std::map<int, std::string> toolNames_;       // control names of both
+    std::multimap<int, wxWindow*> toolButtons_; // controls on the bars
+    std::map<int, wxAuiToolBarItem*> tools_;    // tools of the standard and extended bars
+    std::map<int, std::string> toolNames_;      // control names of both
 };

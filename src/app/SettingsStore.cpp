@@ -6,8 +6,7 @@
 
 TSettingsStore::TSettingsStore(const std::string& keyPath, TRegRoot root) : key_(root, keyPath) {}
 
-std::string TSettingsStore::ReadString(const std::string& section, const std::string& key,
-                                       const std::string& def) const
+std::string TSettingsStore::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
     std::string v;
     return key_.Read(section, key, v) ? v : def;
@@ -30,13 +29,9 @@ bool TSettingsStore::HasValue(const std::string& section, const std::string& key
     return key_.Read(section, key, v);
 }
 
-bool TSettingsStore::SectionExists(const std::string& section) const
-{
-    return key_.SubKeyExists(section);
-}
+bool TSettingsStore::SectionExists(const std::string& section) const { return key_.SubKeyExists(section); }
 
-void TSettingsStore::WriteString(const std::string& section, const std::string& key,
-                                 const std::string& value)
+void TSettingsStore::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     key_.Write(section, key, value);
 }

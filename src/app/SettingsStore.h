@@ -10,11 +10,9 @@ class TSettingsStore {
 public:
     static constexpr const char* kKeyPath = "Software\\Brightfold\\Quillet";
 
-    explicit TSettingsStore(const std::string& keyPath = kKeyPath,
-                            TRegRoot root = TRegRoot::CurrentUser);
+    explicit TSettingsStore(const std::string& keyPath = kKeyPath, TRegRoot root = TRegRoot::CurrentUser);
 
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& def) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     long ReadInteger(const std::string& section, const std::string& key, long def) const;
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
     bool HasValue(const std::string& section, const std::string& key) const;

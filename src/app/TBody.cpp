@@ -337,8 +337,8 @@ void TBody::ApplyFont(const wxString& face, int points, bool bold, bool italic)
     // it has stands in. The face list is read each time, so that a face
     // installed meanwhile is used at the next document.
     const std::string shown = EditorFaceFor(Utf8(face), SystemFaces(false), SystemFaces(true));
-    const wxString use = shown.empty() ? wxFont(wxFontInfo(points).Family(wxFONTFAMILY_TELETYPE)).GetFaceName()
-                                       : Wx(shown);
+    const wxString use =
+        shown.empty() ? wxFont(wxFontInfo(points).Family(wxFONTFAMILY_TELETYPE)).GetFaceName() : Wx(shown);
     for (int style : {wxSTC_STYLE_DEFAULT, kStylePlain, kStyleSyntax}) {
         StyleSetFaceName(style, use);
         StyleSetSize(style, points);

@@ -41,8 +41,7 @@ bool TakesEnter(const wxWindow* w)
     if (!w) return false;
     // wxAnyButton has no class information of its own, so C++ decides.
     if (dynamic_cast<const wxAnyButton*>(w)) return true;
-    if (auto* text = wxDynamicCast(w, wxTextCtrl))
-        return text->IsMultiLine() || text->HasFlag(wxTE_PROCESS_ENTER);
+    if (auto* text = wxDynamicCast(w, wxTextCtrl)) return text->IsMultiLine() || text->HasFlag(wxTE_PROCESS_ENTER);
     if (auto* combo = wxDynamicCast(w, wxComboBox)) return combo->HasFlag(wxTE_PROCESS_ENTER);
     // A palette worked with the keys chooses its cell with Enter.
     if (auto* grid = dynamic_cast<const TColorGrid*>(w)) return grid->AcceptsFocusFromKeyboard();
@@ -91,10 +90,7 @@ namespace {
 
 bool Reachable(wxWindow* w) { return w && w->IsShownOnScreen() && w->IsEnabled(); }
 
-bool TakesFocus(wxWindow* w)
-{
-    return Reachable(w) && !wxDynamicCast(w, wxStaticText) && w->CanAcceptFocus();
-}
+bool TakesFocus(wxWindow* w) { return Reachable(w) && !wxDynamicCast(w, wxStaticText) && w->CanAcceptFocus(); }
 
 // The first control in `sizer` (depth first) that can take the focus.
 wxWindow* FirstFocusable(wxSizer* sizer)
@@ -139,9 +135,9 @@ wxWindow* FieldOfLabel(wxStaticText* label)
 }
 
 struct TShortcutTarget {
-    wxWindow* focus;   // what gets the focus
-    bool press;        // a button, check box or radio button of its own
-    int page = -1;     // a page of the notebook `focus`, by the letter on its tab
+    wxWindow* focus; // what gets the focus
+    bool press;      // a button, check box or radio button of its own
+    int page = -1;   // a page of the notebook `focus`, by the letter on its tab
 };
 
 void CollectTargets(wxWindow* parent, wxChar letter, std::vector<TShortcutTarget>& out)
@@ -157,8 +153,8 @@ void CollectTargets(wxWindow* parent, wxChar letter, std::vector<TShortcutTarget
             for (size_t i = 0; i < book->GetPageCount(); ++i)
                 if (MnemonicLetter(book->PageCaption(i)) == letter) out.push_back({book, true, static_cast<int>(i)});
         }
-        const bool pressable = wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxCheckBox) ||
-                               wxDynamicCast(w, wxRadioButton);
+        const bool pressable =
+            wxDynamicCast(w, wxButton) || wxDynamicCast(w, wxCheckBox) || wxDynamicCast(w, wxRadioButton);
         if (pressable) {
             if (MnemonicLetter(w->GetLabel()) == letter) out.push_back({w, true});
             continue;
@@ -217,8 +213,9 @@ void RouteLabelShortcuts(wxWindow& dialog)
         std::size_t next = 0;
         for (std::size_t i = 0; i < targets.size(); ++i) {
             const TShortcutTarget& t = targets[i];
-            const bool here = t.page >= 0 ? focused == t.focus && static_cast<wxBookCtrlBase*>(t.focus)->GetSelection() == t.page
-                                          : t.focus == focused || (focused && focused->GetParent() == t.focus);
+            const bool here =
+                t.page >= 0 ? focused == t.focus && static_cast<wxBookCtrlBase*>(t.focus)->GetSelection() == t.page
+                            : t.focus == focused || (focused && focused->GetParent() == t.focus);
             if (here) next = (i + 1) % targets.size();
         }
         const TShortcutTarget& t = targets[next];

@@ -44,9 +44,9 @@ bool TDiskChangeCheck::CanWrite(const std::string& path)
     if (path.empty() || path != path_) return true;
     const TFileStamp now = ReadFileStamp(path);
     if (CompareFileStamps(known_, now) != TDiskChange::Changed) return true;
-    const int answer = wxMessageBox(
-        Wx(FileNamePart(path) + " was changed by another program since Quillet opened it. Overwrite it?"),
-        "Warning", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, &frame_.Window());
+    const int answer =
+        wxMessageBox(Wx(FileNamePart(path) + " was changed by another program since Quillet opened it. Overwrite it?"),
+                     "Warning", wxYES_NO | wxNO_DEFAULT | wxICON_WARNING, &frame_.Window());
     return answer == wxYES;
 }
 
@@ -74,8 +74,7 @@ void TDiskChangeCheck::FrameActivated()
             modified ? name + " was changed by another program. Reload it and lose your unsaved changes?"
                      : name + " was changed by another program. Reload it?";
         const int answer = wxMessageBox(Wx(question), "Confirm",
-                                        wxYES_NO | (modified ? wxNO_DEFAULT : 0) | wxICON_QUESTION,
-                                        &frame_.Window());
+                                        wxYES_NO | (modified ? wxNO_DEFAULT : 0) | wxICON_QUESTION, &frame_.Window());
         if (answer == wxYES) documents_.ReloadDocument();
     }
     asking_ = false;

@@ -73,8 +73,7 @@ std::string ReadFailedMessage(const std::string& path, const std::string& reason
 
 std::string SwitchedToUtf8Message(const std::string& path)
 {
-    return "\"" + path +
-           "\" holds characters that Windows-1252 cannot store, so it was saved as UTF-8.";
+    return "\"" + path + "\" holds characters that Windows-1252 cannot store, so it was saved as UTF-8.";
 }
 
 // The picture's size in pixels; 0 x 0 for a file that is not a readable
@@ -90,21 +89,20 @@ TRecentList ReadRecentList()
 {
     TRecentList list;
     TSettingsStore s;
-    for (std::size_t k = 0; k < kRecentFileCount; ++k)
-        list[k] = s.ReadString(RecentFileKey(static_cast<int>(k)));
+    for (std::size_t k = 0; k < kRecentFileCount; ++k) list[k] = s.ReadString(RecentFileKey(static_cast<int>(k)));
     return list;
 }
 
 void WriteRecentList(const TRecentList& list)
 {
     TSettingsStore s;
-    for (std::size_t k = 0; k < kRecentFileCount; ++k)
-        s.Write(RecentFileKey(static_cast<int>(k)), list[k]);
+    for (std::size_t k = 0; k < kRecentFileCount; ++k) s.Write(RecentFileKey(static_cast<int>(k)), list[k]);
 }
 
 } // namespace
 
-TDocumentCommands::TDocumentCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing, TDocumentWindow window)
+TDocumentCommands::TDocumentCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing,
+                                     TDocumentWindow window)
     : TFramePart(frame), coloring_(coloring), editing_(editing), window_(std::move(window))
 {
     frame_.BindCommand(cmdFileNew, [this] { FileNewClick(); });
@@ -241,7 +239,8 @@ bool TDocumentCommands::SaveDocument(bool updateRecent)
         return true;
     }
 
-    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, WxPath(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)), wxFD_SAVE);
+    wxFileDialog SaveDlg(Parent(), kSaveDialogTitle, WxPath(dir), kUntitledName, Wx(DialogWildcard(kSaveDialogFilter)),
+                         wxFD_SAVE);
     if (SaveDlg.ShowModal() != wxID_OK) return false;
     const std::string chosen = PathBytes(SaveDlg.GetPath());
     // A dialog that gives back no file name has chosen nothing: never save
@@ -283,8 +282,7 @@ bool TDocumentCommands::AskSaveChanges(const std::string& question, bool updateR
 
 void TDocumentCommands::FileNewClick()
 {
-    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, frame_.DocumentNameFromTitle()), true))
-        return;
+    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::New, frame_.DocumentNameFromTitle()), true)) return;
     ClearDocument();
     frame_.SetDocumentTitle(kUntitledName);
     editing_.ApplyEditorFont();
@@ -303,8 +301,7 @@ void TDocumentCommands::ClearDocument()
 
 void TDocumentCommands::FileOpenClick()
 {
-    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::Open, frame_.DocumentNameFromTitle()), true))
-        return;
+    if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::Open, frame_.DocumentNameFromTitle()), true)) return;
     // The editor keeps the previous document until a file has been chosen
     // and read, so a cancelled dialog leaves nothing for Save to lose.
     OpenDocumentDialog(true);
@@ -317,8 +314,8 @@ bool TDocumentCommands::OpenDocumentDialog(bool updateRecent)
         TSettingsStore s;
         lastdir = s.ReadString(QuilletSettings::kUserLastDir);
     }
-    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, WxPath(lastdir), kOpenDialogPreset, Wx(DialogWildcard(kOpenDialogFilter)),
-                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog OpenDlg(Parent(), kOpenDialogTitle, WxPath(lastdir), kOpenDialogPreset,
+                         Wx(DialogWildcard(kOpenDialogFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (OpenDlg.ShowModal() != wxID_OK) return false;
     const std::string name = PathBytes(OpenDlg.GetPath());
     if (!LoadDocumentFile(name)) return false;
@@ -418,12 +415,10 @@ void TDocumentCommands::OpenOrInsertFile(const std::string& path)
         // names a lower-cased name would not find it.
         const wxSize size = PictureSize(path);
         const std::string source = ImageSourceName(path, prefix, kCaseSensitiveNames);
-        Body().ReplaceSelUtf8(ImageInsertText(Body().SelTextUtf8(), source, size.GetWidth(),
-                                              size.GetHeight(), !frame_.Prefs().lowerCaseTags, kind,
-                                              Body().LineBreak()));
+        Body().ReplaceSelUtf8(ImageInsertText(Body().SelTextUtf8(), source, size.GetWidth(), size.GetHeight(),
+                                              !frame_.Prefs().lowerCaseTags, kind, Body().LineBreak()));
     } else {
-        if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, name), false))
-            return;
+        if (!AskSaveChanges(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, name), false)) return;
         if (!LoadDocumentFile(path)) return;
         editing_.ApplyEditorFont();
         documentPath_ = path;

@@ -79,10 +79,7 @@ void TDocumentPrintout::LayOut()
 
 void TDocumentPrintout::OnPreparePrinting() { LayOut(); }
 
-bool TDocumentPrintout::HasPage(int page)
-{
-    return page >= 1 && page <= static_cast<int>(pages_.size());
-}
+bool TDocumentPrintout::HasPage(int page) { return page >= 1 && page <= static_cast<int>(pages_.size()); }
 
 void TDocumentPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo)
 {

@@ -94,8 +94,7 @@ TFindReplaceDlg* TEditCommands::ReplaceDialog()
     return ReplaceDlg;
 }
 
-TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
-    : TFramePart(frame), coloring_(coloring)
+TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdEditFind, [this] { EditFindClick(); });
     frame_.BindCommand(cmdEditFindNext, [this] { EditFindNextClick(); });
@@ -118,9 +117,8 @@ TEditCommands::TEditCommands(TMainFrame& frame, TColoringRole& coloring)
     // Assigning no command lets the key through (clearing it would make the
     // editor swallow it).
     const std::pair<int, int> ownKeys[] = {
-        {'Z', wxSTC_KEYMOD_CTRL},       {'X', wxSTC_KEYMOD_CTRL},
-        {'C', wxSTC_KEYMOD_CTRL},       {'V', wxSTC_KEYMOD_CTRL},
-        {'A', wxSTC_KEYMOD_CTRL},       {WXK_DELETE, wxSTC_KEYMOD_SHIFT},
+        {'Z', wxSTC_KEYMOD_CTRL},        {'X', wxSTC_KEYMOD_CTRL},         {'C', wxSTC_KEYMOD_CTRL},
+        {'V', wxSTC_KEYMOD_CTRL},        {'A', wxSTC_KEYMOD_CTRL},         {WXK_DELETE, wxSTC_KEYMOD_SHIFT},
         {WXK_INSERT, wxSTC_KEYMOD_CTRL}, {WXK_INSERT, wxSTC_KEYMOD_SHIFT},
     };
     for (const auto& k : ownKeys) Body().CmdKeyAssign(k.first, k.second, 0);
@@ -180,16 +178,16 @@ void MoveOffMatch(wxWindow* dialog, TBody& body)
     const int display = wxDisplay::GetFromWindow(&body);
     const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
     const wxRect now = dialog->GetScreenRect();
-    const TScreenRect placed = PlaceOffMatch({now.x, now.y, now.width, now.height}, match,
-                                             {work.x, work.y, work.width, work.height});
+    const TScreenRect placed =
+        PlaceOffMatch({now.x, now.y, now.width, now.height}, match, {work.x, work.y, work.width, work.height});
     if (placed.x == now.x && placed.y == now.y) return;
     dialog->Move(placed.x, placed.y);
     MoveNativeWindow(dialog->GetHandle(), placed.x, placed.y);
 }
 
 // Find Next of either dialog; `findStart` is updated.
-void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::size_t& findStart,
-                 TFindDialog dialog, wxWindow* dialogWindow)
+void RunFindNext(wxWindow& frame, TBody& body, const std::string& what, std::size_t& findStart, TFindDialog dialog,
+                 wxWindow* dialogWindow)
 {
     TFindStep step = FindNext(body.TextView(), what, findStart, dialog);
     if (!step.acted) return;
@@ -263,8 +261,7 @@ void TEditCommands::ReplaceDlgReplaceAll()
                 last = static_cast<long>(at) + shift;
                 Body().SetTargetRange(last, last + static_cast<long>(what.size()));
                 Body().ReplaceTargetRaw(with.data(), static_cast<int>(with.size()));
-                if (inserted != TBody::kStylePlain)
-                    Body().PaintRange(last, static_cast<long>(with.size()), inserted);
+                if (inserted != TBody::kStylePlain) Body().PaintRange(last, static_cast<long>(with.size()), inserted);
                 shift += delta;
             }
             Body().EndUndoAction();
@@ -422,9 +419,8 @@ void TEditCommands::FontDlgApply(const wxString& face, int size, bool bold, bool
 
 void TEditCommands::ViewFontClick()
 {
-    TfrmEditorFont dlg(&frame_.Window(), CurrentFont(Body()), [this](const TEditorFont& f) {
-        FontDlgApply(f.face, f.size, f.bold, f.italic);
-    });
+    TfrmEditorFont dlg(&frame_.Window(), CurrentFont(Body()),
+                       [this](const TEditorFont& f) { FontDlgApply(f.face, f.size, f.bold, f.italic); });
     if (dlg.ShowModal() == wxID_OK) {
         TEditorFont f = dlg.Result();
         PutFont(Body(), f);

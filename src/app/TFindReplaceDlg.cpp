@@ -32,8 +32,7 @@ void SetItemText(wxWindow* dlg, int id, const wxString& text)
 #endif
 } // namespace
 
-TFindReplaceDlg::TFindReplaceDlg(wxWindow* parent, const wxString& title, bool replace)
-    : data_(wxFR_DOWN)
+TFindReplaceDlg::TFindReplaceDlg(wxWindow* parent, const wxString& title, bool replace) : data_(wxFR_DOWN)
 {
     int style = wxFR_NOMATCHCASE | wxFR_NOWHOLEWORD | wxFR_NOUPDOWN;
     if (replace) style |= wxFR_REPLACEDIALOG;
@@ -41,8 +40,8 @@ TFindReplaceDlg::TFindReplaceDlg(wxWindow* parent, const wxString& title, bool r
     Create(parent, &data_, title, style);
 #ifndef __WXMSW__
     // The portable dialog only greys these out; they are not offered at all.
-    for (wxWindow* w : {static_cast<wxWindow*>(m_chkCase), static_cast<wxWindow*>(m_chkWord),
-                        static_cast<wxWindow*>(m_radioDir)})
+    for (wxWindow* w :
+         {static_cast<wxWindow*>(m_chkCase), static_cast<wxWindow*>(m_chkWord), static_cast<wxWindow*>(m_radioDir)})
         if (w) w->Hide();
     if (GetSizer()) GetSizer()->SetSizeHints(this);
 #endif

@@ -29,8 +29,7 @@ std::string LocalTime(std::int64_t savedAt)
 
 } // namespace
 
-TRecoveryCopies::TRecoveryCopies(TMainFrame& frame, TDocumentRole& documents)
-    : TFramePart(frame), documents_(documents)
+TRecoveryCopies::TRecoveryCopies(TMainFrame& frame, TDocumentRole& documents) : TFramePart(frame), documents_(documents)
 {
     timer_.fired = [this] { TimerFired(); };
     bool wanted;
@@ -283,9 +282,9 @@ bool TRecoveryCopies::OfferCopy(const std::string& folder, const std::string& na
         RemoveFileIfPresent(lockPath);
         frame_.LogError("Recovery: " + path + " is damaged and was set aside as " + aside);
         frame_.Window().Show();
-        wxMessageBox(Wx("The recovery copy " + path +
-                        " is damaged and cannot be restored. It was set aside as " + aside + "."),
-                     "Quillet", wxOK | wxICON_WARNING, &frame_.Window());
+        wxMessageBox(
+            Wx("The recovery copy " + path + " is damaged and cannot be restored. It was set aside as " + aside + "."),
+            "Quillet", wxOK | wxICON_WARNING, &frame_.Window());
         return true;
     }
 
@@ -300,8 +299,8 @@ bool TRecoveryCopies::OfferCopy(const std::string& folder, const std::string& na
     }
     frame_.Window().Show();
     wxMessageDialog ask(&frame_.Window(),
-                        Wx("Quillet did not close normally. Restore the unsaved changes of " + shown +
-                           " (saved " + LocalTime(copy.savedAt) + ")?" + since),
+                        Wx("Quillet did not close normally. Restore the unsaved changes of " + shown + " (saved " +
+                           LocalTime(copy.savedAt) + ")?" + since),
                         "Quillet", wxYES_NO | wxCANCEL | wxYES_DEFAULT | wxICON_QUESTION);
     ask.SetYesNoCancelLabels("&Restore", "&Discard", "&Later");
     const int answer = ask.ShowModal();

@@ -18,5 +18,5 @@ wxRect TSplitter::SashRect() const
     const wxSize size = GetClientSize();
     const int at = GetSashPosition(), width = GetSashSize() + 2 * GetBorderSize();
     return GetSplitMode() == wxSPLIT_VERTICAL ? wxRect(at - GetBorderSize(), 0, width, size.y)
-                                             : wxRect(0, at - GetBorderSize(), size.x, width);
+                                              : wxRect(0, at - GetBorderSize(), size.x, width);
 }

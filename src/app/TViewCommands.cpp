@@ -8,8 +8,7 @@
 #include "app/TfrmAbout.h"
 #include "platform/Paths.h"
 
-TViewCommands::TViewCommands(TMainFrame& frame, TColoringRole& coloring)
-    : TFramePart(frame), coloring_(coloring)
+TViewCommands::TViewCommands(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdViewRefresh, [this] { ViewRefreshClick(); });
     frame_.BindCommand(cmdHelpContents, [this] { HelpContentsClick(); });

@@ -44,8 +44,7 @@ public:
 
 wxTextCtrl* Contact(wxWindow* parent, const wxString& text)
 {
-    auto* t = new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxSize(220, -1),
-                             wxTE_READONLY | wxBORDER_NONE);
+    auto* t = new wxTextCtrl(parent, wxID_ANY, text, wxDefaultPosition, wxSize(220, -1), wxTE_READONLY | wxBORDER_NONE);
     t->SetBackgroundColour(parent->GetBackgroundColour());
     t->SetToolTip("You can select this text and hit CTRL-C to copy it");
     return t;
@@ -66,8 +65,7 @@ TfrmAbout::TfrmAbout(wxWindow* parent)
     head->Add(new TProductName(this), 0, wxALL | wxALIGN_CENTER_VERTICAL, 8);
     s->Add(head);
     s->Add(new wxStaticText(this, wxID_ANY, "Version 2.6"), 0, wxLEFT | wxRIGHT, 12);
-    s->Add(new wxStaticText(this, wxID_ANY, "32-Bit HyperText Editor for Windows"), 0,
-           wxLEFT | wxRIGHT | wxTOP, 12);
+    s->Add(new wxStaticText(this, wxID_ANY, "32-Bit HyperText Editor for Windows"), 0, wxLEFT | wxRIGHT | wxTOP, 12);
     s->Add(new wxStaticText(this, wxID_ANY,
                             "Copyright (c) Brightfold. All rights reserved.\n"
                             "Quillet is a trademark of Brightfold."),

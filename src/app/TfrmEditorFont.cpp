@@ -21,15 +21,13 @@ int StyleIndex(bool bold, bool italic) { return (bold ? 2 : 0) + (italic ? 1 : 0
 
 TfrmEditorFont::TfrmEditorFont(wxWindow* parent, const TEditorFont& start,
                                std::function<void(const TEditorFont&)> onApply)
-    : wxDialog(parent, wxID_ANY, "Font", wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+    : wxDialog(parent, wxID_ANY, "Font", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       onApply_(std::move(onApply))
 {
     SetName("FontDlg");
     wxArrayString faces = wxFontEnumerator::GetFacenames();
     faces.Sort([](const wxString& a, const wxString& b) { return a.CmpNoCase(b); });
-    lstFace = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, 180), faces,
-                            wxLB_SINGLE | wxLB_NEEDED_SB);
+    lstFace = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(200, 180), faces, wxLB_SINGLE | wxLB_NEEDED_SB);
     lstFace->SetName("lstFace");
     wxArrayString styles;
     for (const char* s : kStyles) styles.Add(s);

@@ -20,8 +20,7 @@ struct TEditorFont {
 // font to `onApply` and leaves the dialog open.
 class TfrmEditorFont : public wxDialog {
 public:
-    TfrmEditorFont(wxWindow* parent, const TEditorFont& start,
-                   std::function<void(const TEditorFont&)> onApply);
+    TfrmEditorFont(wxWindow* parent, const TEditorFont& start, std::function<void(const TEditorFont&)> onApply);
 
     // The font as the controls show it now.
     TEditorFont Result() const;

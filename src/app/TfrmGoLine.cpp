@@ -43,23 +43,20 @@ bool TfrmGoLine::Go()
 {
     TGoToLine r = GoToLine(Utf8(txtGoLine->GetValue()), text_);
     switch (r.action) {
-    case TGoToLineAction::Ignore:
-        return false;
-    case TGoToLineAction::NotANumber:
-        wxMessageBox(Wx(r.message), "Error", wxOK | wxICON_ERROR, this);
-        return false;
+    case TGoToLineAction::Ignore: return false;
+    case TGoToLineAction::NotANumber: wxMessageBox(Wx(r.message), "Error", wxOK | wxICON_ERROR, this); return false;
     case TGoToLineAction::OutOfRange:
         wxMessageBox(Wx(r.message), "Information", wxOK | wxICON_INFORMATION, this);
         return false;
-    case TGoToLineAction::Go:
-        caret_ = r.caret;
-        return true;
+    case TGoToLineAction::Go: caret_ = r.caret; return true;
     }
     return false;
 }
 
 void TfrmGoLine::btnGoClick(wxCommandEvent&)
 {
-    if (Go()) EndModal(wxID_OK);
-    else txtGoLine->SetFocus();
+    if (Go())
+        EndModal(wxID_OK);
+    else
+        txtGoLine->SetFocus();
 }

@@ -39,7 +39,8 @@
 
 namespace {
 
-static_assert(static_cast<int>(cmdFirst) > static_cast<int>(wxID_HIGHEST), "command ids must stay above the window library's own");
+static_assert(static_cast<int>(cmdFirst) > static_cast<int>(wxID_HIGHEST),
+              "command ids must stay above the window library's own");
 
 } // namespace
 
@@ -72,10 +73,13 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     // to the part that bound the range.
     for (const TCommandRange& range : kCommandRanges) {
         const int first = range.first;
-        Bind(wxEVT_MENU, [this, first](wxCommandEvent& e) {
-            auto handler = rangeHandlers_.find(first);
-            if (handler != rangeHandlers_.end()) RunGuarded(e.GetId(), [&] { handler->second(e.GetId() - first); });
-        }, range.first, range.last);
+        Bind(
+            wxEVT_MENU,
+            [this, first](wxCommandEvent& e) {
+                auto handler = rangeHandlers_.find(first);
+                if (handler != rangeHandlers_.end()) RunGuarded(e.GetId(), [&] { handler->second(e.GetId() - first); });
+            },
+            range.first, range.last);
     }
     ApplyCommandAvailability();
 
@@ -205,8 +209,7 @@ std::vector<std::string> TfrmMain::RecentFileItemLabels() const
 void TfrmMain::AddHiddenShortcut(int flags, int keyCode, int commandId)
 {
     hiddenShortcuts_.emplace_back(flags, keyCode, commandId);
-    SetAcceleratorTable(
-        wxAcceleratorTable(static_cast<int>(hiddenShortcuts_.size()), hiddenShortcuts_.data()));
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(hiddenShortcuts_.size()), hiddenShortcuts_.data()));
 }
 
 // ---------------------------------------------------------------------------
@@ -257,7 +260,8 @@ wxWindow& TfrmMain::SideListPane() { return *filebox; }
 
 void TfrmMain::Command(int id, std::function<void(wxCommandEvent&)> handler)
 {
-    Bind(wxEVT_MENU, [this, id, handler](wxCommandEvent& e) { RunGuarded(id, [&] { handler(e); }); }, id);
+    Bind(
+        wxEVT_MENU, [this, id, handler](wxCommandEvent& e) { RunGuarded(id, [&] { handler(e); }); }, id);
     boundCommands_.insert(id);
 }
 
@@ -288,8 +292,7 @@ void TfrmMain::RunGuarded(int id, const std::function<void()>& run)
     }
     const std::string name = CommandName(id);
     LogError(name + ": " + what);
-    wxMessageBox(Wx("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR,
-                 this);
+    wxMessageBox(Wx("The command " + name + " failed: " + what), "Error", wxOK | wxICON_ERROR, this);
 }
 
 bool TfrmMain::IsCommandEnabled(int id) const
@@ -375,9 +378,8 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
             const bool exists = wxFileName::Exists(WxPath(path), wxFILE_EXISTS_ANY);
             // Text restored from an earlier run is only given up when asked;
             // Cancel keeps it and leaves the file unopened.
-            const bool keepRestored =
-                exists && docs_->Restored() &&
-                !docs_->AskSaveChanges("Save changes to " + DocumentNameFromTitle() + "?", true);
+            const bool keepRestored = exists && docs_->Restored() &&
+                                      !docs_->AskSaveChanges("Save changes to " + DocumentNameFromTitle() + "?", true);
             if (keepRestored) {
                 // The restored text stays in the editor.
             } else if (exists && docs_->LoadDocumentFile(path)) {
@@ -391,8 +393,7 @@ void TfrmMain::CreationSequence(const std::vector<std::string>& params, const st
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             } else {
                 ShowAtNormalBounds();
-                wxMessageBox(Wx("Quillet can't find " + path), "Information",
-                             wxOK | wxICON_INFORMATION, this);
+                wxMessageBox(Wx("Quillet can't find " + path), "Information", wxOK | wxICON_INFORMATION, this);
                 LogError("formCreate: failed to open " + path + " (passed on command line)");
             }
         }
@@ -448,8 +449,8 @@ void TfrmMain::LoadWindowSettings()
         }
         ApplySideViewLayout();
         sidePosition_ = static_cast<int>(s.ReadInteger(QuilletSettings::kWindowSplitterPos));
-        treePosition_ = static_cast<int>(
-            s.ReadInteger(QuilletSettings::kWindowSplitterPos2, GetClientSize().GetHeight() / 2 - 60));
+        treePosition_ =
+            static_cast<int>(s.ReadInteger(QuilletSettings::kWindowSplitterPos2, GetClientSize().GetHeight() / 2 - 60));
         Preferences.colorize = s.ReadBool(QuilletSettings::kUserColorize);
         MenuItem(cmdViewColorize)->Check(Preferences.colorize);
         bool status = s.ReadBool(QuilletSettings::kWindowStatusBar);
@@ -535,10 +536,7 @@ void TfrmMain::SetDocumentTitle(const std::string& nameOrPath)
     wxTheApp->SetAppDisplayName(Wx(applicationTitle_));
 }
 
-std::string TfrmMain::DocumentNameFromTitle() const
-{
-    return DocumentNameFromCaption(GetTitle().utf8_string());
-}
+std::string TfrmMain::DocumentNameFromTitle() const { return DocumentNameFromCaption(GetTitle().utf8_string()); }
 
 void AppendErrorLog(const std::string& message)
 {
@@ -582,8 +580,8 @@ std::size_t TfrmMain::DocumentFileLength()
         const int n = static_cast<int>(std::min<long>(length, 1024));
         head = std::string_view(body->GetRangePointer(0, n), static_cast<std::size_t>(n));
     }
-    return SavedFileLength(static_cast<std::size_t>(length), [this] { return body->CharacterCount(); }, documentFormat,
-                           head);
+    return SavedFileLength(
+        static_cast<std::size_t>(length), [this] { return body->CharacterCount(); }, documentFormat, head);
 }
 
 // ---------------------------------------------------------------------------
@@ -791,8 +789,7 @@ void TfrmMain::FormCloseQuery(wxCloseEvent& event)
     {
         // The settings of earlier versions of the program go.
         TRegistryKey old(TRegRoot::CurrentUser, "Software\\Brightfold");
-        for (const char* v : {"Quillet 1.2", "Quillet 1.3", "Quillet 1.5", "Quillet 2.0"})
-            old.DeleteSubKey(v);
+        for (const char* v : {"Quillet 1.2", "Quillet 1.3", "Quillet 1.5", "Quillet 2.0"}) old.DeleteSubKey(v);
     }
     statusBar_->Stop();
     shuttingDown_ = true;

@@ -207,7 +207,7 @@ private:
     bool custombarFlag_ = false;
     bool formatbarFlag_ = true;
     bool sideviewFlag_ = true;
-    wxRect normalBounds_; // from the settings
+    wxRect normalBounds_;           // from the settings
     bool placementPending_ = false; // shown, and not yet moved by the program
     int sidePosition_ = 180;
     int treePosition_ = 0;

@@ -35,10 +35,7 @@
 
 namespace {
 
-wxStaticText* Label(wxWindow* parent, const char* text)
-{
-    return new wxStaticText(parent, wxID_ANY, Wx(text));
-}
+wxStaticText* Label(wxWindow* parent, const char* text) { return new wxStaticText(parent, wxID_ANY, Wx(text)); }
 
 wxTextCtrl* Edit(wxWindow* parent, const char* name, const char* hint, long style = 0)
 {
@@ -121,13 +118,13 @@ void TfrmOptions::BuildGeneralPage()
     wxPanel* p = TabSheet1;
     auto* s = new wxBoxSizer(wxVERTICAL);
     auto* maskLabel = Label(p, "Side &View Files Filter:");
-    txtSideMask = Edit(p, "txtSideMask",
-                       "Choose which file types the side list shows, seperate extensions with semi-colon");
+    txtSideMask =
+        Edit(p, "txtSideMask", "Choose which file types the side list shows, seperate extensions with semi-colon");
     s->Add(maskLabel, 0, wxLEFT | wxRIGHT | wxTOP, 6);
     s->Add(txtSideMask, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
     chkCase = Check(p, "chkCase", "Use &lower case tags", "Toggle between using upper or lower case tags");
-    chkFullCellTag = Check(p, "chkFullCellTag", "Use &extended tag syntax for Table Cells",
-                           "Use full syntax or just <TD>");
+    chkFullCellTag =
+        Check(p, "chkFullCellTag", "Use &extended tag syntax for Table Cells", "Use full syntax or just <TD>");
     chkUseEvents = Check(p, "chkUseEvents", "Use events in &tags",
                          "Scripting events will be inserted into tags that support them");
     chkKeepSel = Check(p, "chkKeepSel", "&Keep selection highlighted after performing actions",
@@ -239,8 +236,7 @@ void TfrmOptions::BuildScriptsPage()
     pgScripts = new wxNotebook(p, wxID_ANY);
     pgScripts->SetName("pgScripts");
     const char* const sheets[] = {"TabSheet5", "TabSheet6", "TabSheet8", "TabSheet9", "TabSheet10"};
-    const wxFont courier(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
-                         "Courier New");
+    const wxFont courier(8, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, "Courier New");
     for (int i = 0; i < kQuickScriptCount; ++i) {
         auto* sheet = new wxPanel(pgScripts);
         sheet->SetName(sheets[i]);
@@ -296,7 +292,10 @@ void TfrmOptions::BuildToolsPage()
         pathLabels[k] = Label(p, toolLabels[i]);
         txtUserTool[k] = Edit(p, i == 0 ? "txtUserTool1" : i == 1 ? "txtUserTool2" : "txtUserTool3", pathHints[i]);
         nameLabels[k] = Label(p, "Name:");
-        txtUserName[k] = Edit(p, i == 0 ? "txtUser1Name" : i == 1 ? "txtUser2Name" : "txtUser3Name",
+        txtUserName[k] = Edit(p,
+                              i == 0   ? "txtUser1Name"
+                              : i == 1 ? "txtUser2Name"
+                                       : "txtUser3Name",
                               "Name of defined tool");
     }
     // The browse buttons come after the fields in the tab order.
@@ -321,10 +320,7 @@ void TfrmOptions::BuildToolsPage()
     pgPrefs->AddPage(p, "Too&ls");
 }
 
-std::string TfrmOptions::ScriptPath(int number) const
-{
-    return ProgramDataFolder() + QuickScriptFileName(number);
-}
+std::string TfrmOptions::ScriptPath(int number) const { return ProgramDataFolder() + QuickScriptFileName(number); }
 
 void TfrmOptions::FormCreate(const wxFont& editorFont)
 {
@@ -349,8 +345,7 @@ void TfrmOptions::FormCreate(const wxFont& editorFont)
     // 4. The time formats, each shown as the current date and time.
     const TDateTime now = LocalNow();
     const TDateLocale locale = CurrentDateLocale();
-    for (int i = 0; i < 6; ++i)
-        optTime[static_cast<std::size_t>(i)]->SetLabel(Wx(StampTime(i + 1, now, locale)));
+    for (int i = 0; i < 6; ++i) optTime[static_cast<std::size_t>(i)]->SetLabel(Wx(StampTime(i + 1, now, locale)));
 
     // 5.
     pgPrefs->SetSelection(static_cast<std::size_t>(OptionsPageOfShowTab(s.ReadInteger(kUserShowTab))));
@@ -365,7 +360,8 @@ void TfrmOptions::FormCreate(const wxFont& editorFont)
         if (auto* check = dynamic_cast<wxCheckBox*>(control))
             check->SetValue(s.ReadBool(*key) != (key->shownAs == TShownAs::Inverted));
         else if (auto* edit = dynamic_cast<wxTextCtrl*>(control)) {
-            const std::string value = key->controlDefault ? s.ReadString(*key, key->controlDefault) : s.ReadString(*key);
+            const std::string value =
+                key->controlDefault ? s.ReadString(*key, key->controlDefault) : s.ReadString(*key);
             edit->ChangeValue(Wx(key->shownAs == TShownAs::Lines ? MemoLines(value) : value));
         }
     }
@@ -437,8 +433,10 @@ int TfrmOptions::SelectedTimeFormat() const
 
 void TfrmOptions::SelectTimeFormat(int format)
 {
-    if (format >= 1 && format <= 6) optTime[static_cast<std::size_t>(format - 1)]->SetValue(true);
-    else optTimeNone_->SetValue(true);
+    if (format >= 1 && format <= 6)
+        optTime[static_cast<std::size_t>(format - 1)]->SetValue(true);
+    else
+        optTimeNone_->SetValue(true);
 }
 
 void TfrmOptions::SyntaxClrBarClick(int index)
@@ -542,8 +540,7 @@ bool TfrmOptions::TransferDataFromWindow()
     const bool scriptsSaved = Save(errors);
     TabSheetCheck->Save();
     UpdateScriptCaptions();
-    if (!errors.empty())
-        wxMessageBox(Wx(errors.substr(0, errors.size() - 1)), "Error", wxOK | wxICON_ERROR, this);
+    if (!errors.empty()) wxMessageBox(Wx(errors.substr(0, errors.size() - 1)), "Error", wxOK | wxICON_ERROR, this);
     // A script that could not be written keeps the dialog open, so that its
     // text is not lost.
     if (!scriptsSaved) return false;

@@ -48,12 +48,12 @@ public:
     std::string ScriptPath(int number) const;
 
     TLetteredNotebook* pgPrefs = nullptr;
-    wxPanel* TabSheet1 = nullptr; // General Options
-    wxPanel* TabSheet2 = nullptr; // User Info
-    wxPanel* TabSheet3 = nullptr; // Update Stamp
-    wxPanel* TabSheet4 = nullptr; // Scripts
-    wxPanel* TabSheet7 = nullptr; // Tools
-    TWritingHelpPage* pgWritingHelp = nullptr; // Writing Help
+    wxPanel* TabSheet1 = nullptr;               // General Options
+    wxPanel* TabSheet2 = nullptr;               // User Info
+    wxPanel* TabSheet3 = nullptr;               // Update Stamp
+    wxPanel* TabSheet4 = nullptr;               // Scripts
+    wxPanel* TabSheet7 = nullptr;               // Tools
+    TWritingHelpPage* pgWritingHelp = nullptr;  // Writing Help
     TCheckOptionsPage* TabSheetCheck = nullptr; // Checking
 
     wxTextCtrl* txtSideMask = nullptr;

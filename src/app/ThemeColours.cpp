@@ -16,7 +16,8 @@ TRgb RgbOf(const wxColour& c) { return TRgb{c.Red(), c.Green(), c.Blue()}; }
 
 int HexDigit(char c)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+    return std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                                                       : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
 
 // The length of the colour "#rgb" or "#rrggbb" at `at` (at a '#'), 0 when
@@ -27,9 +28,12 @@ std::size_t ColourAt(const std::string& s, std::size_t at, TRgb& out)
     while (at + 1 + n < s.size() && std::isxdigit(static_cast<unsigned char>(s[at + 1 + n]))) ++n;
     auto pair = [&](std::size_t i) { return static_cast<unsigned char>(HexDigit(s[i]) * 16 + HexDigit(s[i + 1])); };
     auto single = [&](std::size_t i) { return static_cast<unsigned char>(HexDigit(s[i]) * 17); };
-    if (n == 6) out = TRgb{pair(at + 1), pair(at + 3), pair(at + 5)};
-    else if (n == 3) out = TRgb{single(at + 1), single(at + 2), single(at + 3)};
-    else return 0;
+    if (n == 6)
+        out = TRgb{pair(at + 1), pair(at + 3), pair(at + 5)};
+    else if (n == 3)
+        out = TRgb{single(at + 1), single(at + 2), single(at + 3)};
+    else
+        return 0;
     return n + 1;
 }
 

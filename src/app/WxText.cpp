@@ -44,7 +44,4 @@ std::string FormatLocalDate(const std::string& pattern, const TDateTime& when)
     return FormatDatePattern(pattern, when, CurrentDateLocale());
 }
 
-wxString Wx(const std::string& utf8)
-{
-    return wxString::FromUTF8(IsValidUtf8(utf8) ? utf8 : ShownText(utf8));
-}
+wxString Wx(const std::string& utf8) { return wxString::FromUTF8(IsValidUtf8(utf8) ? utf8 : ShownText(utf8)); }

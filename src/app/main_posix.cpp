@@ -27,14 +27,9 @@ int main(int argc, char** argv)
     const TProgramArguments read = ReadProgramArguments(args, exists, QUILLET_VERSION);
     switch (read.action) {
     case TProgramArguments::TAction::Help:
-    case TProgramArguments::TAction::Version:
-        std::fputs(read.message.c_str(), stdout);
-        return 0;
-    case TProgramArguments::TAction::Error:
-        std::fputs(read.message.c_str(), stderr);
-        return 2;
-    case TProgramArguments::TAction::Run:
-        break;
+    case TProgramArguments::TAction::Version: std::fputs(read.message.c_str(), stdout); return 0;
+    case TProgramArguments::TAction::Error: std::fputs(read.message.c_str(), stderr); return 2;
+    case TProgramArguments::TAction::Run: break;
     }
     TQuilletApp::SetProgramFiles(read.files);
     int wxArgc = 1;

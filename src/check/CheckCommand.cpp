@@ -20,14 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kUsage =
-    "usage: quillet --check [--spell] PATH...\n"
-    "Checks the HTML files named and those under the folders named (*.htm*).\n";
+const char* const kUsage = "usage: quillet --check [--spell] PATH...\n"
+                           "Checks the HTML files named and those under the folders named (*.htm*).\n";
 
 bool IsPageName(const fs::path& p)
 {
     std::string ext = p.extension().u8string();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext.compare(0, 4, ".htm") == 0;
 }
 
@@ -72,8 +72,8 @@ std::string ProblemLine(const std::string& path, const TProblem& p)
 {
     std::string message = p.message;
     std::replace(message.begin(), message.end(), '\n', ' ');
-    return path + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": " +
-           ProblemLevelName(p.level) + ": " + message;
+    return path + ":" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": " + ProblemLevelName(p.level) +
+           ": " + message;
 }
 
 std::vector<TPageChecker> CommandLineCheckers(const TCheckRun& run)
@@ -87,10 +87,7 @@ std::vector<TPageChecker> CommandLineCheckers(const TCheckRun& run)
     return checkers;
 }
 
-bool IsCheckCommand(int argc, const char* const* argv)
-{
-    return argc >= 2 && std::string(argv[1]) == "--check";
-}
+bool IsCheckCommand(int argc, const char* const* argv) { return argc >= 2 && std::string(argv[1]) == "--check"; }
 
 int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::ostream& out, std::ostream& err)
 {

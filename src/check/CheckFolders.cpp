@@ -21,10 +21,7 @@ std::vector<std::string> DictionaryFolders()
     return FoldersOverride().empty() ? SystemDictionaryFolders() : FoldersOverride();
 }
 
-std::string PersonalWordListPath()
-{
-    return WordListOverride().empty() ? SystemWordListPath() : WordListOverride();
-}
+std::string PersonalWordListPath() { return WordListOverride().empty() ? SystemWordListPath() : WordListOverride(); }
 
 void SetDictionaryFolders(const std::vector<std::string>& folders) { FoldersOverride() = folders; }
 void SetPersonalWordListPath(const std::string& path) { WordListOverride() = path; }

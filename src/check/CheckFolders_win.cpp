@@ -42,8 +42,8 @@ std::string SystemWordListPath() { return UserFolder().empty() ? std::string() :
 
 std::string NoDictionaryNote()
 {
-    return "No spelling dictionary: put a hunspell .dic and .aff file (such as en_US) into " +
-           ProgramFolder() + "\\dictionaries";
+    return "No spelling dictionary: put a hunspell .dic and .aff file (such as en_US) into " + ProgramFolder() +
+           "\\dictionaries";
 }
 
 std::vector<std::string> CheckCommandArguments(int argc, const char* const* argv)

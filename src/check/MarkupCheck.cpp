@@ -19,16 +19,11 @@ Bool TIDY_CALL CollectMessage(TidyMessage message)
     const TidyReportLevel level = tidyGetMessageLevel(message);
     TProblem p;
     switch (level) {
-    case TidyWarning:
-        p.level = TProblemLevel::Warning;
-        break;
+    case TidyWarning: p.level = TProblemLevel::Warning; break;
     case TidyError:
     case TidyBadDocument:
-    case TidyFatal:
-        p.level = TProblemLevel::Error;
-        break;
-    default:
-        return no;
+    case TidyFatal: p.level = TProblemLevel::Error; break;
+    default: return no;
     }
     if (collect->problems.size() >= collect->most) return no;
     p.kind = TProblemKind::Markup;
@@ -62,7 +57,6 @@ std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most, const
     auto same = [](const TProblem& a, const TProblem& b) {
         return a.offset == b.offset && a.level == b.level && a.message == b.message;
     };
-    collect.problems.erase(std::unique(collect.problems.begin(), collect.problems.end(), same),
-                           collect.problems.end());
+    collect.problems.erase(std::unique(collect.problems.begin(), collect.problems.end(), same), collect.problems.end());
     return std::move(collect.problems);
 }

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-const char* ProblemLevelName(TProblemLevel level)
-{
-    return level == TProblemLevel::Error ? "error" : "warning";
-}
+const char* ProblemLevelName(TProblemLevel level) { return level == TProblemLevel::Error ? "error" : "warning"; }
 
 void SortProblems(std::vector<TProblem>& problems)
 {
@@ -30,8 +27,8 @@ std::size_t AfterLineBreak(std::string_view text, std::size_t i)
 
 bool IsWordByte(unsigned char b)
 {
-    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
-           b == '-' || b >= 0x80;
+    return (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' || b == '-' ||
+           b >= 0x80;
 }
 
 } // namespace

@@ -44,7 +44,7 @@ private:
     void Walk(std::size_t lineIndex, std::size_t column, std::size_t offset);
 
     std::string_view text_;
-    std::vector<std::size_t> starts_, ends_; // each line's first byte and its line break
+    std::vector<std::size_t> starts_, ends_;         // each line's first byte and its line break
     std::size_t line_ = 0, column_ = 1, offset_ = 0; // the cursor: the place found last
 };
 

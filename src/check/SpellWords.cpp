@@ -39,8 +39,8 @@ bool IsWordChar(std::string_view s, size_t i, size_t n)
     const unsigned char b = static_cast<unsigned char>(s[i]);
     if (n == 1) return IsAsciiLetter(s[i]) || IsDigit(s[i]) || s[i] == '_';
     if (n == 2) {
-        if (b == 0xC2) return false;             // U+0080..U+00BF
-        if (b == 0xC3) {                         // U+00D7 and U+00F7 are signs
+        if (b == 0xC2) return false; // U+0080..U+00BF
+        if (b == 0xC3) {             // U+00D7 and U+00F7 are signs
             const unsigned char c = static_cast<unsigned char>(s[i + 1]);
             return c != 0x97 && c != 0xB7;
         }

@@ -86,10 +86,7 @@ bool AppendToWordList(const std::string& path, const std::string& word)
     return static_cast<bool>(out.flush());
 }
 
-std::string MisspeltMessage(std::string_view word)
-{
-    return "possible misspelling \"" + std::string(word) + "\"";
-}
+std::string MisspeltMessage(std::string_view word) { return "possible misspelling \"" + std::string(word) + "\""; }
 
 TSpeller::TSpeller(const TDictionaryFiles& files) : name_(files.name)
 {

@@ -26,8 +26,7 @@
 class TProblemList : public wxListCtrl {
 public:
     TProblemList(wxWindow* parent, const std::vector<TProblem>& problems)
-        : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                     wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL),
+        : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL),
           problems_(problems)
     {
         SetName("lstProblems");
@@ -100,9 +99,8 @@ TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFr
             if (paneSizer->GetItem(index) == item) break;
         paneSizer->Insert(index + 1, pnlProblems, 0, wxEXPAND);
     }
-    lstProblems->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
-        GoToProblem(static_cast<std::size_t>(e.GetIndex()));
-    });
+    lstProblems->Bind(wxEVT_LIST_ITEM_ACTIVATED,
+                      [this](wxListEvent& e) { GoToProblem(static_cast<std::size_t>(e.GetIndex())); });
 
     body.Bind(wxEVT_STC_MODIFIED, &TCheckCommands::EditorModified, this);
     pause_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { StartCheck(); });
@@ -222,8 +220,8 @@ void TCheckCommands::StartCheck()
         const std::vector<std::string> folders = DictionaryFolders();
         job.dictionary = FindDictionary(folders, lang);
         if (!job.dictionary.found() && lang != language_) job.dictionary = FindDictionary(folders, language_);
-        dictionaryNote_ = job.dictionary.found() || !DictionaryNames(folders).empty() ? std::string()
-                                                                                       : NoDictionaryNote();
+        dictionaryNote_ =
+            job.dictionary.found() || !DictionaryNames(folders).empty() ? std::string() : NoDictionaryNote();
         if (!job.dictionary.found() && dictionaryNote_.empty())
             dictionaryNote_ = "No spelling dictionary for \"" + lang + "\": spelling is off for this page.";
         job.wordList = PersonalWordListPath();
@@ -271,7 +269,7 @@ void TCheckCommands::PaintProblems()
     std::size_t painted = 0;
     for (const TProblem& p : problems_) {
         if (p.offset > length || painted++ >= kMaxPainted) continue;
-        const int indicator = p.kind == TProblemKind::Spelling ? kIndicatorSpelling
+        const int indicator = p.kind == TProblemKind::Spelling  ? kIndicatorSpelling
                               : p.level == TProblemLevel::Error ? kIndicatorError
                                                                 : kIndicatorWarning;
         const std::size_t span = std::min(p.length, length - p.offset);
@@ -431,8 +429,7 @@ void TCheckCommands::ReplaceWord(const TSpellingMenu& at, const std::string& wit
 void TCheckCommands::AddToDictionary(const std::string& word)
 {
     const std::string path = PersonalWordListPath();
-    if (path.empty() || !AppendToWordList(path, word))
-        frame_.LogError("AddToDictionary: cannot write " + path);
+    if (path.empty() || !AppendToWordList(path, word)) frame_.LogError("AddToDictionary: cannot write " + path);
     if (speller_) speller_->Add(word);
     CheckSoon(0);
 }

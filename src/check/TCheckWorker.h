@@ -33,8 +33,8 @@ inline constexpr std::size_t kMostProblems = 10000;
 
 struct TCheckOutcome {
     unsigned long generation = 0;
-    std::vector<TProblem> problems; // in text order
-    bool cut = false;               // a kind had more than kMostProblems
+    std::vector<TProblem> problems;    // in text order
+    bool cut = false;                  // a kind had more than kMostProblems
     std::shared_ptr<std::string> text; // the job's snapshot, handed back for the next
     std::shared_ptr<TSpeller> speller; // the page's, for suggestions; may be null
 };

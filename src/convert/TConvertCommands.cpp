@@ -59,7 +59,8 @@ void ReplaceSpan(TBody& body, std::size_t start, std::size_t length, std::string
     std::vector<char> styles;
     if (keepStyles) {
         const long from = static_cast<long>(start);
-        const wxMemoryBuffer cells = body.GetStyledText(from, from + static_cast<long>(length)); // text and style bytes in turn
+        const wxMemoryBuffer cells =
+            body.GetStyledText(from, from + static_cast<long>(length)); // text and style bytes in turn
         const char* cell = static_cast<const char*>(cells.GetData());
         styles.assign(length, static_cast<char>(TBody::kStylePlain));
         const std::size_t have = std::min(length, cells.GetDataLen() / 2);
@@ -96,7 +97,6 @@ void PutCaretAtFirstLineEnd(TBody& body)
     body.SetSelStart(static_cast<long>(FirstLineEnd(body.TextView())));
     body.EnsureCaretVisible();
 }
-
 
 } // namespace
 
@@ -200,7 +200,6 @@ bool TConvertCommands::ApplyConvertedText(std::string_view converted, bool keepS
     return true;
 }
 
-
 // ---------------------------------------------------------------------------
 // Entities
 
@@ -218,8 +217,7 @@ void TConvertCommands::ConvertEntities(bool toEntities)
 {
     // The caret comes back at the same character position (a line break
     // counting two), whatever the conversion did to the bytes before it.
-    const std::size_t caret =
-        CharacterCount(Body().TextView().substr(0, static_cast<std::size_t>(Body().SelStart())));
+    const std::size_t caret = CharacterCount(Body().TextView().substr(0, static_cast<std::size_t>(Body().SelStart())));
     std::string& converted = Buffers().entities;
     {
         TLongPass pass(frame_, wxString(), false);

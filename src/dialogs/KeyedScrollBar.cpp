@@ -8,8 +8,7 @@ namespace {
 
 void Send(wxScrollBar& bar, wxEventType type)
 {
-    wxScrollEvent e(type, bar.GetId(), bar.GetThumbPosition(),
-                    bar.IsVertical() ? wxVERTICAL : wxHORIZONTAL);
+    wxScrollEvent e(type, bar.GetId(), bar.GetThumbPosition(), bar.IsVertical() ? wxVERTICAL : wxHORIZONTAL);
     e.SetEventObject(&bar);
     bar.ProcessWindowEvent(e);
 }
@@ -30,14 +29,40 @@ void UseScrollBarWithKeys(wxScrollBar& bar)
         int to = at;
         wxEventType type;
         switch (e.GetKeyCode()) {
-        case WXK_LEFT: case WXK_UP: case WXK_NUMPAD_LEFT: case WXK_NUMPAD_UP:
-            to = at - 1; type = wxEVT_SCROLL_LINEUP; break;
-        case WXK_RIGHT: case WXK_DOWN: case WXK_NUMPAD_RIGHT: case WXK_NUMPAD_DOWN:
-            to = at + 1; type = wxEVT_SCROLL_LINEDOWN; break;
-        case WXK_PAGEUP: case WXK_NUMPAD_PAGEUP: to = at - page; type = wxEVT_SCROLL_PAGEUP; break;
-        case WXK_PAGEDOWN: case WXK_NUMPAD_PAGEDOWN: to = at + page; type = wxEVT_SCROLL_PAGEDOWN; break;
-        case WXK_HOME: case WXK_NUMPAD_HOME: to = 0; type = wxEVT_SCROLL_TOP; break;
-        case WXK_END: case WXK_NUMPAD_END: to = last; type = wxEVT_SCROLL_BOTTOM; break;
+        case WXK_LEFT:
+        case WXK_UP:
+        case WXK_NUMPAD_LEFT:
+        case WXK_NUMPAD_UP:
+            to = at - 1;
+            type = wxEVT_SCROLL_LINEUP;
+            break;
+        case WXK_RIGHT:
+        case WXK_DOWN:
+        case WXK_NUMPAD_RIGHT:
+        case WXK_NUMPAD_DOWN:
+            to = at + 1;
+            type = wxEVT_SCROLL_LINEDOWN;
+            break;
+        case WXK_PAGEUP:
+        case WXK_NUMPAD_PAGEUP:
+            to = at - page;
+            type = wxEVT_SCROLL_PAGEUP;
+            break;
+        case WXK_PAGEDOWN:
+        case WXK_NUMPAD_PAGEDOWN:
+            to = at + page;
+            type = wxEVT_SCROLL_PAGEDOWN;
+            break;
+        case WXK_HOME:
+        case WXK_NUMPAD_HOME:
+            to = 0;
+            type = wxEVT_SCROLL_TOP;
+            break;
+        case WXK_END:
+        case WXK_NUMPAD_END:
+            to = last;
+            type = wxEVT_SCROLL_BOTTOM;
+            break;
         default: e.Skip(); return;
         }
         to = std::clamp(to, 0, last);

@@ -17,8 +17,7 @@ wxDEFINE_EVENT(EVT_COLORGRID_CLICK, wxCommandEvent);
 TColorGrid::TColorGrid(wxWindow* parent, wxWindowID id, int columns, int rows, const wxSize& cellSize,
                        const wxPoint& pos)
     : wxControl(parent, id, pos, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-      columns_(std::max(columns, 1)),
-      rows_(std::max(rows, 1)),
+      columns_(std::max(columns, 1)), rows_(std::max(rows, 1)),
       cellSize_(std::max(cellSize.x, 2), std::max(cellSize.y, 2))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -47,10 +46,7 @@ void TColorGrid::SetKeyboardUse(bool use)
 
 int TColorGrid::CellCount() const { return std::min(columns_ * rows_, kPaletteSize); }
 
-wxSize TColorGrid::DoGetBestClientSize() const
-{
-    return wxSize(columns_ * cellSize_.x, rows_ * cellSize_.y);
-}
+wxSize TColorGrid::DoGetBestClientSize() const { return wxSize(columns_ * cellSize_.x, rows_ * cellSize_.y); }
 
 int TColorGrid::IndexAt(const wxPoint& point) const
 {
@@ -65,8 +61,7 @@ int TColorGrid::IndexAt(const wxPoint& point) const
 wxRect TColorGrid::CellRect(int index) const
 {
     if (index < 0 || index >= CellCount()) return wxRect();
-    return wxRect((index % columns_) * cellSize_.x, (index / columns_) * cellSize_.y, cellSize_.x,
-                  cellSize_.y);
+    return wxRect((index % columns_) * cellSize_.x, (index / columns_) * cellSize_.y, cellSize_.x, cellSize_.y);
 }
 
 void TColorGrid::SetSelection(int index)
@@ -137,9 +132,7 @@ void TColorGrid::OnKeyDown(wxKeyEvent& event)
     case WXK_DOWN: next = focusCell_ + columns_; break;
     case WXK_SPACE:
     case WXK_RETURN:
-    case WXK_NUMPAD_ENTER:
-        Choose(focusCell_);
-        return;
+    case WXK_NUMPAD_ENTER: Choose(focusCell_); return;
     default: event.Skip(); return;
     }
     if (next >= 0 && next < CellCount()) {

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // Shows `dlg` modally; when it ends with OK and its fields are accepted,
 // puts its text into the editor. Returns whether anything was inserted.
 bool RunElementDialog(TElementDialog& dlg, TBody& body)
@@ -31,8 +30,7 @@ bool RunElementDialog(TElementDialog& dlg, TBody& body)
 
 } // namespace
 
-TDialogCommands::TDialogCommands(TMainFrame& frame, TColoringRole& coloring)
-    : TFramePart(frame), coloring_(coloring)
+TDialogCommands::TDialogCommands(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring)
 {
     frame_.BindCommand(cmdInsertAnchor, [this] { InsertHlinkClick(); });
     frame_.BindCommand(cmdInsertEmail, [this] { InsertElinkClick(); });

@@ -17,8 +17,8 @@ TElementDialog::TElementDialog(wxWindow* parent, const wxString& caption, long s
 
 wxTextCtrl* TElementDialog::MakeEdit(wxWindow* parent, const TControlText& text, int width)
 {
-    auto* edit = new wxTextCtrl(parent, wxID_ANY, Wx(text.initial ? text.initial : ""), wxDefaultPosition,
-                                wxSize(width, -1));
+    auto* edit =
+        new wxTextCtrl(parent, wxID_ANY, Wx(text.initial ? text.initial : ""), wxDefaultPosition, wxSize(width, -1));
     edit->SetName(text.name);
     if (text.hint) edit->SetToolTip(Wx(text.hint));
     return edit;

@@ -212,9 +212,9 @@ void TfrmFonts::BuildControls()
     btnFineDown->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftMixer(-kFontFineStep); });
     btnFineUp->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShiftMixer(kFontFineStep); });
     for (wxScrollBar* bar : {scrRed, scrGreen, scrBlue}) {
-        for (const wxEventTypeTag<wxScrollEvent>& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                                 wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                                 wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+        for (const wxEventTypeTag<wxScrollEvent>& type :
+             {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+              wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
             bar->Bind(type, [this](wxScrollEvent&) { ScrollChange(); });
     }
 }

@@ -90,5 +90,5 @@ private:
     void CloseCustomPanel();
 
     bool lowerCaseTags_;
-    wxWindow* customGroup_ = nullptr;    // the "Custom Font Color" group
+    wxWindow* customGroup_ = nullptr; // the "Custom Font Color" group
 };

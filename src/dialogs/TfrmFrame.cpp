@@ -77,8 +77,7 @@ void TFrameDivider::OnMotion(wxMouseEvent& event)
         SetDividerPos(Along(event.GetPosition()) - grab_);
         return;
     }
-    SetCursor(OnBar(event.GetPosition()) ? wxCursor(horizontal_ ? wxCURSOR_SIZENS : wxCURSOR_SIZEWE)
-                                         : wxNullCursor);
+    SetCursor(OnBar(event.GetPosition()) ? wxCursor(horizontal_ ? wxCURSOR_SIZENS : wxCURSOR_SIZEWE) : wxNullCursor);
 }
 
 void TFrameDivider::OnLeftUp(wxMouseEvent& event)

@@ -87,8 +87,7 @@ TfrmImage::TfrmImage(wxWindow* parent, bool lowerCase) : TElementDialog(parent, 
     btnImage->SetName(kImageBrowse.name);
     btnImage->SetToolTip(Wx(kImageBrowse.hint));
     wxBitmapBundle art = wxArtProvider::GetBitmapBundle(wxART_FILE_OPEN, wxART_BUTTON, wxSize(16, 16));
-    if (!art.IsOk())
-        art = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/open.svg", wxSize(16, 16));
+    if (!art.IsOk()) art = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/open.svg", wxSize(16, 16));
     if (art.IsOk())
         btnImage->SetBitmap(art);
     else

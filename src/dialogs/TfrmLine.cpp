@@ -66,10 +66,8 @@ void TfrmLine::LoadSettings()
     TSettingsStore s;
     txtlSize->ChangeValue(Wx(s.ReadString(QuilletSettings::kLineDialogSize)));
     txtlWidth->ChangeValue(Wx(s.ReadString(QuilletSettings::kLineDialogWidth)));
-    cmbColor->SetSelection(
-        ItemOrFirst(s.ReadInteger(QuilletSettings::kLineDialogColor), kLineColorItems.size()));
-    cmbAlign->SetSelection(
-        ItemOrFirst(s.ReadInteger(QuilletSettings::kLineDialogAlign), kLineAlignItems.size()));
+    cmbColor->SetSelection(ItemOrFirst(s.ReadInteger(QuilletSettings::kLineDialogColor), kLineColorItems.size()));
+    cmbAlign->SetSelection(ItemOrFirst(s.ReadInteger(QuilletSettings::kLineDialogAlign), kLineAlignItems.size()));
     chkShade->SetValue(s.ReadBool(QuilletSettings::kLineDialogShade));
 }
 

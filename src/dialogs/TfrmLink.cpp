@@ -18,8 +18,8 @@ TfrmLink::TfrmLink(wxWindow* parent, const std::string& selectedText, bool lower
     txtDesc = MakeEdit(this, kAnchorDesc, 300);
     txtDesc->ChangeValue(Wx(selectedText));
     txtTarget = MakeEdit(this, kAnchorTarget, 300);
-    for (const auto& [text, edit] : {std::pair{&kAnchorAddr, txtAddr}, std::pair{&kAnchorDesc, txtDesc},
-                                     std::pair{&kAnchorTarget, txtTarget}}) {
+    for (const auto& [text, edit] :
+         {std::pair{&kAnchorAddr, txtAddr}, std::pair{&kAnchorDesc, txtDesc}, std::pair{&kAnchorTarget, txtTarget}}) {
         grid->Add(MakeLabel(this, *text), 0, wxALIGN_CENTER_VERTICAL);
         grid->Add(edit, 1, wxEXPAND);
     }

@@ -16,8 +16,7 @@ TfrmStyle::TfrmStyle(wxWindow* parent, bool lowerCase)
 {
     SetName("TfrmStyle");
     txtStyle = MakeEdit(this, kStyleFile, 240);
-    btnBrowse = new wxButton(this, wxID_ANY, Wx(kStyleBrowse.label), wxDefaultPosition, wxSize(28, -1),
-                             wxBU_EXACTFIT);
+    btnBrowse = new wxButton(this, wxID_ANY, Wx(kStyleBrowse.label), wxDefaultPosition, wxSize(28, -1), wxBU_EXACTFIT);
     btnBrowse->SetName(kStyleBrowse.name);
     btnBrowse->SetFont(btnBrowse->GetFont().Bold());
     btnBrowse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { btnBrowseClick(); });
@@ -31,15 +30,12 @@ TfrmStyle::TfrmStyle(wxWindow* parent, bool lowerCase)
     CentreOnParent();
 }
 
-TDialogResult TfrmStyle::Result() const
-{
-    return {{}, StyleSheetMarkup(Utf8(txtStyle->GetValue()), lowerCase_)};
-}
+TDialogResult TfrmStyle::Result() const { return {{}, StyleSheetMarkup(Utf8(txtStyle->GetValue()), lowerCase_)}; }
 
 void TfrmStyle::btnBrowseClick()
 {
-    wxFileDialog styleDlg(this, kStyleBrowseTitle, wxString(), kStyleBrowseFileName, Wx(DialogWildcard(kStyleBrowseFilter)),
-                          wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    wxFileDialog styleDlg(this, kStyleBrowseTitle, wxString(), kStyleBrowseFileName,
+                          Wx(DialogWildcard(kStyleBrowseFilter)), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (styleDlg.ShowModal() != wxID_OK) return;
     txtStyle->SetValue(Wx(StyleFieldFromBrowse(ChosenFilePath(styleDlg))));
 }

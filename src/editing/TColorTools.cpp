@@ -22,8 +22,7 @@ std::string_view TextBeforeSelection(TBody& body)
 
 } // namespace
 
-TColorTools::TColorTools(TMainFrame& frame, TMarkupRole& markup)
-    : TFramePart(frame), markup_(markup)
+TColorTools::TColorTools(TMainFrame& frame, TMarkupRole& markup) : TFramePart(frame), markup_(markup)
 {
     frame_.BindCommand(cmdToolsColorFinder, [this] { ColorFinder1Click(); });
     // The grid reports the clicked cell itself; its command row only gives it
@@ -31,9 +30,8 @@ TColorTools::TColorTools(TMainFrame& frame, TMarkupRole& markup)
     frame_.BindCommand(cmdToolColorGrid, [] {});
     if (wxWindow* grid = frame_.ToolButton(cmdToolColorGrid)) {
         grid->Bind(EVT_COLORGRID_CLICK, [this](wxCommandEvent& event) { ColorGridClick(event.GetInt()); });
-        grid->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) {
-            frame_.Window().CallAfter([this] { ColorFinder1Click(); });
-        });
+        grid->Bind(wxEVT_RIGHT_DOWN,
+                   [this](wxMouseEvent&) { frame_.Window().CallAfter([this] { ColorFinder1Click(); }); });
     }
     frame_.Editor().Bind(wxEVT_RIGHT_DOWN, &TColorTools::bodyMouseDown, this);
     frame_.Editor().Bind(wxEVT_CONTEXT_MENU, &TColorTools::bodyContextMenu, this);

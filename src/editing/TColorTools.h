@@ -35,5 +35,5 @@ private:
     // Keeps the popup menu shut for the right click that opened the finder.
     void bodyContextMenu(wxContextMenuEvent& event);
 
-    bool finderClick_ = false;  // the last right press in the text opened the finder
+    bool finderClick_ = false; // the last right press in the text opened the finder
 };

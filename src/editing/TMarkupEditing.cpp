@@ -27,10 +27,7 @@ std::string SelectedBytes(TBody& body)
 
 } // namespace
 
-TMarkupEditing::TMarkupEditing(TMainFrame& frame, TColoringRole& coloring)
-    : TFramePart(frame), coloring_(coloring)
-{
-}
+TMarkupEditing::TMarkupEditing(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring) {}
 
 TEditContext TMarkupEditing::EditContext()
 {

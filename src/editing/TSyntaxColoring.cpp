@@ -68,7 +68,8 @@ void TSyntaxColoring::ColorizeAll()
                 while (run != found.runs.end() && static_cast<long>(run->start) < b) {
                     const long rs = std::max(a, static_cast<long>(run->start));
                     const long re = std::min(b, static_cast<long>(run->start + run->length));
-                    std::fill(styles.begin() + (rs - a), styles.begin() + (re - a), static_cast<char>(TBody::kStyleSyntax));
+                    std::fill(styles.begin() + (rs - a), styles.begin() + (re - a),
+                              static_cast<char>(TBody::kStyleSyntax));
                     if (static_cast<long>(run->start + run->length) > b) break;
                     ++run;
                 }
@@ -99,7 +100,8 @@ void TSyntaxColoring::RecolorNearCaret()
     const int endLine = std::min(lastLine, caretLine + above);
     const long from = Body().LineStart(firstLine);
     const long to = std::max(from, static_cast<long>(Body().GetLineEndPosition(endLine)));
-    const char* bytes = to > from ? Body().GetRangePointer(static_cast<int>(from), static_cast<int>(to - from)) : nullptr;
+    const char* bytes =
+        to > from ? Body().GetRangePointer(static_cast<int>(from), static_cast<int>(to - from)) : nullptr;
     const std::string_view window(bytes ? bytes : "", bytes ? static_cast<std::size_t>(to - from) : 0);
 
     const TTagRuns found = FindTagRunsNearCaret(window, static_cast<std::size_t>(caret - from));

@@ -37,8 +37,7 @@ void FreeShortcutInEditor(TBody& body, const char* shortcut)
 
 } // namespace
 
-TTagCommands::TTagCommands(TMainFrame& frame, TMarkupRole& markup)
-    : TFramePart(frame), markup_(markup)
+TTagCommands::TTagCommands(TMainFrame& frame, TMarkupRole& markup) : TFramePart(frame), markup_(markup)
 {
     Body().Bind(wxEVT_KEY_DOWN, &TTagCommands::bodyKeyDown, this);
     Body().Bind(wxEVT_KEY_UP, &TTagCommands::bodyKeyUp, this);
@@ -53,7 +52,8 @@ void TTagCommands::BindFormatCommands()
         const int id = TagCommandId(row.handler);
         if (id == 0) continue;
         const TFormatCommand* command = &row;
-        frame_.BindCommand(id, [this, command] { markup_.ApplyEditResult(RunFormatCommand(*command, markup_.EditContext())); });
+        frame_.BindCommand(
+            id, [this, command] { markup_.ApplyEditResult(RunFormatCommand(*command, markup_.EditContext())); });
         FreeShortcutInEditor(Body(), row.shortcut);
     }
 
@@ -65,7 +65,8 @@ void TTagCommands::BindFormatCommands()
         int key = 0;
         if (id == 0 || !ParseLetterShortcut(closing[i].shortcut, flags, key)) continue;
         const char* text = closing[i].text;
-        frame_.BindCommand(id, [this, text] { markup_.ApplyEditResult(InsertClosingTag(markup_.EditContext(), text)); });
+        frame_.BindCommand(id,
+                           [this, text] { markup_.ApplyEditResult(InsertClosingTag(markup_.EditContext(), text)); });
         FreeShortcutInEditor(Body(), closing[i].shortcut);
     }
 }
@@ -76,7 +77,8 @@ void TTagCommands::BindSnippetCommands()
         const int id = TagCommandId(row.handler);
         if (id == 0) continue;
         const TSnippet* snippet = &row;
-        frame_.BindCommand(id, [this, snippet] { markup_.ApplyEditResult(InsertSnippet(markup_.EditContext(), *snippet)); });
+        frame_.BindCommand(
+            id, [this, snippet] { markup_.ApplyEditResult(InsertSnippet(markup_.EditContext(), *snippet)); });
         FreeShortcutInEditor(Body(), row.shortcut);
     }
     for (const TSpecialChar& row : SpecialChars()) {

@@ -56,8 +56,10 @@ TWritingHelp::TWritingHelp(TMainFrame& frame, TMarkupRole& markup, TColoringRole
     const struct {
         int marker, symbol;
     } folders[] = {
-        {wxSTC_MARKNUM_FOLDEROPEN, wxSTC_MARK_BOXMINUS},    {wxSTC_MARKNUM_FOLDER, wxSTC_MARK_BOXPLUS},
-        {wxSTC_MARKNUM_FOLDERSUB, wxSTC_MARK_VLINE},         {wxSTC_MARKNUM_FOLDERTAIL, wxSTC_MARK_LCORNER},
+        {wxSTC_MARKNUM_FOLDEROPEN, wxSTC_MARK_BOXMINUS},
+        {wxSTC_MARKNUM_FOLDER, wxSTC_MARK_BOXPLUS},
+        {wxSTC_MARKNUM_FOLDERSUB, wxSTC_MARK_VLINE},
+        {wxSTC_MARKNUM_FOLDERTAIL, wxSTC_MARK_LCORNER},
         {wxSTC_MARKNUM_FOLDEREND, wxSTC_MARK_BOXPLUSCONNECTED},
         {wxSTC_MARKNUM_FOLDEROPENMID, wxSTC_MARK_BOXMINUSCONNECTED},
         {wxSTC_MARKNUM_FOLDERMIDTAIL, wxSTC_MARK_TCORNER},
@@ -243,12 +245,14 @@ void TWritingHelp::MarkMatchingTag()
         const long to = std::min(static_cast<long>(body.GetLength()), caret + static_cast<long>(kWritingHelpReach));
         if (const std::optional<TTagPair> pair = MatchingTag(Range(from, to), static_cast<std::size_t>(caret - from))) {
             const std::size_t base = static_cast<std::size_t>(from);
-            now = {{pair->here.start + base, pair->here.end + base}, {pair->partner.start + base, pair->partner.end + base}};
+            now = {{pair->here.start + base, pair->here.end + base},
+                   {pair->partner.start + base, pair->partner.end + base}};
         }
     }
     if (now == marked_) return;
     body.SetIndicatorCurrent(kMatchIndicator);
-    for (const TTagSpan& s : marked_) body.IndicatorClearRange(static_cast<int>(s.start), static_cast<int>(s.end - s.start));
+    for (const TTagSpan& s : marked_)
+        body.IndicatorClearRange(static_cast<int>(s.start), static_cast<int>(s.end - s.start));
     for (const TTagSpan& s : now) body.IndicatorFillRange(static_cast<int>(s.start), static_cast<int>(s.end - s.start));
     marked_ = now;
 }

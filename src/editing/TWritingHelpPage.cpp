@@ -9,18 +9,19 @@
 TWritingHelpPage::TWritingHelpPage(wxNotebook* book) : wxPanel(book)
 {
     SetName("TabWritingHelp");
-    chkCompletion = NamedCheckBox(this, "chkCompletion", "&Offer completion of elements, attributes, values and entities",
-                                  "A list of names after \"<\", inside a start tag, after attr=\" and after \"&\"; "
-                                  "Enter or Tab takes one");
+    chkCompletion =
+        NamedCheckBox(this, "chkCompletion", "&Offer completion of elements, attributes, values and entities",
+                      "A list of names after \"<\", inside a start tag, after attr=\" and after \"&\"; "
+                      "Enter or Tab takes one");
     chkCloseTags = NamedCheckBox(this, "chkCloseTags", "Typing \"</\" &closes the innermost open element",
                                  "The end tag of the element still open at the caret is completed with its \">\"");
-    chkCloseStartTags = NamedCheckBox(this, "chkCloseStartTags",
-                                      "Typing the \">\" of a start tag puts its &end tag after the caret",
-                                      "Void elements (br, img, hr, meta, link, input...) never get one");
+    chkCloseStartTags =
+        NamedCheckBox(this, "chkCloseStartTags", "Typing the \">\" of a start tag puts its &end tag after the caret",
+                      "Void elements (br, img, hr, meta, link, input...) never get one");
     chkMatchTags = NamedCheckBox(this, "chkMatchTags", "&Mark the matching tag",
                                  "With the caret in a start or end tag, it and its partner are marked");
-    chkLineNumbers = NamedCheckBox(this, "chkLineNumbers", "Show line &numbers",
-                                   "Line numbers in a margin left of the text");
+    chkLineNumbers =
+        NamedCheckBox(this, "chkLineNumbers", "Show line &numbers", "Line numbers in a margin left of the text");
     chkFolding = NamedCheckBox(this, "chkFolding", "&Fold elements",
                                "A margin with a box to fold each element that spans lines");
     chkFullColor = NamedCheckBox(this, "chkFullColor",

@@ -82,9 +82,9 @@ TfrmHex::TfrmHex(wxWindow* parent, TTagCase tagCase, const wxPoint& defaultPos,
         bars->Add(row.bar, 1, wxEXPAND | wxALIGN_CENTER_VERTICAL);
         bars->Add(row.label, 0, wxALIGN_CENTER_VERTICAL);
         wxScrollBar* bar = row.bar;
-        for (const wxEventTypeTag<wxScrollEvent>& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
-                                 wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
-                                 wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
+        for (const wxEventTypeTag<wxScrollEvent>& type :
+             {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
+              wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_CHANGED})
             bar->Bind(type, [this, bar](wxScrollEvent&) { BarChanged(bar); });
     }
 
@@ -98,7 +98,8 @@ TfrmHex::TfrmHex(wxWindow* parent, TTagCase tagCase, const wxPoint& defaultPos,
         b->Bind(wxEVT_BUTTON, [this, click](wxCommandEvent&) { (this->*click)(); });
         return b;
     };
-    wxButton* insertButton = button("&Insert", "btnInsert", "Insert the hex code into editor", &TfrmHex::btnInsertClick);
+    wxButton* insertButton =
+        button("&Insert", "btnInsert", "Insert the hex code into editor", &TfrmHex::btnInsertClick);
     wxButton* copy = button("&Copy", "btnCopy", "Copy the hex code to the clipboard", &TfrmHex::btnCopyClick);
     wxButton* darker = button("&Darker", "btnDarker", "Decrease all values", &TfrmHex::btnDarkerClick);
     wxButton* littleDarker = button("<", "btnLittleDarker", "Fine tune decrease", &TfrmHex::btnLittleDarkerClick);

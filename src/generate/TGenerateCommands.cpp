@@ -28,7 +28,8 @@ const char* const kOverwriteQuickPage = "Overwrite the previous Quick-Page?";
 
 std::string QuickPagePath() { return ProgramDataFolder() + kQuickPageFile; }
 
-TGenerateCommands::TGenerateCommands(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring, TEditRole& editing)
+TGenerateCommands::TGenerateCommands(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring,
+                                     TEditRole& editing)
     : TFramePart(frame), documents_(documents), coloring_(coloring), editing_(editing)
 {
     frame_.BindCommand(cmdInsertUpdateStamp, [this] { UpdateStamp1Click(); });
@@ -127,8 +128,8 @@ void TGenerateCommands::FileQPageClick()
     const std::string target = QuickPagePath();
     bool generate = true;
     if (wxFileName::FileExists(Wx(target))) {
-        const int answer = wxMessageBox(kOverwriteQuickPage, "Confirm", wxYES_NO | wxCANCEL | wxICON_QUESTION,
-                                        &frame_.Window());
+        const int answer =
+            wxMessageBox(kOverwriteQuickPage, "Confirm", wxYES_NO | wxCANCEL | wxICON_QUESTION, &frame_.Window());
         if (answer == wxCANCEL) {
             body.SetSelStart(0);
             return;

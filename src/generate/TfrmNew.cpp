@@ -20,8 +20,8 @@
 
 namespace {
 
-const char* const kPartNames[] = {"Background Color", "Text Color", "Anchor Text Color",
-                                  "Visted Anchor Text Color", "Active Anchor Text Color"};
+const char* const kPartNames[] = {"Background Color", "Text Color", "Anchor Text Color", "Visted Anchor Text Color",
+                                  "Active Anchor Text Color"};
 const TSettingKey* const kPartKeys[] = {&QuilletSettings::kDocumentBgColor, &QuilletSettings::kDocumentTextColor,
                                         &QuilletSettings::kDocumentLinkColor, &QuilletSettings::kDocumentVLinkColor,
                                         &QuilletSettings::kDocumentALinkColor};
@@ -45,8 +45,7 @@ wxScrollBar* Bar(wxWindow* parent, const char* name, const char* hint)
 
 } // namespace
 
-TfrmNew::TfrmNew(wxWindow* parent)
-    : TDialogBase(parent, kNewCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+TfrmNew::TfrmNew(wxWindow* parent) : TDialogBase(parent, kNewCaption, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     SetName("TfrmNew");
     hex_ = {kDefaultBackgroundHex, kDefaultTextHex, kDefaultLinkHex, kDefaultVLinkHex, kDefaultALinkHex};
@@ -70,11 +69,14 @@ TfrmNew::TfrmNew(wxWindow* parent)
     auto* bars = new wxFlexGridSizer(3, 4, 6);
     bars->AddGrowableCol(1, 1);
     scrRed = Bar(sb, "scrRed", "Red Value (0..255)");
-    lblRed = new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    lblRed =
+        new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     scrGreen = Bar(sb, "scrGreen", "Green Value (0..255)");
-    lblGreen = new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    lblGreen =
+        new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     scrBlue = Bar(sb, "scrBlue", "Blue Value (0..255)");
-    lblBlue = new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
+    lblBlue =
+        new wxStaticText(sb, wxID_ANY, "000", wxDefaultPosition, wxSize(30, -1), wxALIGN_RIGHT | wxST_NO_AUTORESIZE);
     lblRed->SetName("lblRed");
     lblGreen->SetName("lblGreen");
     lblBlue->SetName("lblBlue");
@@ -231,10 +233,22 @@ void TfrmNew::ApplyBarsToPart(int part)
         for (wxStaticText* t : {text, link, vlink, alink}) t->SetBackgroundColour(c);
         bgcolor->Refresh();
         break;
-    case kText: text->SetForegroundColour(c); text->Refresh(); break;
-    case kLink: link->SetForegroundColour(c); link->Refresh(); break;
-    case kVisited: vlink->SetForegroundColour(c); vlink->Refresh(); break;
-    default: alink->SetForegroundColour(c); alink->Refresh(); break;
+    case kText:
+        text->SetForegroundColour(c);
+        text->Refresh();
+        break;
+    case kLink:
+        link->SetForegroundColour(c);
+        link->Refresh();
+        break;
+    case kVisited:
+        vlink->SetForegroundColour(c);
+        vlink->Refresh();
+        break;
+    default:
+        alink->SetForegroundColour(c);
+        alink->Refresh();
+        break;
     }
 }
 

@@ -50,8 +50,7 @@ struct TSwarCase {
         // For each byte below 0x80, adding these sets its high bit when the
         // byte is >= the first letter, and when it is > the last letter; no
         // carry crosses into the next byte.
-        : addGeFirst(kSwarOnes * (0x80 - (upper ? 'a' : 'A'))),
-          addGtLast(kSwarOnes * (0x80 - (upper ? 'z' : 'Z') - 1))
+        : addGeFirst(kSwarOnes * (0x80 - (upper ? 'a' : 'A'))), addGtLast(kSwarOnes * (0x80 - (upper ? 'z' : 'Z') - 1))
     {
     }
 

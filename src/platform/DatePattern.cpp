@@ -17,8 +17,7 @@ std::string TwoDigits(int v)
 std::size_t MonthIndex(int month) { return static_cast<std::size_t>((month % 12 + 23) % 12); }
 std::size_t WeekdayIndex(int weekday) { return static_cast<std::size_t>((weekday % 7 + 7) % 7); }
 
-void Format(const std::string& p, const TDateTime& t, const TDateLocale& loc, std::string& out,
-            int depth)
+void Format(const std::string& p, const TDateTime& t, const TDateLocale& loc, std::string& out, int depth)
 {
     // The run of one letter that `i` lies in ends at `runEnd`: each run is
     // measured once, however many pieces it is taken in.
@@ -128,8 +127,7 @@ void Format(const std::string& p, const TDateTime& t, const TDateLocale& loc, st
 
 } // namespace
 
-std::string FormatDatePattern(const std::string& pattern, const TDateTime& when,
-                              const TDateLocale& locale)
+std::string FormatDatePattern(const std::string& pattern, const TDateTime& when, const TDateLocale& locale)
 {
     std::string out;
     Format(pattern, when, locale, out, 0);
@@ -171,11 +169,21 @@ char Conversion(const std::string& format, std::size_t i, std::size_t& end)
 bool IsTimeConversion(char c)
 {
     switch (c) {
-    case 'H': case 'I': case 'k': case 'l': case 'M': case 'S': case 'T': case 'R': case 'r':
-    case 'p': case 'P': case 'Z': case 'z': case 'X':
-        return true;
-    default:
-        return false;
+    case 'H':
+    case 'I':
+    case 'k':
+    case 'l':
+    case 'M':
+    case 'S':
+    case 'T':
+    case 'R':
+    case 'r':
+    case 'p':
+    case 'P':
+    case 'Z':
+    case 'z':
+    case 'X': return true;
+    default: return false;
     }
 }
 
@@ -213,14 +221,20 @@ std::string DatePatternFromStrftime(const std::string& format)
         const char c = Conversion(format, i, end);
         i = end;
         switch (c) {
-        case 'd': case 'e': out += "dd"; break;
+        case 'd':
+        case 'e': out += "dd"; break;
         case 'm': out += "mm"; break;
         case 'y': out += "yy"; break;
         case 'Y': out += "yyyy"; break;
-        case 'b': case 'h': out += "mmm"; break;
+        case 'b':
+        case 'h': out += "mmm"; break;
         case 'B': out += "mmmm"; break;
-        case 'A': case 'a': out += "dddd"; break;
-        case 'H': case 'I': case 'k': case 'l': out += "hh"; break;
+        case 'A':
+        case 'a': out += "dddd"; break;
+        case 'H':
+        case 'I':
+        case 'k':
+        case 'l': out += "hh"; break;
         case 'M': out += "nn"; break;
         case 'S': out += "ss"; break;
         case 'T': out += "hh:nn:ss"; break;
@@ -228,7 +242,11 @@ std::string DatePatternFromStrftime(const std::string& format)
         case 'D': out += "mm/dd/yy"; break;
         case 'F': out += "yyyy-mm-dd"; break;
         case '%': out += '%'; break;
-        case 'p': case 'P': case 'Z': case 'z': case '\0': break;
+        case 'p':
+        case 'P':
+        case 'Z':
+        case 'z':
+        case '\0': break;
         default: out += '%'; out += c;
         }
     }
@@ -314,7 +332,8 @@ std::string StrftimeFromWindowsPicture(const std::string& picture)
         case 'd': out += run >= 4 ? "%A" : run == 3 ? "%a" : "%d"; break;
         case 'M': out += run >= 4 ? "%B" : run == 3 ? "%b" : "%m"; break;
         case 'y': out += run >= 3 ? "%Y" : "%y"; break;
-        case 'h': case 'H': out += "%H"; break;
+        case 'h':
+        case 'H': out += "%H"; break;
         case 'm': out += "%M"; break;
         case 's': out += "%S"; break;
         case 't': out += "%p"; break;

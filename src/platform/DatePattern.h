@@ -11,18 +11,16 @@ struct TDateTime {
 
 // What the patterns take from the user's locale.
 struct TDateLocale {
-    std::string shortDate = "mm/dd/yyyy";       // pattern for "ddddd"
+    std::string shortDate = "mm/dd/yyyy";         // pattern for "ddddd"
     std::string longDate = "dddd, mmmm dd, yyyy"; // pattern for "dddddd"
-    std::string shortTime = "hh:nn";            // pattern for "t"
+    std::string shortTime = "hh:nn";              // pattern for "t"
     std::string dateSeparator = "/";
     std::string timeSeparator = ":";
-    std::array<std::string, 12> shortMonths{{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul",
-                                             "Aug", "Sep", "Oct", "Nov", "Dec"}};
-    std::array<std::string, 12> longMonths{{"January", "February", "March", "April", "May",
-                                            "June", "July", "August", "September", "October",
-                                            "November", "December"}};
-    std::array<std::string, 7> longDays{{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday",
-                                         "Friday", "Saturday"}};
+    std::array<std::string, 12> shortMonths{
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}};
+    std::array<std::string, 12> longMonths{{"January", "February", "March", "April", "May", "June", "July", "August",
+                                            "September", "October", "November", "December"}};
+    std::array<std::string, 7> longDays{{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}};
 };
 
 // Formats `when` with a pattern: "dd" day, "mm" month, "yy"/"yyyy" year,

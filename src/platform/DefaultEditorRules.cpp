@@ -14,10 +14,7 @@ std::string Trim(const std::string& s, const char* blanks = " ")
     return s.substr(b, e - b + 1);
 }
 
-bool SameIgnoringCase(const std::string& a, const std::string& b)
-{
-    return CompareIgnoringAsciiCase(a, b) == 0;
-}
+bool SameIgnoringCase(const std::string& a, const std::string& b) { return CompareIgnoringAsciiCase(a, b) == 0; }
 
 bool EndsWith(const std::string& s, const std::string& tail)
 {
@@ -120,17 +117,17 @@ bool EditCommandRunsProgram(const std::string& command, const std::string& progr
     if (SameIgnoringCase(Trim(cut), program)) return true;
     // The quoted form "\"path\" \"%1\"".
     std::string c = Trim(command);
-    if (EndsWith(c, "\"%1\"")) c = Trim(c.substr(0, c.size() - 4));
-    else if (EndsWith(c, "%1")) c = Trim(c.substr(0, c.size() - 2));
-    else return false;
+    if (EndsWith(c, "\"%1\""))
+        c = Trim(c.substr(0, c.size() - 4));
+    else if (EndsWith(c, "%1"))
+        c = Trim(c.substr(0, c.size() - 2));
+    else
+        return false;
     if (c.size() >= 2 && c.front() == '"' && c.back() == '"') c = Trim(c.substr(1, c.size() - 2));
     return SameIgnoringCase(c, program);
 }
 
-std::string EditCommandFor(const std::string& programPath)
-{
-    return "\"" + Trim(programPath) + "\" \"%1\"";
-}
+std::string EditCommandFor(const std::string& programPath) { return "\"" + Trim(programPath) + "\" \"%1\""; }
 
 bool MimeAppsHasAssociation(const std::string& text, const std::string& id, const std::string& mime)
 {
@@ -236,7 +233,8 @@ std::string MimeAppsRemoveAssociation(const std::string& text, const std::string
         if (!empty) continue;
         std::size_t from = g;
         if (from > 0 && Trim(lines[from - 1].text, kWhite).empty()) --from;
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.begin() + static_cast<std::ptrdiff_t>(end));
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(from),
+                    lines.begin() + static_cast<std::ptrdiff_t>(end));
         break;
     }
     return Join(lines);
@@ -274,7 +272,9 @@ std::string DesktopEntryText(const std::string& programPath)
            "Name=Quillet\n"
            "GenericName=HTML Editor\n"
            "Comment=Write HTML by hand, with commands that put the markup in for you\n"
-           "Exec=" + DesktopExecArgument(programPath) + " %f\n"
+           "Exec=" +
+           DesktopExecArgument(programPath) +
+           " %f\n"
            "Icon=quillet\n"
            "Terminal=false\n"
            "Categories=Development;WebDevelopment;\n"

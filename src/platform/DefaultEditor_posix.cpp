@@ -35,10 +35,7 @@ bool MakeFolderOf(const std::string& path, std::string& error)
 
 std::string DefaultEditorLocation() { return XdgFolder("XDG_CONFIG_HOME", ".config") + "/mimeapps.list"; }
 
-std::string DesktopEntryPath()
-{
-    return XdgFolder("XDG_DATA_HOME", ".local/share") + "/applications/" + kDesktopId;
-}
+std::string DesktopEntryPath() { return XdgFolder("XDG_DATA_HOME", ".local/share") + "/applications/" + kDesktopId; }
 
 bool IsDefaultHtmlEditor(const std::string&)
 {
@@ -96,8 +93,7 @@ bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& 
     if (on && !systemEntry) {
         std::error_code ec;
         if (!std::filesystem::exists(entry, ec)) {
-            if (!MakeFolderOf(entry, error) ||
-                !WriteFileSafely(entry, DesktopEntryText(programPath), error)) {
+            if (!MakeFolderOf(entry, error) || !WriteFileSafely(entry, DesktopEntryText(programPath), error)) {
                 error = entry + ": " + error;
                 return false;
             }
@@ -112,8 +108,8 @@ bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& 
         error = list + ": " + error;
         return false;
     }
-    const std::string changed = on ? MimeAppsAddAssociation(text, kDesktopId)
-                                   : MimeAppsRemoveAssociation(text, kDesktopId);
+    const std::string changed =
+        on ? MimeAppsAddAssociation(text, kDesktopId) : MimeAppsRemoveAssociation(text, kDesktopId);
     if (changed == text) return true;
     if (changed.empty()) {
         // Nothing but the association was in it: the file goes as it came.

@@ -20,10 +20,7 @@ std::string DefaultEditorLocation() { return std::string("HKEY_CLASSES_ROOT\\") 
 
 std::string DesktopEntryPath() { return std::string(); }
 
-bool IsDefaultHtmlEditor(const std::string& programPath)
-{
-    return EditCommandRunsProgram(EditCommand(), programPath);
-}
+bool IsDefaultHtmlEditor(const std::string& programPath) { return EditCommandRunsProgram(EditCommand(), programPath); }
 
 bool SetDefaultHtmlEditor(const std::string& programPath, bool on, std::string& error)
 {

@@ -27,10 +27,7 @@ std::string WithSeparator(const wxString& dir)
 }
 } // namespace
 
-std::string ProgramFilePath()
-{
-    return wxStandardPaths::Get().GetExecutablePath().utf8_string();
-}
+std::string ProgramFilePath() { return wxStandardPaths::Get().GetExecutablePath().utf8_string(); }
 
 void SetProgramDataFolder(const std::string& folder) { Override() = folder; }
 
@@ -85,8 +82,7 @@ std::string DataFolderForProgramIn(const std::string& programFolder)
         data = wxStandardPaths::Get().GetUserDataDir();
 #else
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    wxString data = (xdg && *xdg == '/') ? wxString::FromUTF8(xdg)
-                                         : wxFileName::GetHomeDir() + "/.local/share";
+    wxString data = (xdg && *xdg == '/') ? wxString::FromUTF8(xdg) : wxFileName::GetHomeDir() + "/.local/share";
     data += "/quillet";
 #endif
     wxFileName::Mkdir(data, 0700, wxPATH_MKDIR_FULL);

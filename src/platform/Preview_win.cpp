@@ -35,15 +35,14 @@ std::optional<std::string> ToAnsi(const std::wstring& w)
                                 &lossy);
     if (n <= 0 || lossy) return std::nullopt;
     std::string out(n, '\0');
-    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, w.data(), static_cast<int>(w.size()), out.data(), n,
-                        nullptr, nullptr);
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr,
+                        nullptr);
     return out;
 }
 
 bool IsWebAddress(const std::string& a)
 {
-    return a.compare(0, 7, "http://") == 0 || a.compare(0, 8, "https://") == 0 ||
-           a.compare(0, 6, "ftp://") == 0;
+    return a.compare(0, 7, "http://") == 0 || a.compare(0, 8, "https://") == 0 || a.compare(0, 6, "ftp://") == 0;
 }
 
 // A web address carries what is not ASCII as percent-escaped UTF-8, which

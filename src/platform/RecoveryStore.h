@@ -37,8 +37,7 @@ public:
     // the owner only), and writes `contents` into it when given. Null when
     // another process holds it, or when the name is a link: a lock file is
     // never opened through one.
-    static std::unique_ptr<TFileLock> TryTake(const std::string& path,
-                                              const std::string& contents = std::string());
+    static std::unique_ptr<TFileLock> TryTake(const std::string& path, const std::string& contents = std::string());
     const std::string& Path() const { return path_; }
 
 private:
@@ -58,7 +57,6 @@ TFileStamp ReadFileStamp(const std::string& path);
 std::vector<std::string> ListRecoveryCopies(const std::string& folder);
 // The names ("<name>.lock") of the lock files in `folder`.
 std::vector<std::string> ListRecoveryLocks(const std::string& folder);
-
 
 bool RemoveFileIfPresent(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);

@@ -8,27 +8,27 @@
 
 namespace {
 
-std::string& Override() {
+std::string& Override()
+{
     static std::string folder;
     return folder;
 }
 
-bool MakeFolders(const std::wstring& path) {
+bool MakeFolders(const std::wstring& path)
+{
     for (std::size_t i = 1; i <= path.size(); ++i) {
         if (i == path.size() || path[i] == L'\\' || path[i] == L'/') {
             const std::wstring part = path.substr(0, i);
-            if (part.size() == 2 && part[1] == L':')
-                continue;
-            if (!CreateDirectoryW(part.c_str(), nullptr) &&
-                GetLastError() != ERROR_ALREADY_EXISTS)
-                return false;
+            if (part.size() == 2 && part[1] == L':') continue;
+            if (!CreateDirectoryW(part.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
         }
     }
     const DWORD a = GetFileAttributesW(path.c_str());
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-std::int64_t FileTimeToUnixNs(const FILETIME& ft) {
+std::int64_t FileTimeToUnixNs(const FILETIME& ft)
+{
     ULARGE_INTEGER v;
     v.LowPart = ft.dwLowDateTime;
     v.HighPart = ft.dwHighDateTime;
@@ -40,34 +40,31 @@ std::int64_t FileTimeToUnixNs(const FILETIME& ft) {
 
 void SetRecoveryFolder(const std::string& folder) { Override() = folder; }
 
-std::string RecoveryFolder(std::string* refusal) {
-    if (refusal)
-        refusal->clear();
+std::string RecoveryFolder(std::string* refusal)
+{
+    if (refusal) refusal->clear();
     std::wstring folder = Wide(Override());
     if (folder.empty()) {
         const wchar_t* local = _wgetenv(L"LOCALAPPDATA");
-        if (!local || !*local)
-            return std::string();
+        if (!local || !*local) return std::string();
         folder = std::wstring(local) + L"\\Quillet\\recovery";
     }
-    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/'))
-        folder.pop_back();
-    if (!MakeFolders(folder))
-        return std::string();
+    while (folder.size() > 3 && (folder.back() == L'\\' || folder.back() == L'/')) folder.pop_back();
+    if (!MakeFolders(folder)) return std::string();
     return Narrow(folder) + "\\";
 }
 
-TFileLock::~TFileLock() {
-    if (handle_ != -1)
-        CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(handle_))); // drops the lock
+TFileLock::~TFileLock()
+{
+    if (handle_ != -1) CloseHandle(reinterpret_cast<HANDLE>(static_cast<intptr_t>(handle_))); // drops the lock
 }
 
-std::unique_ptr<TFileLock> TFileLock::TryTake(const std::string& path, const std::string& contents) {
+std::unique_ptr<TFileLock> TFileLock::TryTake(const std::string& path, const std::string& contents)
+{
     HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return nullptr;
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return nullptr;
     // A link (reparse point) at the name is opened itself, and refused.
     BY_HANDLE_FILE_INFORMATION info{};
     if (!GetFileInformationByHandle(h, &info) || (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
@@ -94,7 +91,8 @@ std::unique_ptr<TFileLock> TFileLock::TryTake(const std::string& path, const std
     return lock;
 }
 
-std::string RecoveryInstanceName() {
+std::string RecoveryInstanceName()
+{
     FILETIME created{}, exited{}, kernel{}, user{};
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
     ULARGE_INTEGER v;
@@ -104,15 +102,13 @@ std::string RecoveryInstanceName() {
            std::to_string(static_cast<unsigned long long>(v.QuadPart / 10000000ull));
 }
 
-TFileStamp ReadFileStamp(const std::string& path) {
+TFileStamp ReadFileStamp(const std::string& path)
+{
     TFileStamp s;
-    if (path.empty())
-        return s;
-    HANDLE h = CreateFileW(Wide(path).c_str(), 0,
-                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    if (path.empty()) return s;
+    HANDLE h = CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return s;
+    if (h == INVALID_HANDLE_VALUE) return s;
     BY_HANDLE_FILE_INFORMATION info{};
     if (GetFileInformationByHandle(h, &info)) {
         s.exists = true;
@@ -127,12 +123,12 @@ TFileStamp ReadFileStamp(const std::string& path) {
 
 namespace {
 
-std::vector<std::string> ListEndingWith(const std::string& folder, const std::string& suffix) {
+std::vector<std::string> ListEndingWith(const std::string& folder, const std::string& suffix)
+{
     std::vector<std::string> names;
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileW(Wide(folder + "*" + suffix).c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return names;
+    if (find == INVALID_HANDLE_VALUE) return names;
     do {
         const std::string name = Narrow(data.cFileName);
         // The pattern also matches short (8.3) names: look at the long one.
@@ -146,18 +142,16 @@ std::vector<std::string> ListEndingWith(const std::string& folder, const std::st
 
 } // namespace
 
-std::vector<std::string> ListRecoveryCopies(const std::string& folder) {
-    return ListEndingWith(folder, ".qrc");
-}
+std::vector<std::string> ListRecoveryCopies(const std::string& folder) { return ListEndingWith(folder, ".qrc"); }
 
-std::vector<std::string> ListRecoveryLocks(const std::string& folder) {
-    return ListEndingWith(folder, ".lock");
-}
+std::vector<std::string> ListRecoveryLocks(const std::string& folder) { return ListEndingWith(folder, ".lock"); }
 
-bool RemoveFileIfPresent(const std::string& path) {
+bool RemoveFileIfPresent(const std::string& path)
+{
     return DeleteFileW(Wide(path).c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND;
 }
 
-bool RenameFile(const std::string& from, const std::string& to) {
+bool RenameFile(const std::string& from, const std::string& to)
+{
     return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }

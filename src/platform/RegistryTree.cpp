@@ -26,13 +26,22 @@ void AppendEscaped(std::string& out, std::string_view s, bool isName)
         case '\n': out += "\\n"; break;
         case '\t': out += "\\t"; break;
         case '=':
-            if (isName) out += "\\e"; else out += c;
+            if (isName)
+                out += "\\e";
+            else
+                out += c;
             break;
         case ']':
-            if (isName) out += "\\c"; else out += c;
+            if (isName)
+                out += "\\c";
+            else
+                out += c;
             break;
         case '[':
-            if (isName) out += "\\["; else out += c;
+            if (isName)
+                out += "\\[";
+            else
+                out += c;
             break;
         default: out += c;
         }
@@ -93,8 +102,8 @@ struct TRegistryTree::TNode {
     // One line of the key's part of the file: a value, or a line kept as read.
     struct TLine {
         bool kept = false;
-        std::string name;  // a value's name as first written
-        std::string text;  // the value, or the whole kept line
+        std::string name; // a value's name as first written
+        std::string text; // the value, or the whole kept line
     };
 
     std::string name; // this part of the path, as first written
@@ -102,7 +111,7 @@ struct TRegistryTree::TNode {
     std::map<std::string, std::unique_ptr<TNode>> children; // by lower-case name
     std::vector<TLine> lines;
     std::map<std::string, std::size_t> values; // lower-case name -> index in lines
-    std::uint64_t order = 0; // 0: implied by a subkey, no line of its own
+    std::uint64_t order = 0;                   // 0: implied by a subkey, no line of its own
 
     ~TNode()
     {

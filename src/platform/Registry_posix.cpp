@@ -15,7 +15,6 @@
 #include "platform/RegistryTree.h"
 #include "platform/SafeFile.h"
 
-
 // Each root's file is parsed once and kept: a key that opens looks only at
 // the file's identity (device, inode, size, modification time) and reads it
 // again when another copy of the program, or the user, changed it. A key's
@@ -104,8 +103,7 @@ void ReadRootFile(const std::string& file, TRootFile& root, const TFileStamp& st
     if (ReadFileBytes(file, bytes, error, &why, kMaxSettingsFileBytes)) {
         root.tree = TRegistryTree::Parse(bytes);
     } else if (why == TReadFailure::TooLarge) {
-        root.refusal = "The settings file " + file + " is larger than " +
-                       std::to_string(kMaxSettingsFileBytes >> 20) +
+        root.refusal = "The settings file " + file + " is larger than " + std::to_string(kMaxSettingsFileBytes >> 20) +
                        " MB. Quillet runs on its default settings and does not change that file.";
     } else if (why == TReadFailure::NotRegularFile) {
         root.refusal = NotRegularFileMessage(file) + " Quillet runs on its default settings.";
@@ -132,8 +130,7 @@ std::string TRegistryKey::Refusal(TRegRoot root)
 
 std::string TRegistryKey::RootFilePath(TRegRoot root)
 {
-    return ConfigFolder() + (root == TRegRoot::CurrentUser ? "/HKEY_CURRENT_USER.reg"
-                                                           : "/HKEY_CLASSES_ROOT.reg");
+    return ConfigFolder() + (root == TRegRoot::CurrentUser ? "/HKEY_CURRENT_USER.reg" : "/HKEY_CLASSES_ROOT.reg");
 }
 
 TRegistryKey::TRegistryKey(TRegRoot root, const std::string& keyPath) : impl_(new TImpl)

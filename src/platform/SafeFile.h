@@ -51,8 +51,8 @@ inline constexpr std::size_t kNoReadLimit = static_cast<std::size_t>(-1);
 // without end. A file larger than `maxBytes` is refused too. On failure `out`
 // is left empty, `error` gets the reason ("Is a directory", "not a regular
 // file", "File too large", or the system's) and `why`, when given, the kind.
-bool ReadFileBytes(const std::string& path, std::string& out, std::string& error,
-                   TReadFailure* why = nullptr, std::size_t maxBytes = kNoReadLimit);
+bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why = nullptr,
+                   std::size_t maxBytes = kNoReadLimit);
 
 // "<path> is not a regular file and cannot be opened."
 inline std::string NotRegularFileMessage(const std::string& path)

@@ -12,30 +12,27 @@
 
 namespace {
 
-std::string SystemMessage(DWORD code) {
+std::string SystemMessage(DWORD code)
+{
     wchar_t* buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                       FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const DWORD n =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::string text;
     if (n > 0 && buffer) {
-        const int len = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(n), nullptr, 0,
-                                            nullptr, nullptr);
+        const int len = WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(n), nullptr, 0, nullptr, nullptr);
         text.resize(static_cast<std::size_t>(len));
-        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(n), &text[0], len, nullptr,
-                            nullptr);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-            text.pop_back();
+        WideCharToMultiByte(CP_UTF8, 0, buffer, static_cast<int>(n), &text[0], len, nullptr, nullptr);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
     }
-    if (buffer)
-        LocalFree(buffer);
-    if (text.empty())
-        text = "Error " + std::to_string(code);
+    if (buffer) LocalFree(buffer);
+    if (text.empty()) text = "Error " + std::to_string(code);
     return text;
 }
 
 // Writes all of `bytes` to `file`: 0 or the system's error code.
-DWORD WriteAll(HANDLE file, std::string_view bytes) {
+DWORD WriteAll(HANDLE file, std::string_view bytes)
+{
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
@@ -52,18 +49,15 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
 // Writes `bytes` to a new file `path` (which must not exist yet), flushed to
 // the disk: 0 or the system's error code; ERROR_FILE_EXISTS when the name is
 // taken.
-DWORD WriteNewFile(const std::wstring& path, std::string_view bytes) {
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+DWORD WriteNewFile(const std::wstring& path, std::string_view bytes)
+{
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return GetLastError() == ERROR_ALREADY_EXISTS ? ERROR_FILE_EXISTS : GetLastError();
     DWORD failure = WriteAll(file, bytes);
-    if (failure == 0 && !FlushFileBuffers(file))
-        failure = GetLastError();
-    if (!CloseHandle(file) && failure == 0)
-        failure = GetLastError();
-    if (failure != 0)
-        DeleteFileW(path.c_str());
+    if (failure == 0 && !FlushFileBuffers(file)) failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0) failure = GetLastError();
+    if (failure != 0) DeleteFileW(path.c_str());
     return failure;
 }
 
@@ -71,43 +65,40 @@ constexpr const wchar_t* kTempMark = L".qsave-";
 
 // The stem of the temporary names beside `base` in `folder`:
 // "<folder>~<name>.qsave-<pid>."; a name is the stem, a number and ".tmp".
-std::wstring TempStem(const std::wstring& folder, const std::wstring& base) {
+std::wstring TempStem(const std::wstring& folder, const std::wstring& base)
+{
     // A short stem keeps the temporary names within the system's name limit.
     return folder + L"~" + base.substr(0, 100) + kTempMark + std::to_wstring(GetCurrentProcessId()) + L".";
 }
 
-bool AllDigits(const std::wstring& s) {
+bool AllDigits(const std::wstring& s)
+{
     return !s.empty() && s.size() < 11 && s.find_first_not_of(L"0123456789") == std::wstring::npos;
 }
-
 
 // Removes the temporary files that a save of this program left in `folder`
 // when its process ended in the middle ("~<name>.qsave-<pid>.<n>.tmp", a plain
 // file, no process of that id running). Old contents kept after a failure
 // ("backup-<n>.tmp") and every other file stay.
-void RemoveStaleTemps(const std::wstring& folder) {
+void RemoveStaleTemps(const std::wstring& folder)
+{
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileW((folder + L"~*.tmp").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE)
-        return;
+    if (find == INVALID_HANDLE_VALUE) return;
     do {
-        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT))
-            continue;
+        if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
         std::wstring name = data.cFileName;
         // The pattern may also match by the short (8.3) name: look at the long one.
-        if (name.size() < 5 || name.compare(name.size() - 4, 4, L".tmp") != 0)
-            continue;
+        if (name.size() < 5 || name.compare(name.size() - 4, 4, L".tmp") != 0) continue;
         name.resize(name.size() - 4);
         const std::size_t last = name.rfind(L'.');
-        if (last == std::wstring::npos || last == 0 || !AllDigits(name.substr(last + 1)))
-            continue;
+        if (last == std::wstring::npos || last == 0 || !AllDigits(name.substr(last + 1))) continue;
         const std::size_t mark = name.rfind(kTempMark, last - 1);
         const std::size_t from = mark == std::wstring::npos ? 0 : mark + std::wcslen(kTempMark);
         if (mark == std::wstring::npos || mark == 0 || from > last || !AllDigits(name.substr(from, last - from)))
             continue;
         const unsigned long long pid = std::wcstoull(name.substr(from, last - from).c_str(), nullptr, 10);
-        if (pid == GetCurrentProcessId() || ProcessMayRun(static_cast<long long>(pid)))
-            continue;
+        if (pid == GetCurrentProcessId() || ProcessMayRun(static_cast<long long>(pid))) continue;
         DeleteFileW((folder + data.cFileName).c_str());
     } while (FindNextFileW(find, &data));
     FindClose(find);
@@ -115,7 +106,8 @@ void RemoveStaleTemps(const std::wstring& folder) {
 
 // Writes `bytes` to a new temporary file "<stem><n>.tmp": 0 or the system's
 // error code; `temp` gets its name.
-DWORD WriteTempFile(const std::wstring& stem, std::string_view bytes, std::wstring& temp) {
+DWORD WriteTempFile(const std::wstring& stem, std::string_view bytes, std::wstring& temp)
+{
     DWORD failure = ERROR_FILE_EXISTS;
     for (unsigned attempt = 0; attempt < 100 && failure == ERROR_FILE_EXISTS; ++attempt) {
         temp = stem + std::to_wstring(attempt) + L".tmp";
@@ -128,30 +120,27 @@ DWORD WriteTempFile(const std::wstring& stem, std::string_view bytes, std::wstri
 // 0 or the system's error code. The file keeps its identity, its other names,
 // its attributes and its access rights. `opened` tells whether the file was
 // opened for writing (when not, it is unchanged).
-DWORD WriteInPlace(const std::wstring& path, std::string_view bytes, bool& opened) {
+DWORD WriteInPlace(const std::wstring& path, std::string_view bytes, bool& opened)
+{
     HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     opened = file != INVALID_HANDLE_VALUE;
-    if (!opened)
-        return GetLastError();
+    if (!opened) return GetLastError();
     // Written over from the start, then cut after the new end.
     DWORD failure = WriteAll(file, bytes);
-    if (failure == 0 && !SetEndOfFile(file))
-        failure = GetLastError();
-    if (failure == 0 && !FlushFileBuffers(file))
-        failure = GetLastError();
-    if (!CloseHandle(file) && failure == 0)
-        failure = GetLastError();
+    if (failure == 0 && !SetEndOfFile(file)) failure = GetLastError();
+    if (failure == 0 && !FlushFileBuffers(file)) failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0) failure = GetLastError();
     return failure;
 }
 
 // How many names (hard links) the file has; 1 when that cannot be told.
-DWORD LinkCount(const std::wstring& path) {
-    HANDLE file = CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 1;
+DWORD LinkCount(const std::wstring& path)
+{
+    HANDLE file =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
     BY_HANDLE_FILE_INFORMATION info;
     const DWORD links = GetFileInformationByHandle(file, &info) ? info.nNumberOfLinks : 1;
     CloseHandle(file);
@@ -164,10 +153,10 @@ DWORD LinkCount(const std::wstring& path) {
 // backup goes once they are on the disk. A failure on the way puts the old
 // contents back.
 bool WriteLinkedFile(const std::string& path, const std::wstring& target, const std::wstring& stem,
-                     std::string_view bytes, std::string& error) {
+                     std::string_view bytes, std::string& error)
+{
     std::string old;
-    if (!ReadFileBytes(path, old, error))
-        return false;
+    if (!ReadFileBytes(path, old, error)) return false;
     std::wstring backup;
     DWORD failure = ERROR_FILE_EXISTS;
     for (unsigned attempt = 0; attempt < 100 && failure == ERROR_FILE_EXISTS; ++attempt) {
@@ -199,7 +188,8 @@ bool WriteLinkedFile(const std::string& path, const std::wstring& target, const 
 
 } // namespace
 
-bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
+bool WriteFileSafely(const std::string& path, std::string_view bytes, std::string& error)
+{
     const std::wstring target = Wide(path);
     const std::size_t cut = target.find_last_of(L"\\/:");
     const std::wstring folder = cut == std::wstring::npos ? std::wstring() : target.substr(0, cut + 1);
@@ -218,8 +208,7 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
 
     const std::wstring stem = TempStem(folder, base);
     RemoveStaleTemps(folder);
-    if (exists && LinkCount(target) > 1)
-        return WriteLinkedFile(path, target, stem, bytes, error);
+    if (exists && LinkCount(target) > 1) return WriteLinkedFile(path, target, stem, bytes, error);
 
     std::wstring temp;
     DWORD failure = WriteTempFile(stem, bytes, temp);
@@ -228,9 +217,9 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     // ReplaceFile keeps the target's attributes and access rights.
-    const BOOL moved = exists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr,
-                                             REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                              : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    const BOOL moved =
+        exists ? ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+               : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
     if (!moved) {
         failure = GetLastError();
         DeleteFileW(temp.c_str());
@@ -241,7 +230,8 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes, std::strin
     return true;
 }
 
-bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::string& error) {
+bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::string& error)
+{
     const std::wstring target = Wide(path);
     const std::size_t cut = target.find_last_of(L"\\/:");
     const std::wstring folder = cut == std::wstring::npos ? std::wstring() : target.substr(0, cut + 1);
@@ -268,19 +258,19 @@ bool WriteOwnFileSafely(const std::string& path, std::string_view bytes, std::st
 
 void UseUnnamedTempFiles(bool) {}
 
-bool ProcessMayRun(long long pid) {
-    if (pid <= 0 || pid > 0xFFFFFFFFll)
-        return false;
+bool ProcessMayRun(long long pid)
+{
+    if (pid <= 0 || pid > 0xFFFFFFFFll) return false;
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
-    if (!process)
-        return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
+    if (!process) return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
     const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
     CloseHandle(process);
     return running;
 }
 
 bool ReadFileBytes(const std::string& path, std::string& out, std::string& error, TReadFailure* why,
-                   std::size_t maxBytes) {
+                   std::size_t maxBytes)
+{
     out.clear();
     auto fail = [&](TReadFailure kind, const std::string& reason) {
         error = reason;
@@ -290,10 +280,9 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
     const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         return fail(TReadFailure::NotRegularFile, SystemMessage(ERROR_DIRECTORY));
-    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return fail(TReadFailure::System, SystemMessage(GetLastError()));
+    HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return fail(TReadFailure::System, SystemMessage(GetLastError()));
     // Pipes, consoles and devices are not documents.
     if (GetFileType(file) != FILE_TYPE_DISK) {
         CloseHandle(file);
@@ -313,8 +302,7 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
             CloseHandle(file);
             return fail(TReadFailure::System, SystemMessage(code));
         }
-        if (got == 0)
-            break;
+        if (got == 0) break;
         if (data.size() + got > maxBytes) {
             CloseHandle(file);
             return fail(TReadFailure::TooLarge, SystemMessage(ERROR_FILE_TOO_LARGE));
@@ -327,7 +315,6 @@ bool ReadFileBytes(const std::string& path, std::string& out, std::string& error
     if (why) *why = TReadFailure::None;
     return true;
 }
-
 
 bool AppendFileBytes(const std::string& path, std::string_view bytes)
 {

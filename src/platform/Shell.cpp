@@ -10,10 +10,7 @@ std::function<long(const std::string&)>& Handler()
 }
 } // namespace
 
-void SetShellOpenHandler(std::function<long(const std::string&)> handler)
-{
-    Handler() = std::move(handler);
-}
+void SetShellOpenHandler(std::function<long(const std::string&)> handler) { Handler() = std::move(handler); }
 
 long ShellOpen(const std::string& name)
 {

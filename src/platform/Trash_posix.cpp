@@ -114,7 +114,7 @@ std::string DeletionDate()
     return buf;
 }
 
-}  // namespace
+} // namespace
 
 bool MoveToXdgTrash(const std::string& rawPath, std::string& error, std::string* trashedAs)
 {
@@ -172,8 +172,10 @@ bool MoveToXdgTrash(const std::string& rawPath, std::string& error, std::string*
     std::string recorded = path;
     if (!home) {
         const std::string top = trash.substr(0, trash.rfind("/.Trash"));
-        if (!top.empty() && path.compare(0, top.size() + 1, top + "/") == 0) recorded = path.substr(top.size() + 1);
-        else if (top.empty()) recorded = path.substr(1);
+        if (!top.empty() && path.compare(0, top.size() + 1, top + "/") == 0)
+            recorded = path.substr(top.size() + 1);
+        else if (top.empty())
+            recorded = path.substr(1);
     }
     const std::string text = "[Trash Info]\nPath=" + Escaped(recorded) + "\nDeletionDate=" + DeletionDate() + "\n";
     const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());

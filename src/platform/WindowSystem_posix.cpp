@@ -25,8 +25,7 @@ extern "C" void NoteStopSignal(int signal)
     if (g_signal == 0) g_signal = signal;
     const char byte = 1;
     // A full pipe already wakes the loop.
-    if (write(g_pipe[1], &byte, 1) < 0) {
-    }
+    if (write(g_pipe[1], &byte, 1) < 0) {}
     errno = saved;
 }
 
@@ -36,8 +35,7 @@ public:
     void OnReadWaiting() override
     {
         char bytes[64];
-        while (read(g_pipe[0], bytes, sizeof bytes) > 0) {
-        }
+        while (read(g_pipe[0], bytes, sizeof bytes) > 0) {}
         const int signal = g_signal;
         if (signal == 0) return;
         if (g_prepare) g_prepare();

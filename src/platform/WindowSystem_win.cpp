@@ -10,8 +10,7 @@ void PrepareWindowSystem()
 void MoveNativeWindow(void* handle, int x, int y)
 {
     if (handle)
-        SetWindowPos(static_cast<HWND>(handle), nullptr, x, y, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(static_cast<HWND>(handle), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WhenToldToStop(void (*)())

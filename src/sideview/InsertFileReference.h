@@ -9,8 +9,8 @@ class TBody;
 // What putting a file's reference into the editor needs of the window.
 struct TFileReferenceTarget {
     TBody& body;
-    std::string imagePrefix;   // "preimage"
-    bool lowerCase = true;     // the tag case
+    std::string imagePrefix; // "preimage"
+    bool lowerCase = true;   // the tag case
     // The picture's size in pixels, read from the file itself.
     std::function<wxSize(const std::string& path)> pictureSize;
     // Colours the text near the caret; empty when colouring is off.

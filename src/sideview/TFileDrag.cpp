@@ -52,15 +52,14 @@ TFileDropTarget::TFileDropTarget(TFileDrag& drag, wxStyledTextCtrl* editor)
 {
     // Files first: a drag that offers both (a file manager's) counts as files.
     composite_->Add(files_, true);
-    if (editor_) composite_->Add(text_);
-    else delete text_, text_ = nullptr;
+    if (editor_)
+        composite_->Add(text_);
+    else
+        delete text_, text_ = nullptr;
     SetDataObject(composite_);
 }
 
-bool TFileDropTarget::DraggingFiles()
-{
-    return GetMatchingPair() == wxDataFormat(wxDF_FILENAME);
-}
+bool TFileDropTarget::DraggingFiles() { return GetMatchingPair() == wxDataFormat(wxDF_FILENAME); }
 
 wxDragResult TFileDropTarget::OnEnter(wxCoord x, wxCoord y, wxDragResult def)
 {

@@ -28,19 +28,17 @@ std::string WithSeparator(std::string folder)
     return folder;
 }
 
-}  // namespace
+} // namespace
 
 wxBitmap SidePicture(const char* name)
 {
-    wxBitmapBundle b =
-        wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + name + ".svg", wxSize(16, 16));
+    wxBitmapBundle b = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + name + ".svg", wxSize(16, 16));
     return b.IsOk() ? b.GetBitmap(wxSize(16, 16)) : wxBitmap(16, 16);
 }
 
 TFileList::TFileList(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
-      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })),
-      refreshTimer_(this)
+      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this)
 {
     SetName("filebox");
     // The columns are made once, in the detail view, and stay through every
@@ -58,7 +56,8 @@ TFileList::TFileList(wxWindow* parent)
     Bind(wxEVT_LIST_COL_CLICK, &TFileList::OnColumnClick, this);
     // Changes on disk come in bursts (a save writes, truncates, renames); the
     // list is read once the burst is over.
-    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Reread(); }, refreshTimer_.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Reread(); }, refreshTimer_.GetId());
 }
 
 TFileList::~TFileList() { refreshTimer_.Stop(); }
@@ -136,7 +135,7 @@ void TFileList::Reload()
         if (dir.IsOpened()) {
             const TSideMask mask(mask_);
             wxString name;
-            const int flags = wxDIR_FILES;  // not the hidden ones, no folders
+            const int flags = wxDIR_FILES; // not the hidden ones, no folders
             for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name)) {
                 // The name as the file system's bytes, whatever their encoding.
                 const std::string bytes = PathBytes(name);
@@ -175,8 +174,7 @@ int TFileList::Compare(const TEntry& a, const TEntry& b) const
 
 void TFileList::Fill()
 {
-    std::sort(entries_.begin(), entries_.end(),
-              [this](const TEntry& a, const TEntry& b) { return Compare(a, b) < 0; });
+    std::sort(entries_.begin(), entries_.end(), [this](const TEntry& a, const TEntry& b) { return Compare(a, b) < 0; });
     Freeze();
     DeleteAllItems();
     for (std::size_t i = 0; i < entries_.size(); ++i) {
@@ -201,8 +199,7 @@ void TFileList::FolderChanged()
 
 void TFileList::OnColumnClick(wxListEvent& event)
 {
-    const TSortColumn columns[] = {TSortColumn::Name, TSortColumn::Size, TSortColumn::Type,
-                                   TSortColumn::Modified};
+    const TSortColumn columns[] = {TSortColumn::Name, TSortColumn::Size, TSortColumn::Type, TSortColumn::Modified};
     const int col = event.GetColumn();
     if (col < 0 || col > 3) return;
     const TSortColumn column = columns[col];
@@ -243,7 +240,8 @@ std::vector<std::string> TFileList::ShownNames() const
 long TFileList::ItemOfName(const std::string& name) const
 {
     for (long i = 0; i < GetItemCount(); ++i)
-        if (static_cast<std::size_t>(i) < entries_.size() && entries_[static_cast<std::size_t>(i)].name == name) return i;
+        if (static_cast<std::size_t>(i) < entries_.size() && entries_[static_cast<std::size_t>(i)].name == name)
+            return i;
     return -1;
 }
 

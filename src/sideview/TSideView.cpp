@@ -31,7 +31,6 @@
 
 namespace {
 
-
 // Fills `pane` with `control`.
 void FillPane(wxWindow* pane, wxWindow* control)
 {
@@ -82,10 +81,9 @@ void UseOwnTreePictures(wxGenericDirCtrl& dirbox)
 {
     // In the order of the picture numbers the control gives its items.
     static_assert(wxFileIconsTable::folder == 0 && wxFileIconsTable::folder_open == 1 &&
-                      wxFileIconsTable::computer == 2 && wxFileIconsTable::drive == 3 &&
-                      wxFileIconsTable::cdrom == 4 && wxFileIconsTable::floppy == 5 &&
-                      wxFileIconsTable::removeable == 6 && wxFileIconsTable::file == 7 &&
-                      wxFileIconsTable::executable == 8,
+                      wxFileIconsTable::computer == 2 && wxFileIconsTable::drive == 3 && wxFileIconsTable::cdrom == 4 &&
+                      wxFileIconsTable::floppy == 5 && wxFileIconsTable::removeable == 6 &&
+                      wxFileIconsTable::file == 7 && wxFileIconsTable::executable == 8,
                   "the dir control's picture numbers");
     const char* const pictures[] = {"folder", "folder-open", "drive",      "drive",     "drive",
                                     "drive",  "drive",       "file-other", "file-other"};
@@ -106,7 +104,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole& coloring)
     : TFramePart(frame), documents_(documents), coloring_(coloring), sideMask_(frame.Prefs().sideMask)
@@ -277,8 +275,10 @@ void TSideView::DocumentSaved(const std::string& path)
 {
     // Save As (a new name) shows the new file's folder; every save sorts the
     // list by name again.
-    if (path != documents_.Path()) SetSideFolder(FolderOf(path, true));
-    else ResetSideSort();
+    if (path != documents_.Path())
+        SetSideFolder(FolderOf(path, true));
+    else
+        ResetSideSort();
 }
 
 void TSideView::eDragDrop(TFileDrag& sender)
@@ -414,7 +414,8 @@ void TSideView::OnListContextMenu(wxContextMenuEvent&)
             menu.Enable(id, any);
     }
     const int chosen = filebox->GetPopupMenuSelectionFromUser(menu) - kSideMenuFirstId;
-    if (chosen >= 0 && chosen < static_cast<int>(items.size())) RunListAction(items[static_cast<std::size_t>(chosen)].action);
+    if (chosen >= 0 && chosen < static_cast<int>(items.size()))
+        RunListAction(items[static_cast<std::size_t>(chosen)].action);
 }
 
 void TSideView::OpenSelected()
@@ -488,8 +489,8 @@ void TSideView::TrashSelected()
         std::string error;
         if (!MoveToTrash(path, error)) {
             frame_.LogError("TrashSelected: " + path + ": " + error);
-            wxMessageBox("\"" + Wx(FileNamePart(path)) + "\" could not be moved to the " + Wx(TrashName()) +
-                             ": " + Wx(error),
+            wxMessageBox("\"" + Wx(FileNamePart(path)) + "\" could not be moved to the " + Wx(TrashName()) + ": " +
+                             Wx(error),
                          "Move to " + Wx(TrashName()), wxOK | wxICON_ERROR, &frame_.Window());
             break;
         }
@@ -527,7 +528,7 @@ int TSideView::CopyIntoFolder(const wxArrayString& files)
     if (folder.empty() || !wxFileName::DirExists(WxPath(folder))) return 0;
     int copied = 0;
     for (const wxString& file : files) {
-        if (!wxFileName::FileExists(file)) continue;  // folders are not copied
+        if (!wxFileName::FileExists(file)) continue; // folders are not copied
         const std::string source = PathBytes(file);
         const std::string name = FileNamePart(source);
         std::string target = folder;
@@ -536,7 +537,7 @@ int TSideView::CopyIntoFolder(const wxArrayString& files)
         wxFileName a(file), b(WxPath(target));
         a.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
         b.Normalize(wxPATH_NORM_ABSOLUTE | wxPATH_NORM_DOTS);
-        if (a.SameAs(b)) continue;  // dropped on its own folder
+        if (a.SameAs(b)) continue; // dropped on its own folder
         if (wxFileName::Exists(WxPath(target))) {
             const int answer = wxMessageBox("\"" + Wx(name) + "\" already exists in this folder. Replace it?",
                                             "Copy Files", wxYES_NO | wxCANCEL | wxICON_QUESTION, &frame_.Window());

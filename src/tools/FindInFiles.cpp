@@ -52,8 +52,8 @@ TFilePattern::TFilePattern(const TFindOptions& o) : code_(std::make_unique<TCode
     // "$" stands before a CR LF line break as before an LF.
     pcre2_compile_context* context = pcre2_compile_context_create(nullptr);
     pcre2_set_newline(context, PCRE2_NEWLINE_ANYCRLF);
-    code_->code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &error,
-                                &errorAt, context);
+    code_->code =
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(), flags, &error, &errorAt, context);
     pcre2_compile_context_free(context);
     if (!code_->code) {
         PCRE2_UCHAR message[256];
@@ -72,16 +72,15 @@ void TFilePattern::Search(const std::string& path, std::string_view text,
     const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     PCRE2_SIZE at = 0;
     int line = 1;
-    std::size_t counted = 0;  // newlines are counted up to here
+    std::size_t counted = 0; // newlines are counted up to here
     std::size_t lineStart = 0;
     while (at <= text.size()) {
-        const int rc = code_->jit
-                           ? pcre2_jit_match(code_->code, subject, text.size(), at, 0, code_->match, nullptr)
-                           : pcre2_match(code_->code, subject, text.size(), at, 0, code_->match, nullptr);
-        if (rc < 0) break;  // no more matches, or a match limit reached
+        const int rc = code_->jit ? pcre2_jit_match(code_->code, subject, text.size(), at, 0, code_->match, nullptr)
+                                  : pcre2_match(code_->code, subject, text.size(), at, 0, code_->match, nullptr);
+        if (rc < 0) break; // no more matches, or a match limit reached
         const PCRE2_SIZE* ov = pcre2_get_ovector_pointer(code_->match);
         const std::size_t start = ov[0], end = ov[1];
-        if (end <= start) {  // an empty match: step on
+        if (end <= start) { // an empty match: step on
             at = start + 1;
             continue;
         }
@@ -107,10 +106,7 @@ void TFilePattern::Search(const std::string& path, std::string_view text,
     }
 }
 
-bool LooksBinary(std::string_view start)
-{
-    return start.substr(0, 8192).find('\0') != std::string_view::npos;
-}
+bool LooksBinary(std::string_view start) { return start.substr(0, 8192).find('\0') != std::string_view::npos; }
 
 std::vector<std::string> FilesToSearch(const std::string& folder, const std::string& mask)
 {

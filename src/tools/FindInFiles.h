@@ -26,7 +26,7 @@ struct TFileMatch {
     std::string path;
     int line = 1;
     std::string lineText;
-    std::size_t column = 0;  // byte offset of the match in lineText
+    std::size_t column = 0; // byte offset of the match in lineText
     std::size_t length = 0;
 };
 
@@ -42,8 +42,7 @@ public:
 
     // Every match in `text`, a file of `path`; `found` gets each in turn.
     // An empty match is not reported.
-    void Search(const std::string& path, std::string_view text,
-                const std::function<void(TFileMatch&&)>& found) const;
+    void Search(const std::string& path, std::string_view text, const std::function<void(TFileMatch&&)>& found) const;
 
 private:
     struct TCode;
@@ -51,9 +50,9 @@ private:
 };
 
 struct TFindCounts {
-    std::size_t searched = 0;  // files read and searched
-    std::size_t binary = 0;    // skipped: a NUL byte in their first 8 KB
-    std::size_t tooLarge = 0;  // skipped: over the size limit
+    std::size_t searched = 0; // files read and searched
+    std::size_t binary = 0;   // skipped: a NUL byte in their first 8 KB
+    std::size_t tooLarge = 0; // skipped: over the size limit
     std::size_t unreadable = 0;
     std::size_t matches = 0;
 };

@@ -13,8 +13,7 @@
 #include "editing/core/EditResult.h"
 #include "tools/TfrmCustom.h"
 
-TCustomButtons::TCustomButtons(TMainFrame& frame, TMarkupRole& markup)
-    : TFramePart(frame), markup_(markup)
+TCustomButtons::TCustomButtons(TMainFrame& frame, TMarkupRole& markup) : TFramePart(frame), markup_(markup)
 {
     frame_.BindCommandRange(kCustomButtonRange, [this](int index) { ApplyCustomButton(index + 1); });
     frame_.BindCommandRange(kCustomCloseRange, [this](int index) { CloseCustomClick(index + 1); });

@@ -56,11 +56,10 @@ void TFindInFilesCommands::FindInFilesClick()
     StartSearch(d.Folder(), d.Mask(), d.Options());
 }
 
-void TFindInFilesCommands::StartSearch(const std::string& folder, const std::string& mask,
-                                       const TFindOptions& options)
+void TFindInFilesCommands::StartSearch(const std::string& folder, const std::string& mask, const TFindOptions& options)
 {
     Stop();
-    if (state_ && results_) Drain();  // the rest of the search stopped
+    if (state_ && results_) Drain(); // the rest of the search stopped
     auto pattern = std::make_shared<TFilePattern>(options);
     auto state = std::make_shared<TFindState>();
     state_ = state;
@@ -116,10 +115,8 @@ void TFindInFilesCommands::Drain()
     }
     std::vector<TSiteResult> rows;
     rows.reserve(got.size());
-    for (TFileMatch& m : got)
-        rows.push_back({m.path, m.line, std::move(m.lineText), std::string(), m.column});
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        rows[i].select = rows[i].message.substr(got[i].column, got[i].length);
+    for (TFileMatch& m : got) rows.push_back({m.path, m.line, std::move(m.lineText), std::string(), m.column});
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].select = rows[i].message.substr(got[i].column, got[i].length);
     if (!rows.empty()) results_->Append(std::move(rows));
     results_->SetProgress(total ? static_cast<int>(done * 100 / total) : 0);
     if (!finished) return;
@@ -129,8 +126,9 @@ void TFindInFilesCommands::Drain()
     wxString summary = wxString::Format("%zu %s in %zu files searched", counts.matches,
                                         counts.matches == 1 ? "match" : "matches", counts.searched);
     if (counts.binary) summary += wxString::Format(", %zu binary files skipped", counts.binary);
-    if (counts.tooLarge) summary += wxString::Format(", %zu files over %d MB skipped", counts.tooLarge,
-                                                     static_cast<int>(kFindFileLimit / (1024 * 1024)));
+    if (counts.tooLarge)
+        summary += wxString::Format(", %zu files over %d MB skipped", counts.tooLarge,
+                                    static_cast<int>(kFindFileLimit / (1024 * 1024)));
     if (counts.unreadable) summary += wxString::Format(", %zu files could not be read", counts.unreadable);
     if (cancelled) summary += " (cancelled)";
     results_->EndStream(summary);

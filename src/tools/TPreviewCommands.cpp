@@ -64,8 +64,7 @@ void TPreviewCommands::updateBrowser(int browser)
     }
     const std::string call = "updateBrowser: PreviewInBrowser(" + std::to_string(browser) + ")";
     switch (PreviewInBrowserFor(browser, address)) {
-    case 1:
-        break;
+    case 1: break;
     case kPreviewNoAnswer:
         Warn(parent, kNoAnswer);
         frame_.LogError(call + " did not answer in time");

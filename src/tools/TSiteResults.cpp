@@ -16,8 +16,8 @@
 
 TSiteResults::TSiteResults(wxWindow* parent, const wxString& title, const char* name, const wxString& textColumn,
                            std::function<void(const TSiteResult&)> open)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(720, 360),
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, name),
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxSize(720, 360), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER,
+               name),
       open_(std::move(open))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -53,8 +53,9 @@ void TSiteResults::SetResults(const std::string& root, std::vector<TSiteResult> 
     list_->DeleteAllItems();
     Append(std::move(results));
     summary_->SetLabel(summary);
-    if (!results_.empty()) list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    if (!results_.empty())
+        list_->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                            wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
 void TSiteResults::Append(std::vector<TSiteResult> results)
@@ -118,7 +119,7 @@ void OpenSiteResult(TMainFrame& frame, TDocumentRole& documents, const TSiteResu
 {
     if (documents.Path() != r.path) {
         documents.OpenOrInsertFile(r.path);
-        if (documents.Path() != r.path) return;  // the user kept the document, or it failed
+        if (documents.Path() != r.path) return; // the user kept the document, or it failed
     }
     TBody& body = frame.Editor();
     const int line = r.line - 1;

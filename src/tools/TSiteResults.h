@@ -18,7 +18,7 @@ struct TSiteResult {
     int line = 1;
     std::string message;
     std::string select;
-    std::size_t column = 0;  // where `select` is expected on the line
+    std::size_t column = 0; // where `select` is expected on the line
 };
 
 class TDocumentRole;

@@ -111,7 +111,7 @@ void TTagListCommands::btnQuickClick()
             menu.AppendSeparator();
         else
             menu.Append(i < static_cast<std::size_t>(kQuickScriptCount) ? kScriptRange.first + static_cast<int>(i)
-                                                                          : static_cast<int>(cmdScriptEdit),
+                                                                        : static_cast<int>(cmdScriptEdit),
                         Wx(d.label));
     }
     DropDownMenu(frame_, cmdToolQuick, menu);

@@ -13,8 +13,8 @@
 
 namespace {
 
-wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const char* label, const char* name,
-                     const char* hint, std::size_t limit)
+wxTextCtrl* AddField(wxWindow* parent, wxFlexGridSizer* grid, const char* label, const char* name, const char* hint,
+                     std::size_t limit)
 {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
     auto* edit = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(240, -1));

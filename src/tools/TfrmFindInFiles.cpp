@@ -26,16 +26,16 @@ TfrmFindInFiles::TfrmFindInFiles(wxWindow* parent, const std::string& folder, co
     grid->Add(txtFind, 1, wxEXPAND);
     grid->AddSpacer(0);
     label("F&older:");
-    txtFolder = new wxTextCtrl(this, wxID_ANY, WxPath(folder), wxDefaultPosition, wxDefaultSize, 0,
-                               wxDefaultValidator, "txtFolder");
+    txtFolder = new wxTextCtrl(this, wxID_ANY, WxPath(folder), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               "txtFolder");
     grid->Add(txtFolder, 1, wxEXPAND);
-    auto* browse = new wxButton(this, wxID_ANY, "&Browse...", wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "btnBrowse");
+    auto* browse = new wxButton(this, wxID_ANY, "&Browse...", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                "btnBrowse");
     browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BrowseClick(); });
     grid->Add(browse);
     label("File &names:");
-    txtMask = new wxTextCtrl(this, wxID_ANY, Wx(mask), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                             "txtMask");
+    txtMask =
+        new wxTextCtrl(this, wxID_ANY, Wx(mask), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "txtMask");
     grid->Add(txtMask, 1, wxEXPAND);
     grid->AddSpacer(0);
 

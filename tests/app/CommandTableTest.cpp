@@ -100,9 +100,16 @@ TEST(CommandTable, CanonicalAccelerator)
         const char* in;
         const char* out;
     } cases[] = {
-        {"Ctrl+B", "Ctrl+B"},       {"alt+shift+w", "Shift+Alt+W"}, {"Shift+Ctrl+F", "Ctrl+Shift+F"},
-        {"Ctrl+Shift+Insert", "Ctrl+Shift+Ins"}, {"Shift+Delete", "Shift+Del"}, {"F9", "F9"},
-        {"Alt+Shift+Space", "Shift+Alt+Space"}, {"", ""},    {"Ctrl+", ""},      {"Ctrl", ""},
+        {"Ctrl+B", "Ctrl+B"},
+        {"alt+shift+w", "Shift+Alt+W"},
+        {"Shift+Ctrl+F", "Ctrl+Shift+F"},
+        {"Ctrl+Shift+Insert", "Ctrl+Shift+Ins"},
+        {"Shift+Delete", "Shift+Del"},
+        {"F9", "F9"},
+        {"Alt+Shift+Space", "Shift+Alt+Space"},
+        {"", ""},
+        {"Ctrl+", ""},
+        {"Ctrl", ""},
         {"B+Ctrl", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(CanonicalAccelerator(c.in), c.out) << c.in;

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-TEST(DocumentRules, SaveAsAddsHtmlOnlyWithoutAnyDot) {
+TEST(DocumentRules, SaveAsAddsHtmlOnlyWithoutAnyDot)
+{
     struct TCase {
         std::string chosen, written;
     };
@@ -16,23 +17,21 @@ TEST(DocumentRules, SaveAsAddsHtmlOnlyWithoutAnyDot) {
         {"page.", "page."},
         {"/home/u/site/index", "/home/u/site/index.html"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SaveAsFileName(c.chosen), c.written) << c.chosen;
+    for (const auto& c : cases) EXPECT_EQ(SaveAsFileName(c.chosen), c.written) << c.chosen;
 }
 
-TEST(DocumentRules, QuestionTexts) {
-    EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::New, "index.html"),
-              "Save changes to index.html?");
-    EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::Close, "untitled.html"),
-              "Save changes to untitled.html?");
+TEST(DocumentRules, QuestionTexts)
+{
+    EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::New, "index.html"), "Save changes to index.html?");
+    EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::Close, "untitled.html"), "Save changes to untitled.html?");
     EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::Open, "a.html"), "Save Changes to a.html?");
-    EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, "a.html"),
-              "Save Changes to a.html?");
+    EXPECT_EQ(SaveChangesQuestion(TSaveQuestionAsker::OpenOrInsertFile, "a.html"), "Save Changes to a.html?");
     EXPECT_EQ(ReplaceExistingQuestion("C:\\web\\page.html"),
               "C:\\web\\page.html\rThis file already exists.\n\rReplace existing file?");
 }
 
-TEST(DocumentRules, FolderPart) {
+TEST(DocumentRules, FolderPart)
+{
     EXPECT_EQ(FolderPart("C:\\web\\page.html", true, "\\"), "C:\\web\\");
     EXPECT_EQ(FolderPart("C:\\web\\page.html", false, "\\"), "C:\\web");
     EXPECT_EQ(FolderPart("page.html", true, "\\"), "");
@@ -40,7 +39,8 @@ TEST(DocumentRules, FolderPart) {
     EXPECT_EQ(FolderPart("/a.html", false, "/"), "");
 }
 
-TEST(DocumentRules, ClassifiesOpenedFiles) {
+TEST(DocumentRules, ClassifiesOpenedFiles)
+{
     struct TCase {
         std::string path;
         TOpenedFileKind kind;
@@ -67,18 +67,19 @@ TEST(DocumentRules, ClassifiesOpenedFiles) {
         {"C:\\pics\\a.gif.doc", TOpenedFileKind::Refused}, // refusal comes first
         {"C:\\w\\style.css", TOpenedFileKind::Document},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ClassifyOpenedFile(c.path), c.kind) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(ClassifyOpenedFile(c.path), c.kind) << c.path;
 }
 
-TEST(DocumentRules, ImageSourceName) {
+TEST(DocumentRules, ImageSourceName)
+{
     EXPECT_EQ(ImageSourceName("C:\\Web\\Logo.GIF", "images/", false, "\\"), "images/logo.gif");
     EXPECT_EQ(ImageSourceName("C:\\Web\\Logo.GIF", "", false, "\\"), "logo.gif");
     EXPECT_EQ(ImageSourceName("/srv/web/Logo.GIF", "images/", true, "/"), "images/Logo.GIF");
     EXPECT_EQ(ImageSourceName("Logo.GIF", "Pre/", false, "/"), "Pre/logo.gif");
 }
 
-TEST(DocumentRules, ImageInsertText) {
+TEST(DocumentRules, ImageInsertText)
+{
     const std::string lowerTag =
         "<img src=\"images/logo.gif\" align=\"\" width=\"88\" height=\"31\" border=\"0\" alt=\"\">";
     const std::string upperTag =
@@ -98,18 +99,14 @@ TEST(DocumentRules, ImageInsertText) {
     const std::vector<TCase> cases = {
         {"gif ends without a line break", "", false, TOpenedFileKind::GifImage, "\r\n", lowerTag},
         {"jpeg ends with CR LF", "", false, TOpenedFileKind::JpegImage, "\r\n", lowerTag + "\r\n"},
-        {"selection stays before the tag", "Logo", false, TOpenedFileKind::GifImage, "\r\n",
-         "Logo" + lowerTag},
+        {"selection stays before the tag", "Logo", false, TOpenedFileKind::GifImage, "\r\n", "Logo" + lowerTag},
         {"upper-case tags", "", true, TOpenedFileKind::JpegImage, "\r\n", upperTag + "\r\n"},
         {"selected line breaks normalised", "a\nb\r", false, TOpenedFileKind::JpegImage, "\r\n",
          "a\r\nb\r\n" + lowerTag + "\r\n"},
-        {"LF document", "a\r\nb", false, TOpenedFileKind::JpegImage, "\n",
-         "a\nb" + lowerTag + "\n"},
+        {"LF document", "a\r\nb", false, TOpenedFileKind::JpegImage, "\n", "a\nb" + lowerTag + "\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ImageInsertText(c.selected, "images/logo.gif", 88, 31, c.upper, c.kind,
-                                  c.lineBreak),
-                  c.expected);
+        EXPECT_EQ(ImageInsertText(c.selected, "images/logo.gif", 88, 31, c.upper, c.kind, c.lineBreak), c.expected);
     }
 }

@@ -56,8 +56,7 @@ std::string RecentEntry(int n)
 void StoreRecent(const std::vector<std::string>& entries)
 {
     TSettingsStore s;
-    for (std::size_t k = 0; k < entries.size(); ++k)
-        s.WriteString("MRU List", std::to_string(k + 1), entries[k]);
+    for (std::size_t k = 0; k < entries.size(); ++k) s.WriteString("MRU List", std::to_string(k + 1), entries[k]);
 }
 
 std::string Fixture(const std::string& name) { return std::string(QUILLET_TEST_DATA) + "/app/fixtures/" + name; }
@@ -67,8 +66,7 @@ std::vector<std::string> FilesIn(const std::string& folder)
     std::vector<std::string> names;
     wxDir dir(Wx(folder));
     wxString name;
-    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
+    for (bool more = dir.GetFirst(&name, wxString(), wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
         names.push_back(Utf8(name));
     return names;
 }
@@ -180,8 +178,7 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
             if (c.answer == wxID_CANCEL) {
                 wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(c.answer, &seen));
             } else {
-                wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(c.answer, &seen),
-                              ChooseFile(other));
+                wxTEST_DIALOG(f->RunCommand(cmdFileOpen), Box(c.answer, &seen), ChooseFile(other));
             }
             break;
         case Insert: {
@@ -196,8 +193,7 @@ TEST_F(TDocumentsWindow, SaveChangesQuestionInEveryPlaceAndForEveryAnswer)
         EXPECT_EQ(seen, c.question);
         EXPECT_EQ(ReadFile(doc), c.saved ? edited : "<p>old</p>\r\n");
         // Only OpenOrInsertFile saves without touching the recent files.
-        EXPECT_EQ(RecentEntry(c.asker == Open && c.goesOn ? 2 : 1),
-                  c.saved && c.asker != Insert ? Listed(doc) : "");
+        EXPECT_EQ(RecentEntry(c.asker == Open && c.goesOn ? 2 : 1), c.saved && c.asker != Insert ? Listed(doc) : "");
 
         if (c.asker == Close) {
             EXPECT_EQ(frame_ == nullptr, c.goesOn);
@@ -250,8 +246,7 @@ TEST_F(TDocumentsWindow, YesWhoseSaveDoesNotCompleteStopsTheCommandAndKeepsTheTe
     EXPECT_TRUE(f->Body()->IsModifiedFlag());
     // Replacing an existing file declined: closing is refused.
     WriteFile(Path("taken.html"), "theirs");
-    wxTEST_DIALOG(CloseMain(), Box(wxID_YES), ChooseFile(Path("taken.html")),
-                  Box(wxID_NO));
+    wxTEST_DIALOG(CloseMain(), Box(wxID_YES), ChooseFile(Path("taken.html")), Box(wxID_NO));
     ASSERT_NE(frame_, nullptr);
     EXPECT_EQ(Text(f), "unsaved work");
     EXPECT_EQ(ReadFile(Path("taken.html")), "theirs");
@@ -366,8 +361,7 @@ TEST_F(TDocumentsWindow, SaveAsOntoAnExistingFileAnsweredNoWritesNothing)
     NO_DIALOG(f->Documents().OpenOrInsertFile(doc));
     TypeAtEnd(f, " and more");
     std::string question, caption;
-    wxTEST_DIALOG(f->RunCommand(cmdFileSaveAs), ChooseFile(taken),
-                  Box(wxID_NO, &question, &caption));
+    wxTEST_DIALOG(f->RunCommand(cmdFileSaveAs), ChooseFile(taken), Box(wxID_NO, &question, &caption));
     EXPECT_EQ(question, ReplaceExistingQuestion(taken));
     EXPECT_EQ(caption, "Warning");
     EXPECT_EQ(ReadFile(taken), "theirs");
@@ -423,8 +417,8 @@ TEST_F(TDocumentsWindow, FailedSaveKeepsTheOldFileAndTheDocumentModified)
              return folder;
          },
          [](const std::string& folder) { chmod(folder.c_str(), 0755); }, "Permission denied", true, false},
-        {"a full file system (size limit)", [](const std::string& folder) { return folder; },
-         [](const std::string&) {}, "File too large", false, true},
+        {"a full file system (size limit)", [](const std::string& folder) { return folder; }, [](const std::string&) {},
+         "File too large", false, true},
     };
 #endif
     const std::string original = "<p>\xC3\xA9t\xC3\xA9</p>\r\n<p>second line</p>\r\n";
@@ -542,13 +536,15 @@ TEST_F(TDocumentsWindow, CharacterWindows1252CannotHoldSwitchesTheFileToUtf8AndS
     EXPECT_EQ(caption, "Information");
     EXPECT_NE(message.find(path), std::string::npos) << message;
     EXPECT_NE(message.find("UTF-8"), std::string::npos) << message;
-    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80");
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF"
+                              "caf\xC3\xA9\r\n\xF0\x9F\x98\x80");
     EXPECT_TRUE((f->Documents().Format().encoding == TDocumentEncoding::Utf8));
     EXPECT_TRUE(f->Documents().Format().byteOrderMark);
     // From now on the document is UTF-8: no second message.
     TypeAtEnd(f, "!");
     NO_DIALOG(f->RunCommand(cmdFileSave));
-    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xF0\x9F\x98\x80!");
+    EXPECT_EQ(ReadFile(path), "\xEF\xBB\xBF"
+                              "caf\xC3\xA9\r\n\xF0\x9F\x98\x80!");
 }
 
 TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyDeclare)
@@ -562,8 +558,7 @@ TEST_F(TDocumentsWindow, PlainAsciiFilesAndNewDocumentsAreSavedInTheCharsetTheyD
         {"none.html", "<p>", "<p>caf\xE9"},
         {"meta1252.html", "<meta charset=\"windows-1252\">", "<meta charset=\"windows-1252\">caf\xE9"},
         {"metautf8.html", "<meta charset=\"UTF-8\">", "<meta charset=\"UTF-8\">caf\xC3\xA9"},
-        {"httpequiv.html",
-         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
+        {"httpequiv.html", "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">caf\xC3\xA9"},
         {"xml.xhtml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>",
          "<?xml version=\"1.0\" encoding=\"utf-8\"?>caf\xC3\xA9"},
@@ -769,7 +764,8 @@ TEST_F(TDocumentsWindow, OpenOrInsertFileInsertsImageTagsWithTheirSize)
     f->Body()->SelectRange(3, 4);
     NO_DIALOG(f->Documents().OpenOrInsertFile(gif));
     // The picture's name is written in lower case where case does not matter.
-    const std::string gifTag = "<img src=\"" + std::string(kCaseSensitiveNames ? "images/Logo.GIF" : "images/logo.gif") +
+    const std::string gifTag = "<img src=\"" +
+                               std::string(kCaseSensitiveNames ? "images/Logo.GIF" : "images/logo.gif") +
                                "\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
     EXPECT_EQ(Text(f), "<p>Logo" + gifTag + "</p>");
     EXPECT_EQ(f->Body()->SelStart(), static_cast<long>(7 + gifTag.size()));
@@ -952,8 +948,8 @@ TEST_F(TDocumentsWindow, PrintoutHasTheHeaderTheLinesAndWrapsLongOnes)
     };
     const std::string out = ReadFile(ps);
     ASSERT_FALSE(out.empty());
-    for (const std::string& piece : {std::string("first line"), std::string("indented"),
-                                     lines[4].runs[0].text, lines[5].runs[0].text, std::string("last")})
+    for (const std::string& piece : {std::string("first line"), std::string("indented"), lines[4].runs[0].text,
+                                     lines[5].runs[0].text, std::string("last")})
         EXPECT_NE(out.find(psString(piece)), std::string::npos) << piece;
     EXPECT_NE(out.find(psString(header)), std::string::npos) << header;
     EXPECT_EQ(out.find("%%Page: 2"), std::string::npos);
@@ -1099,8 +1095,9 @@ TEST_F(TDocumentsWindow, FifoAsTheSettingsFileDoesNotHoldUpTheStart)
 TEST(TBodyLines, HasLineLongerThanAgreesWithTheLongestLine)
 {
     const std::vector<std::string> texts = {
-        "", "a", "abc", "ab\r\ncd", "abc\r\n", "ab\rcd\r", "ab\rcde", "ab\ncd\nefg",
-        "\r\n\r\n", "\n\n\nabcd", "abcd\r\n\r\nab", "a\r\r\nbcd\n\rxy", "abcdef",
+        "",        "a",           "abc",      "ab\r\ncd",   "abc\r\n",        "ab\rcd\r",
+        "ab\rcde", "ab\ncd\nefg", "\r\n\r\n", "\n\n\nabcd", "abcd\r\n\r\nab", "a\r\r\nbcd\n\rxy",
+        "abcdef",
     };
     for (const std::string& t : texts)
         for (std::size_t limit = 0; limit <= 6; ++limit)

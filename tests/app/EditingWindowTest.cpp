@@ -41,8 +41,7 @@ namespace {
 using TEditingWindow = TWindowTest;
 
 // Sends what the dialog itself sends when one of its buttons is pressed.
-void Press(TFindReplaceDlg* dlg, wxEventType type, const std::string& what,
-           const std::string& with = std::string())
+void Press(TFindReplaceDlg* dlg, wxEventType type, const std::string& what, const std::string& with = std::string())
 {
     wxFindDialogEvent ev(type, dlg->GetId());
     ev.SetEventObject(dlg);
@@ -55,7 +54,8 @@ void Press(TFindReplaceDlg* dlg, wxEventType type, const std::string& what,
 std::string Selected(TBody* body) { return body->SelTextUtf8(); }
 
 // Controls of type T the window offers (shown ones).
-template <class T> int CountShown(wxWindow* w)
+template <class T>
+int CountShown(wxWindow* w)
 {
     int n = 0;
     for (wxWindow* c : w->GetChildren()) {
@@ -158,8 +158,8 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     };
     // Each label's letter, pressed with Alt from the other field, goes to
     // its own field.
-    for (const auto& [from, to, label] : {std::make_tuple(edt2, edt1, findLabel),
-                                          std::make_tuple(edt1, edt2, replaceLabel)}) {
+    for (const auto& [from, to, label] :
+         {std::make_tuple(edt2, edt1, findLabel), std::make_tuple(edt1, edt2, replaceLabel)}) {
         const wxChar letter = MnemonicLetter(Wx(label));
         ASSERT_NE(letter, 0) << label;
         ASSERT_TRUE(focusOn(from));
@@ -193,8 +193,7 @@ TEST_F(TEditingWindow, FindDialogsLiveWithTheWindowAndOfferNoCaseWordOrDirection
 {
     TfrmMain* f = StartMain();
     // They are made when first needed, not at the start.
-    for (const char* name : {"FindDlg", "ReplaceDlg"})
-        EXPECT_EQ(wxWindow::FindWindowByName(name, f), nullptr) << name;
+    for (const char* name : {"FindDlg", "ReplaceDlg"}) EXPECT_EQ(wxWindow::FindWindowByName(name, f), nullptr) << name;
     TFindReplaceDlg* find = f->Editing().FindDialog();
     TFindReplaceDlg* replace = f->Editing().ReplaceDialog();
     ASSERT_NE(find, nullptr);
@@ -430,7 +429,8 @@ TEST_F(TEditingWindow, ReplaceAllKeepsTheColoursBetweenAndLeavesTheCaretBehindTh
     body->LoadText(text);
     f->Coloring().ColorizeAll();
     TSeenBox msg;
-    wxTEST_DIALOG(Press(f->Editing().ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"), Box(wxID_OK, msg));
+    wxTEST_DIALOG(Press(f->Editing().ReplaceDialog(), wxEVT_FIND_REPLACE_ALL, "kitchen", "scullery"),
+                  Box(wxID_OK, msg));
     EXPECT_EQ(msg.text, "600 replacements made.");
     EXPECT_EQ(body->TextUtf8(), result);
     EXPECT_EQ(ColouredMask(), mask);
@@ -448,8 +448,7 @@ namespace {
 // accepts the number.
 class TGoLineEntry : public wxExpectModalBase<TfrmGoLine, TGoLineEntry> {
 public:
-    TGoLineEntry(std::string entry, std::string* title = nullptr)
-        : entry_(std::move(entry)), title_(title) {}
+    TGoLineEntry(std::string entry, std::string* title = nullptr) : entry_(std::move(entry)), title_(title) {}
 
 protected:
     int OnInvoked(TfrmGoLine* dlg) const override
@@ -502,8 +501,7 @@ TEST_F(TEditingWindow, GoToLineAcceptsOneToNineOfTenLines)
         SCOPED_TRACE(r.entry);
         body->SetSelStart(3);
         TSeenBox msg;
-        wxTEST_DIALOG(f->RunCommand(cmdEditGoLine), TGoLineEntry(r.entry),
-                      Box(wxID_OK, msg).Optional());
+        wxTEST_DIALOG(f->RunCommand(cmdEditGoLine), TGoLineEntry(r.entry), Box(wxID_OK, msg).Optional());
         if (r.message) {
             EXPECT_EQ(msg.text, r.message);
             EXPECT_EQ(msg.caption, r.caption);
@@ -673,7 +671,9 @@ namespace {
 class TFontChoice : public wxExpectModalBase<TfrmEditorFont, TFontChoice> {
 public:
     TFontChoice(TEditorFont pick, bool apply, int answer, TEditorFont* started = nullptr)
-        : pick_(std::move(pick)), apply_(apply), answer_(answer), started_(started) {}
+        : pick_(std::move(pick)), apply_(apply), answer_(answer), started_(started)
+    {
+    }
 
 protected:
     int OnInvoked(TfrmEditorFont* dlg) const override
@@ -712,8 +712,7 @@ TEST_F(TEditingWindow, EditorFontDialogAppliesCancelsAndStores)
     // editor but stores nothing.
     TEditorFont applied{SomeFace(1), 14, true, false};
     TEditorFont started;
-    wxTEST_DIALOG(f->RunCommand(cmdViewEditorFont),
-                  TFontChoice(applied, true, wxID_CANCEL, &started));
+    wxTEST_DIALOG(f->RunCommand(cmdViewEditorFont), TFontChoice(applied, true, wxID_CANCEL, &started));
     EXPECT_EQ(started.size, 9);
     EXPECT_FALSE(started.bold);
     EXPECT_EQ(body->StyleGetFaceName(TBody::kStylePlain), applied.face);

@@ -147,9 +147,9 @@ std::string ShortcutName(const TCommandRow& row)
 }
 
 struct TShortcutRow {
-    std::string key;      // as the page writes it
-    std::string command;  // the reader's text
-    std::string scope;    // "" for the main window, "file list" for the side view's list
+    std::string key;     // as the page writes it
+    std::string command; // the reader's text
+    std::string scope;   // "" for the main window, "file list" for the side view's list
 };
 
 std::vector<TShortcutRow> ShortcutRows()
@@ -163,11 +163,12 @@ std::vector<TShortcutRow> ShortcutRows()
     for (const TElement& tr : Elements(table, "<tr", "</tr>")) {
         const std::vector<TElement> keys = Elements(tr.inner, "<td class=\"key\"", "</td>");
         const std::vector<TElement> commands = Elements(tr.inner, "<td class=\"command\"", "</td>");
-        if (keys.empty() && commands.empty()) continue;  // a heading row
+        if (keys.empty() && commands.empty()) continue; // a heading row
         EXPECT_EQ(keys.size(), 1u) << tr.inner;
         EXPECT_EQ(commands.size(), 1u) << tr.inner;
         if (keys.size() != 1 || commands.size() != 1) continue;
-        rows.push_back({PlainText(keys[0].inner), PlainText(commands[0].inner), Attribute(keys[0].start, "data-scope")});
+        rows.push_back(
+            {PlainText(keys[0].inner), PlainText(commands[0].inner), Attribute(keys[0].start, "data-scope")});
     }
     return rows;
 }
@@ -195,7 +196,7 @@ std::vector<const TCommandRow*> DescribedCommands()
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(HelpPage, IsAPlainUtf8PageWithoutOutsideResources)
 {
@@ -210,7 +211,8 @@ TEST(HelpPage, IsAPlainUtf8PageWithoutOutsideResources)
         const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
         ASSERT_NE(n, 0u) << "byte " << i;
         ASSERT_LE(i + n, page.size());
-        for (std::size_t k = 1; k < n; ++k) ASSERT_EQ(static_cast<unsigned char>(page[i + k]) >> 6, 0x2u) << "byte " << i;
+        for (std::size_t k = 1; k < n; ++k)
+            ASSERT_EQ(static_cast<unsigned char>(page[i + k]) >> 6, 0x2u) << "byte " << i;
         i += n;
     }
     // Everything it shows is in the file itself.
@@ -254,7 +256,8 @@ TEST(HelpPage, ShortcutTableDocumentsEveryShortcut)
         if (row.accelerator.empty()) continue;
         ++shortcuts;
         auto found = listed.find(row.accelerator);
-        EXPECT_NE(found, listed.end()) << row.accelerator << " (" << ShortcutName(row) << ") is not in the page's table";
+        EXPECT_NE(found, listed.end()) << row.accelerator << " (" << ShortcutName(row)
+                                       << ") is not in the page's table";
     }
     // Menu items, closing tags, custom buttons and hidden clipboard keys.
     EXPECT_GT(shortcuts, 100);
@@ -316,11 +319,13 @@ constexpr const char* kThisSystem = "linux";
 
 TEST(HelpPage, ToolBarSectionsNameTheButtonsLeftToRight)
 {
-    for (const auto& [bar, name] : {std::pair{TToolBar::Standard, "standard"}, std::pair{TToolBar::Extended, "extended"}}) {
+    for (const auto& [bar, name] :
+         {std::pair{TToolBar::Standard, "standard"}, std::pair{TToolBar::Extended, "extended"}}) {
         std::vector<std::string> expected;
         for (const TCommandRow* row : ToolBarRows(bar)) expected.push_back(Lower(row->hint));
         std::vector<std::string> shown;
-        for (const TElement& list : Elements(Page(), std::string("<ul class=\"buttons\" data-bar=\"") + name + "\"", "</ul>"))
+        for (const TElement& list :
+             Elements(Page(), std::string("<ul class=\"buttons\" data-bar=\"") + name + "\"", "</ul>"))
             for (const TElement& hint : Elements(list.inner, "<span class=\"hint\"", "</span>")) {
                 const std::string system = Attribute(hint.start, "data-system");
                 EXPECT_TRUE(system.empty() || system == "linux" || system == "windows") << hint.start;

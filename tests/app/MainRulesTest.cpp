@@ -14,9 +14,9 @@ TEST(SettingsValue, IntegerEncoding)
         long def;
         long expected;
     } cases[] = {
-        {"0x1F", 7, 31}, {"0X1f", 7, 31}, {"12abc", 7, 7}, {"2", 7, 2}, {"", 7, 7},
-        {"-15", 0, -15}, {"0x", 7, 7},    {"0", 7, 0},     {"0xZZ", 7, 7}, {" 5", 7, 7},
-        {"99999999999", 3, 3}, {"0x-1", 7, 7},
+        {"0x1F", 7, 31}, {"0X1f", 7, 31}, {"12abc", 7, 7},       {"2", 7, 2},
+        {"", 7, 7},      {"-15", 0, -15}, {"0x", 7, 7},          {"0", 7, 0},
+        {"0xZZ", 7, 7},  {" 5", 7, 7},    {"99999999999", 3, 3}, {"0x-1", 7, 7},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ParseSettingInteger(c.stored, c.def), c.expected) << "stored \"" << c.stored << '"';
@@ -92,8 +92,12 @@ TEST(MainRules, ByteCountSeparators)
     struct Case {
         std::size_t n;
         const char* text;
-    } cases[] = {{0, "0 Bytes"},         {999, "999 Bytes"},           {1000, "1,000 Bytes"},
-                 {12345, "12,345 Bytes"}, {999999, "999,999 Bytes"},   {1234567, "1,234,567 Bytes"},
+    } cases[] = {{0, "0 Bytes"},
+                 {999, "999 Bytes"},
+                 {1000, "1,000 Bytes"},
+                 {12345, "12,345 Bytes"},
+                 {999999, "999,999 Bytes"},
+                 {1234567, "1,234,567 Bytes"},
                  {123456789, "123,456,789 Bytes"}};
     for (const Case& c : cases) EXPECT_EQ(FormatByteCount(c.n), c.text);
 }
@@ -176,8 +180,12 @@ TEST(DatePattern, Tokens)
         const char* pattern;
         const char* text;
     } cases[] = {
-        {"dd mmm yy", "07 Mar 26"},  {"yyyy-mm-dd", "2026-03-07"}, {"hh:nn:ss", "09:05:04"},
-        {"ddddd", "07.03.2026"},     {"ddddd t", "07.03.2026 09:05"}, {"mm/dd/yy", "03.07.26"},
+        {"dd mmm yy", "07 Mar 26"},
+        {"yyyy-mm-dd", "2026-03-07"},
+        {"hh:nn:ss", "09:05:04"},
+        {"ddddd", "07.03.2026"},
+        {"ddddd t", "07.03.2026 09:05"},
+        {"mm/dd/yy", "03.07.26"},
         {"x", "x"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern;
@@ -203,9 +211,9 @@ TEST(DatePattern, OutOfRangeMonthsAndDays)
         int month, weekday;
         const char* text;
     } cases[] = {
-        {1, 0, "Jan January Sunday 01"},       {12, 6, "Dec December Saturday 12"},
-        {13, 7, "Jan January Sunday 13"},      {0, -1, "Dec December Saturday 00"},
-        {-11, -7, "Jan January Sunday 11"},    {INT_MIN, INT_MIN, "Apr April Friday 48"},
+        {1, 0, "Jan January Sunday 01"},          {12, 6, "Dec December Saturday 12"},
+        {13, 7, "Jan January Sunday 13"},         {0, -1, "Dec December Saturday 00"},
+        {-11, -7, "Jan January Sunday 11"},       {INT_MIN, INT_MIN, "Apr April Friday 48"},
         {INT_MAX, INT_MAX, "Jul July Monday 47"},
     };
     for (const auto& c : cases) {
@@ -237,21 +245,22 @@ TEST(DatePattern, LongRunsOfOneLetter)
     const struct {
         std::string pattern, text;
     } cases[] = {
-        {std::string(13, 'd'), "ddd"},          // 6 + 6 + 1: each six is the long date "d"
-        {std::string(11, 'D'), "ds"},           // 6 + 5
-        {std::string(9, 'm'), "MarchMarchm"},   // 4 + 4 + 1
-        {std::string(7, 'y'), "202626y"},       // 4 + 2 + 1
+        {std::string(13, 'd'), "ddd"},        // 6 + 6 + 1: each six is the long date "d"
+        {std::string(11, 'D'), "ds"},         // 6 + 5
+        {std::string(9, 'm'), "MarchMarchm"}, // 4 + 4 + 1
+        {std::string(7, 'y'), "202626y"},     // 4 + 2 + 1
         {"hhhhh", "0909h"},
         {"ttt", "ttt"},
-        {"dDmMyY", "0703" "26"},
-        {std::string(100000, 'm'), [] {
+        {"dDmMyY", "0703"
+                   "26"},
+        {std::string(100000, 'm'),
+         [] {
              std::string s;
              for (int i = 0; i < 25000; ++i) s += "March";
              return s;
          }()},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern.substr(0, 20);
+    for (const auto& c : cases) EXPECT_EQ(FormatDatePattern(c.pattern, t, loc), c.text) << c.pattern.substr(0, 20);
 }
 
 TEST(DatePattern, ClockChangesOnTheSecondOnlyWhenItShowsSeconds)
@@ -400,17 +409,26 @@ TEST(DatePattern, StrftimeConversionsAndTheDatePartOfADateTime)
         const char* format;
         const char* pattern;
     } cases[] = {
-        {"%d.%m.%Y", "dd.mm.yyyy"}, {"%-d. %B %Y", "dd. mmmm yyyy"}, {"%Y-%m-%d", "yyyy-mm-dd"},
-        {"%D %R", "mm/dd/yy hh:nn"}, {"%F %T", "yyyy-mm-dd hh:nn:ss"}, {"%I:%M %p", "hh:nn "},
-        {"100%%", "100%"}, {"%Q", "%Q"}, {"%", ""},
+        {"%d.%m.%Y", "dd.mm.yyyy"},
+        {"%-d. %B %Y", "dd. mmmm yyyy"},
+        {"%Y-%m-%d", "yyyy-mm-dd"},
+        {"%D %R", "mm/dd/yy hh:nn"},
+        {"%F %T", "yyyy-mm-dd hh:nn:ss"},
+        {"%I:%M %p", "hh:nn "},
+        {"100%%", "100%"},
+        {"%Q", "%Q"},
+        {"%", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(DatePatternFromStrftime(c.format), c.pattern) << c.format;
     struct DateOnly {
         const char* dateTime;
         const char* date;
     } dates[] = {
-        {"%a %b %e %H:%M:%S %Y", "%a %b %e %Y"}, {"%a %d %b %Y %T %Z", "%a %d %b %Y"},
-        {"%A, %d. %B %Y %H.%M.%S", "%A, %d. %B %Y"}, {"%T", ""}, {"%x", "%x"},
+        {"%a %b %e %H:%M:%S %Y", "%a %b %e %Y"},
+        {"%a %d %b %Y %T %Z", "%a %d %b %Y"},
+        {"%A, %d. %B %Y %H.%M.%S", "%A, %d. %B %Y"},
+        {"%T", ""},
+        {"%x", "%x"},
     };
     for (const DateOnly& d : dates) EXPECT_EQ(DateOnlyFormat(d.dateTime), d.date) << d.dateTime;
 }

@@ -30,7 +30,6 @@
 
 using TMainWindow = TWindowTest;
 
-
 TEST_F(TMainWindow, FirstStartUsesTheDefaultsAndShowsTheWelcomePageOnce)
 {
     TfrmMain* f = StartMain();
@@ -182,7 +181,8 @@ TEST_F(TMainWindow, MissingCommandLineFileIsReportedAndLogged)
     EXPECT_EQ(frame_->GetTitle(), "untitled.html - Quillet");
     EXPECT_TRUE(frame_->Documents().Path().empty());
     std::string log = ReadFile(dataDir_ + "/err.txt");
-    std::regex entry(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - formCreate: failed to open (.*) \(passed on command line\)\r\r\n)");
+    std::regex entry(
+        R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d - formCreate: failed to open (.*) \(passed on command line\)\r\r\n)");
     std::smatch m;
     ASSERT_TRUE(std::regex_match(log, m, entry)) << log;
     EXPECT_EQ(m[1].str(), missing);
@@ -342,8 +342,8 @@ TEST_F(TMainWindow, ColumnStaysRightAsTheCaretWalksAndTheTextChanges)
         const int n = b->LineFromPosition(static_cast<int>(pos));
         const long start = b->PositionFromLine(n);
         const std::string text = b->TextUtf8();
-        return "Ln:" + std::to_string(n + 1) + " Col:" +
-               std::to_string(CharacterCount(std::string_view(text).substr(start, pos - start)) + 1);
+        return "Ln:" + std::to_string(n + 1) +
+               " Col:" + std::to_string(CharacterCount(std::string_view(text).substr(start, pos - start)) + 1);
     };
     struct Step {
         const char* what;
@@ -351,21 +351,30 @@ TEST_F(TMainWindow, ColumnStaysRightAsTheCaretWalksAndTheTextChanges)
     };
     const std::vector<Step> steps = {
         {"line end", [&] { b->SetSelStart(b->GetLineEndPosition(1)); }},
-        {"three left", [&] { for (int i = 0; i < 3; ++i) b->CharLeft(); }},
+        {"three left",
+         [&] {
+             for (int i = 0; i < 3; ++i) b->CharLeft();
+         }},
         {"one right", [&] { b->CharRight(); }},
-        {"typed before the caret on its line", [&] {
+        {"typed before the caret on its line",
+         [&] {
              const long at = b->SelStart();
              b->InsertText(b->PositionFromLine(1), wxString::FromUTF8("\xE2\x82\xAC\xE2\x82\xAC"));
              b->SetSelStart(at + 6);
          }},
-        {"undo, caret kept", [&] {
+        {"undo, caret kept",
+         [&] {
              const long at = b->SelStart();
              b->Undo();
              b->SetSelStart(at - 6);
          }},
         {"line start", [&] { b->SetSelStart(b->PositionFromLine(1)); }},
-        {"after the emoji", [&] { for (int i = 0; i < 4; ++i) b->CharRight(); }},
-        {"whole text, same place", [&] {
+        {"after the emoji",
+         [&] {
+             for (int i = 0; i < 4; ++i) b->CharRight();
+         }},
+        {"whole text, same place",
+         [&] {
              const long at = b->SelStart();
              b->ReplaceWholeText("top\r\n\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\r\n");
              b->SetSelStart(at);
@@ -472,7 +481,7 @@ TEST_F(TMainWindow, StatusPanelsFollowTheWindowWidthAndTheColourGridIsThere)
         EXPECT_GE(clock, 120);
         wxRect field;
         ASSERT_TRUE(bar->GetFieldRect(4, field));
-            EXPECT_LE(field.GetRight(), client) << "the clock's field ends inside the bar";
+        EXPECT_LE(field.GetRight(), client) << "the clock's field ends inside the bar";
         EXPECT_GE(field.GetRight(), client - 8) << "and at its edge";
         const int grip = bar->HasFlag(wxSTB_SIZEGRIP) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, bar) : 0;
         EXPECT_LE(bar->GetTextExtent(bar->GetStatusText(4)).GetWidth() + std::max(grip, 0), field.GetWidth())

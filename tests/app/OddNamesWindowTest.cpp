@@ -24,8 +24,6 @@
 
 namespace {
 
-
-
 struct TOddName {
     const char* bytes;
     const char* shown;

@@ -11,8 +11,8 @@ TEST(OptionsRulesTest, ShowTabChoosesThePage)
     struct Case {
         long showTab;
         int page;
-    } cases[] = {{1, kPageGeneral}, {2, kPageUserInfo}, {4, kPageScripts}, {3, kPageGeneral},
-                 {5, kPageGeneral}, {0, kPageGeneral}, {-4, kPageGeneral}, {1000000, kPageGeneral}};
+    } cases[] = {{1, kPageGeneral}, {2, kPageUserInfo}, {4, kPageScripts},  {3, kPageGeneral},
+                 {5, kPageGeneral}, {0, kPageGeneral},  {-4, kPageGeneral}, {1000000, kPageGeneral}};
     for (const Case& c : cases) EXPECT_EQ(OptionsPageOfShowTab(c.showTab), c.page) << c.showTab;
 }
 
@@ -30,13 +30,15 @@ TEST(OptionsRulesTest, ScriptTitles)
         {"<!--Header-->\r\n<p>\r\n", "-Header-->"},
         {"// Counter\r\nvar i;", "Counter"},
         {"<!- One line, no break", " One line, no break"},
-        {"abc\r\nmore", ""},                  // three characters or fewer
+        {"abc\r\nmore", ""}, // three characters or fewer
         {"ab", ""},
         {"", ""},
-        {"\r\n<!--x", ""},                    // an empty first line
-        {"<!-a\nb\r\nc", "a\nb"},             // a line feed alone stays in the line
-        {"<!-ab\x1a" "cd\r\n", "ab"},         // code 26 ends the file
-        {"<!-Caf\xE9\r\n", "Caf\xC3\xA9"},    // Windows-1252
+        {"\r\n<!--x", ""},        // an empty first line
+        {"<!-a\nb\r\nc", "a\nb"}, // a line feed alone stays in the line
+        {"<!-ab\x1a"
+         "cd\r\n",
+         "ab"},                                                 // code 26 ends the file
+        {"<!-Caf\xE9\r\n", "Caf\xC3\xA9"},                      // Windows-1252
         {"\xC3\xA9\xC3\xA9\xC3\xA9T\xC3\xA9\r\n", "T\xC3\xA9"}, // UTF-8: characters, not bytes
     };
     for (const Case& c : cases) EXPECT_EQ(QuickScriptTitle(c.bytes), c.title) << c.bytes;

@@ -96,8 +96,8 @@ std::string EditCommandInRegistry() { return ClassesValue(kEditCommandKey); }
 bool SetEditCommand(const std::string& command)
 {
     HKEY key = nullptr;
-    if (::RegCreateKeyExW(HKEY_CLASSES_ROOT, kEditCommandKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                          nullptr) != ERROR_SUCCESS)
+    if (::RegCreateKeyExW(HKEY_CLASSES_ROOT, kEditCommandKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr) !=
+        ERROR_SUCCESS)
         return false;
     const std::wstring value = wxString::FromUTF8(command).ToStdWstring();
     const LONG rc = ::RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
@@ -181,10 +181,14 @@ protected:
     }
     void TearDown() override
     {
-        if (savedData_.first) wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(savedData_.second));
-        else wxUnsetEnv("XDG_DATA_HOME");
-        if (savedDirs_.first) wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(savedDirs_.second));
-        else wxUnsetEnv("XDG_DATA_DIRS");
+        if (savedData_.first)
+            wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(savedData_.second));
+        else
+            wxUnsetEnv("XDG_DATA_HOME");
+        if (savedDirs_.first)
+            wxSetEnv("XDG_DATA_DIRS", wxString::FromUTF8(savedDirs_.second));
+        else
+            wxUnsetEnv("XDG_DATA_DIRS");
         TWindowTest::TearDown();
     }
     std::string Script(int n) const { return JoinPath(dataDir_, "qh" + std::to_string(n) + ".htx"); }
@@ -201,7 +205,8 @@ TEST_F(TOptionsWindow, ShowsTheDefaultsOfAFreshStart)
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([](TfrmOptions* d) {
                       EXPECT_EQ(d->GetTitle(), "Quillet Options");
                       EXPECT_EQ(d->pgPrefs->GetSelection(), kPageGeneral);
-                      EXPECT_EQ(d->pgPrefs->GetPageCount(), 7u); // the fifth is Tools, the sixth Writing Help, the seventh Checking
+                      EXPECT_EQ(d->pgPrefs->GetPageCount(),
+                                7u); // the fifth is Tools, the sixth Writing Help, the seventh Checking
                       EXPECT_EQ(Utf8(d->txtSideMask->GetValue()), kOptionsSideMask);
                       EXPECT_TRUE(d->chkCase->GetValue());
                       EXPECT_FALSE(d->chkFullCellTag->GetValue());
@@ -275,7 +280,9 @@ TEST_F(TOptionsWindow, TimeFormatOutsideTheSixSelectsNoneAndOkLeavesIt)
         const char* stored;
         int selected;
         const char* after;
-    } cases[] = {{"7", 0, "7"}, {"0", 0, "0"}, {"3", 3, "3"},
+    } cases[] = {{"7", 0, "7"},
+                 {"0", 0, "0"},
+                 {"3", 3, "3"},
                  // Not a number: the default format.
                  {"abc", 5, "5"}};
     for (const TCase& c : cases) {
@@ -298,8 +305,8 @@ TEST_F(TOptionsWindow, ShowTabChoosesThePageAndEveryCloseSetsItBackToOne)
         const char* stored;
         int page;
         bool ok;
-    } cases[] = {{"3", kPageGeneral, false}, {"2", kPageUserInfo, true}, {"4", kPageScripts, false},
-                 {"x", kPageGeneral, true}};
+    } cases[] = {
+        {"3", kPageGeneral, false}, {"2", kPageUserInfo, true}, {"4", kPageScripts, false}, {"x", kPageGeneral, true}};
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.stored);
         Store("showtab", c.stored);
@@ -369,14 +376,33 @@ TEST_F(TOptionsWindow, OkStoresEveryField)
                       d->txtUserName[2]->SetValue("Term");
                       return PressOk(d);
                   }));
-    const std::pair<const char*, const char*> expected[] = {
-        {"sidemask", "*.php"}, {"case", "0"}, {"fullcelltag", "1"}, {"events", "1"}, {"keepselected", "0"},
-        {"usenewdialog", "0"}, {"preimage", "img/"}, {"syntaxclr", "9"}, {"name", "Ann"},
-        {"address", "12 High St\r\nSpringfield"}, {"phone", "1"}, {"fax", "2"}, {"mail", "ann@example.net"},
-        {"url", "http://ann.example.net/"}, {"showupdate", "1"}, {"precustom", "Updated"}, {"custom", "by me"},
-        {"timeformat", "2"}, {"localupdate", "0"}, {"httproot", "http://localhost/"},
-        {"mapedit", "/usr/bin/gimp"}, {"mapname", "Gimp"}, {"deftool1", ""}, {"defname1", ""},
-        {"deftool2", "/usr/bin/xterm"}, {"defname2", "Term"}, {"showtab", "1"}};
+    const std::pair<const char*, const char*> expected[] = {{"sidemask", "*.php"},
+                                                            {"case", "0"},
+                                                            {"fullcelltag", "1"},
+                                                            {"events", "1"},
+                                                            {"keepselected", "0"},
+                                                            {"usenewdialog", "0"},
+                                                            {"preimage", "img/"},
+                                                            {"syntaxclr", "9"},
+                                                            {"name", "Ann"},
+                                                            {"address", "12 High St\r\nSpringfield"},
+                                                            {"phone", "1"},
+                                                            {"fax", "2"},
+                                                            {"mail", "ann@example.net"},
+                                                            {"url", "http://ann.example.net/"},
+                                                            {"showupdate", "1"},
+                                                            {"precustom", "Updated"},
+                                                            {"custom", "by me"},
+                                                            {"timeformat", "2"},
+                                                            {"localupdate", "0"},
+                                                            {"httproot", "http://localhost/"},
+                                                            {"mapedit", "/usr/bin/gimp"},
+                                                            {"mapname", "Gimp"},
+                                                            {"deftool1", ""},
+                                                            {"defname1", ""},
+                                                            {"deftool2", "/usr/bin/xterm"},
+                                                            {"defname2", "Term"},
+                                                            {"showtab", "1"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Stored(key), value) << key;
     // ApplyPreferences took them in.
     EXPECT_FALSE(f->Prefs().lowerCaseTags);
@@ -429,8 +455,8 @@ TEST_F(TOptionsWindow, ScriptTabCaptionChangesOnlyAfterOk)
 
 TEST_F(TOptionsWindow, ScriptsKeepTheirEncodingAndLineBreaks)
 {
-    WriteFile(Script(1), "<!-Caf\xE9\r\nx\r\n");               // Windows-1252 with CR LF
-    WriteFile(Script(2), "<!-\xC3\xA9t\xC3\xA9\ny\n");       // UTF-8 with LF
+    WriteFile(Script(1), "<!-Caf\xE9\r\nx\r\n");       // Windows-1252 with CR LF
+    WriteFile(Script(2), "<!-\xC3\xA9t\xC3\xA9\ny\n"); // UTF-8 with LF
     TfrmMain* f = StartMain();
     wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
                       EXPECT_EQ(Utf8(d->memoQuick[0]->GetValue()), "<!-Caf\xC3\xA9\nx\n");
@@ -596,8 +622,10 @@ TEST_F(TOptionsWindow, DefaultEditorBoxWithThePackagesEntry)
                           return PressOk(d);
                       }));
         EXPECT_FALSE(wxFileExists(Wx(xdgData_ + "/applications/quillet.desktop")));
-        if (on) EXPECT_EQ(ReadFile(MimeApps()), "[Added Associations]\ntext/html=quillet.desktop;\n");
-        else EXPECT_FALSE(wxFileExists(Wx(MimeApps())));
+        if (on)
+            EXPECT_EQ(ReadFile(MimeApps()), "[Added Associations]\ntext/html=quillet.desktop;\n");
+        else
+            EXPECT_FALSE(wxFileExists(Wx(MimeApps())));
     }
 }
 #endif
@@ -639,8 +667,7 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
     WriteFile(InRoot("tool"), "#!/bin/sh\n");
     WriteFile(InRoot("old"), "#!/bin/sh\n");
     TfrmMain* f = StartMain();
-    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions),
-                  Options([&](TfrmOptions* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
                       d->txtUserTool[1]->SetValue(Wx(InRoot("old")));
                       wxCommandEvent click(wxEVT_BUTTON, d->BrowseUser[1]->GetId());
                       click.SetEventObject(d->BrowseUser[1]);
@@ -650,9 +677,9 @@ TEST_F(TOptionsWindow, BrowseForAToolAndTheTabOrder)
                       std::vector<std::string> order;
                       for (wxWindow* w : d->TabSheet1->GetChildren())
                           if (w->AcceptsFocusFromKeyboard()) order.push_back(Utf8(w->GetName()));
-                      EXPECT_EQ(order, (std::vector<std::string>{"txtSideMask", "chkCase", "chkFullCellTag",
-                                                                  "chkUseEvents", "chkKeepSel", "chkUseNew",
-                                                                  "txtPreImage", "SyntaxClrBar"}));
+                      EXPECT_EQ(order,
+                                (std::vector<std::string>{"txtSideMask", "chkCase", "chkFullCellTag", "chkUseEvents",
+                                                          "chkKeepSel", "chkUseNew", "txtPreImage", "SyntaxClrBar"}));
                       return PressOk(d);
                   }),
                   TAnswer<wxFileDialog>([&](wxFileDialog* d) {
@@ -684,8 +711,7 @@ TEST_F(TOptionsWindow, BrowsedProgramWithABlankIsQuoted)
     TfrmMain* f = StartMain();
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        wxTEST_DIALOG(f->RunCommand(cmdToolsOptions),
-                      Options([&](TfrmOptions* d) {
+        wxTEST_DIALOG(f->RunCommand(cmdToolsOptions), Options([&](TfrmOptions* d) {
                           wxCommandEvent click(wxEVT_BUTTON, d->BrowseUser[0]->GetId());
                           click.SetEventObject(d->BrowseUser[0]);
                           d->BrowseUser[0]->GetEventHandler()->ProcessEvent(click);

@@ -7,7 +7,8 @@
 namespace {
 
 // Every printed line as text, page by page; header lines marked with "H:".
-std::vector<std::vector<std::string>> Texts(const std::vector<TPrintPage>& pages) {
+std::vector<std::vector<std::string>> Texts(const std::vector<TPrintPage>& pages)
+{
     std::vector<std::vector<std::string>> out;
     for (const TPrintPage& page : pages) {
         out.emplace_back();
@@ -17,7 +18,8 @@ std::vector<std::vector<std::string>> Texts(const std::vector<TPrintPage>& pages
     return out;
 }
 
-std::vector<std::string> BodyLines(const std::string& text, int width) {
+std::vector<std::string> BodyLines(const std::string& text, int width)
+{
     TPrintLayoutOptions options;
     options.pageWidth = width;
     options.pageHeight = 1000;
@@ -28,13 +30,15 @@ std::vector<std::string> BodyLines(const std::string& text, int width) {
 
 } // namespace
 
-TEST(PrintLayout, HeaderLine) {
+TEST(PrintLayout, HeaderLine)
+{
     EXPECT_EQ(PrintHeaderLine("C:\\web\\index.html", "Jan-02-24 10:05"),
               "C:\\web\\index.html  -  Quillet Jan-02-24 10:05");
     EXPECT_EQ(PrintHeaderLine("", "Jan-02-24 10:05"), "  -  Quillet Jan-02-24 10:05");
 }
 
-TEST(PrintLayout, HeaderEmptyLineThenEveryLine) {
+TEST(PrintLayout, HeaderEmptyLineThenEveryLine)
+{
     const auto pages = Texts(LayoutPrintPages("head", "<html>\r\n\r\n</html>\r\n", {}));
     const std::vector<std::vector<std::string>> expected = {
         {"H:head", "H:", "<html>", "", "</html>"},
@@ -44,7 +48,8 @@ TEST(PrintLayout, HeaderEmptyLineThenEveryLine) {
     EXPECT_EQ(empty, (std::vector<std::vector<std::string>>{{"H:head", "H:"}}));
 }
 
-TEST(PrintLayout, WrapsTabsAndLineBreaks) {
+TEST(PrintLayout, WrapsTabsAndLineBreaks)
+{
     struct TCase {
         const char* name;
         std::string text;
@@ -52,15 +57,16 @@ TEST(PrintLayout, WrapsTabsAndLineBreaks) {
         std::vector<std::string> lines;
     };
     const std::vector<TCase> cases = {
-        {"long line broken at the last character that fits", "abcdefghijKLMNOPQRSTuv", 10,
+        {"long line broken at the last character that fits",
+         "abcdefghijKLMNOPQRSTuv",
+         10,
          {"abcdefghij", "KLMNOPQRST", "uv"}},
         {"exactly the width", "abcdefghij", 10, {"abcdefghij"}},
         {"blanks are characters like any other", "aaaa bbbb cc", 5, {"aaaa ", "bbbb ", "cc"}},
         {"tab to the next multiple of eight", "a\tb", 80, {"a       b"}},
         {"tab at a stop moves a whole stop", "abcdefgh\tx", 80, {"abcdefgh        x"}},
         {"two tabs", "\t\tx", 80, {"                x"}},
-        {"tab past the right edge continues on the next line", "abcdefgh\tx", 10,
-         {"abcdefgh", "x"}},
+        {"tab past the right edge continues on the next line", "abcdefgh\tx", 10, {"abcdefgh", "x"}},
         {"text after a tab wraps", "ab\tcdefg", 10, {"ab      cd", "efg"}},
         {"characters, not bytes", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}},
         {"LF and lone CR end lines", "a\nb\rc", 80, {"a", "b", "c"}},
@@ -72,14 +78,16 @@ TEST(PrintLayout, WrapsTabsAndLineBreaks) {
     }
 }
 
-TEST(PrintLayout, LongHeaderWrapsToo) {
+TEST(PrintLayout, LongHeaderWrapsToo)
+{
     TPrintLayoutOptions options;
     options.pageWidth = 6;
     const auto pages = Texts(LayoutPrintPages("abcdefgh", "x", options));
     EXPECT_EQ(pages, (std::vector<std::vector<std::string>>{{"H:abcdef", "H:gh", "H:", "x"}}));
 }
 
-TEST(PrintLayout, PageBreaksByLinesPerPage) {
+TEST(PrintLayout, PageBreaksByLinesPerPage)
+{
     TPrintLayoutOptions options;
     options.pageHeight = 5;
     const auto pages = LayoutPrintPages("h", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8", options);
@@ -89,11 +97,11 @@ TEST(PrintLayout, PageBreaksByLinesPerPage) {
     };
     EXPECT_EQ(Texts(pages), expected);
     ASSERT_EQ(pages.size(), 2u);
-    for (std::size_t k = 0; k < 5; ++k)
-        EXPECT_EQ(pages[1].lines[k].y, static_cast<int>(k));
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(pages[1].lines[k].y, static_cast<int>(k));
 }
 
-TEST(PrintLayout, MeasuredFontsAndLineHeights) {
+TEST(PrintLayout, MeasuredFontsAndLineHeights)
+{
     // A proportional body font: W is three units wide, anything else one.
     TPrintLayoutOptions options;
     options.pageWidth = 6;
@@ -104,8 +112,7 @@ TEST(PrintLayout, MeasuredFontsAndLineHeights) {
     options.measureHeader = [](std::string_view s) { return static_cast<int>(s.size()) * 2; };
     options.measureBody = [](std::string_view s) {
         int w = 0;
-        for (const char c : s)
-            w += c == 'W' ? 3 : 1;
+        for (const char c : s) w += c == 'W' ? 3 : 1;
         return w;
     };
     const auto pages = LayoutPrintPages("abc", "WWa\r\na\tb\r\nW\r\nz\r\nq", options);
@@ -138,7 +145,8 @@ TEST(PrintLayout, MeasuredFontsAndLineHeights) {
     EXPECT_EQ(pages[2].lines.at(0).y, 0);
 }
 
-TEST(PrintLayout, CharacterWiderThanThePageStillPrints) {
+TEST(PrintLayout, CharacterWiderThanThePageStillPrints)
+{
     TPrintLayoutOptions options;
     options.pageWidth = 2;
     options.measureBody = [](std::string_view s) { return static_cast<int>(s.size()) * 3; };
@@ -148,7 +156,8 @@ TEST(PrintLayout, CharacterWiderThanThePageStillPrints) {
               (std::vector<std::string>{"a", "b", "c"}));
 }
 
-TEST(PrintLayout, VeryLongLineWrapsCompletely) {
+TEST(PrintLayout, VeryLongLineWrapsCompletely)
+{
     const std::string line(100000, 'x');
     TPrintLayoutOptions options;
     options.pageWidth = 77;
@@ -157,8 +166,7 @@ TEST(PrintLayout, VeryLongLineWrapsCompletely) {
     std::string joined;
     std::size_t count = 0;
     for (const auto& l : pages.at(0).lines) {
-        if (l.header)
-            continue;
+        if (l.header) continue;
         ++count;
         ASSERT_EQ(l.runs.size(), 1u);
         EXPECT_LE(l.runs[0].text.size(), 77u);
@@ -169,10 +177,21 @@ TEST(PrintLayout, VeryLongLineWrapsCompletely) {
 }
 
 // Bytes that are no valid UTF-8 still print, each byte exactly once.
-TEST(PrintLayout, EveryByteOfInvalidTextPrints) {
+TEST(PrintLayout, EveryByteOfInvalidTextPrints)
+{
     const std::string cases[] = {
-        "\x80\x80" "abc", "ab\x80", "\xC3", "\xC3\xA9\x80\x80", "\xE2\x80", "\xF0\x9F\x98\x80x",
-        "\xFF\xFE" "a", "\xC3" "a\xC3", "\xF4\x8F\xBF\xBF\xBF",
+        "\x80\x80"
+        "abc",
+        "ab\x80",
+        "\xC3",
+        "\xC3\xA9\x80\x80",
+        "\xE2\x80",
+        "\xF0\x9F\x98\x80x",
+        "\xFF\xFE"
+        "a",
+        "\xC3"
+        "a\xC3",
+        "\xF4\x8F\xBF\xBF\xBF",
     };
     for (const std::string& text : cases) {
         for (int width : {1, 2, 80}) {
@@ -184,11 +203,17 @@ TEST(PrintLayout, EveryByteOfInvalidTextPrints) {
             for (const TPrintPage& page : LayoutPrintPages("", text, options))
                 for (const TPrintLine& line : page.lines)
                     if (!line.header)
-                        for (const TPrintRun& run : line.runs)
-                            joined += run.text;
+                        for (const TPrintRun& run : line.runs) joined += run.text;
             EXPECT_EQ(joined, text);
         }
     }
-    EXPECT_EQ(BodyLines("\x80\x80" "abc", 80), (std::vector<std::string>{"\x80\x80" "abc"}));
-    EXPECT_EQ(BodyLines("\x80\x80" "abc", 2), (std::vector<std::string>{"\x80\x80", "ab", "c"}));
+    EXPECT_EQ(BodyLines("\x80\x80"
+                        "abc",
+                        80),
+              (std::vector<std::string>{"\x80\x80"
+                                        "abc"}));
+    EXPECT_EQ(BodyLines("\x80\x80"
+                        "abc",
+                        2),
+              (std::vector<std::string>{"\x80\x80", "ab", "c"}));
 }

@@ -4,7 +4,8 @@
 
 #include <vector>
 
-TEST(RecentFiles, AddRecentFile) {
+TEST(RecentFiles, AddRecentFile)
+{
     struct TCase {
         const char* name;
         TRecentList stored;
@@ -14,22 +15,40 @@ TEST(RecentFiles, AddRecentFile) {
     };
     const TRecentList full = {"c:\\a.html", "c:\\b.html", "c:\\c.html", "c:\\d.html"};
     const std::vector<TCase> cases = {
-        {"new name on top, the fourth falls out", full, "C:\\New.html", false,
+        {"new name on top, the fourth falls out",
+         full,
+         "C:\\New.html",
+         false,
          {"c:\\new.html", "c:\\a.html", "c:\\b.html", "c:\\c.html"}},
         {"name already in the list does not move", full, "C:\\C.HTML", false, full},
         {"oldest entry already in the list", full, "c:\\d.html", false, full},
         {"empty list", {}, "C:\\X.html", false, {"c:\\x.html", "", "", ""}},
         {"list with gaps", {"a", "b", "", ""}, "c", false, {"c", "a", "b", ""}},
-        {"older entries move as stored", {"C:\\Mixed.html", "", "", ""}, "c:\\n.html", false,
+        {"older entries move as stored",
+         {"C:\\Mixed.html", "", "", ""},
+         "c:\\n.html",
+         false,
          {"c:\\n.html", "C:\\Mixed.html", "", ""}},
-        {"stored mixed case still matches", {"C:\\Mixed.html", "", "", ""}, "c:\\mixed.HTML",
-         false, {"C:\\Mixed.html", "", "", ""}},
-        {"case-sensitive names keep their case", {"/w/index.html", "", "", ""}, "/w/Index.html",
-         true, {"/w/Index.html", "/w/index.html", "", ""}},
-        {"case-sensitive exact duplicate", {"/w/a.html", "/w/Index.html", "", ""},
-         "/w/Index.html", true, {"/w/a.html", "/w/Index.html", "", ""}},
-        {"case-insensitive accented letters", {"c:\\caf\xC3\xA9.html", "", "", ""},
-         "C:\\CAF\xC3\x89.HTML", false, {"c:\\caf\xC3\xA9.html", "", "", ""}},
+        {"stored mixed case still matches",
+         {"C:\\Mixed.html", "", "", ""},
+         "c:\\mixed.HTML",
+         false,
+         {"C:\\Mixed.html", "", "", ""}},
+        {"case-sensitive names keep their case",
+         {"/w/index.html", "", "", ""},
+         "/w/Index.html",
+         true,
+         {"/w/Index.html", "/w/index.html", "", ""}},
+        {"case-sensitive exact duplicate",
+         {"/w/a.html", "/w/Index.html", "", ""},
+         "/w/Index.html",
+         true,
+         {"/w/a.html", "/w/Index.html", "", ""}},
+        {"case-insensitive accented letters",
+         {"c:\\caf\xC3\xA9.html", "", "", ""},
+         "C:\\CAF\xC3\x89.HTML",
+         false,
+         {"c:\\caf\xC3\xA9.html", "", "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -37,7 +56,8 @@ TEST(RecentFiles, AddRecentFile) {
     }
 }
 
-TEST(RecentFiles, MenuShowsEachNameOnceForItsHighestEntry) {
+TEST(RecentFiles, MenuShowsEachNameOnceForItsHighestEntry)
+{
     struct TCase {
         const char* name;
         TRecentList stored;
@@ -51,10 +71,8 @@ TEST(RecentFiles, MenuShowsEachNameOnceForItsHighestEntry) {
         {"entries 2 and 4 equal", {"w", "x", "y", "x"}, false, {true, false, true, true}},
         {"all different", {"a", "b", "c", "d"}, false, {true, true, true, true}},
         {"gaps", {"a", "", "", "b"}, false, {true, false, false, true}},
-        {"names differing in case", {"C:\\A.html", "c:\\a.html", "", ""}, false,
-         {false, true, false, false}},
-        {"names differing in case, case-sensitive", {"/A.html", "/a.html", "", ""}, true,
-         {true, true, false, false}},
+        {"names differing in case", {"C:\\A.html", "c:\\a.html", "", ""}, false, {false, true, false, false}},
+        {"names differing in case, case-sensitive", {"/A.html", "/a.html", "", ""}, true, {true, true, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +90,8 @@ TEST(RecentFiles, MenuShowsEachNameOnceForItsHighestEntry) {
     EXPECT_FALSE(empty.separatorShown);
 }
 
-TEST(RecentFiles, CaptionsAndTheFilesTheyOpen) {
+TEST(RecentFiles, CaptionsAndTheFilesTheyOpen)
+{
     const TRecentMenu lower = ShowRecentFiles({"C:\\Web\\Index.html", "", "", "c:\\r&d.html"}, false);
     EXPECT_EQ(lower.caption[0], "&1 c:\\web\\index.html");
     EXPECT_EQ(lower.fileName[0], "c:\\web\\index.html");
@@ -86,14 +105,15 @@ TEST(RecentFiles, CaptionsAndTheFilesTheyOpen) {
     EXPECT_EQ(RecentFileFromCaption("&1 "), "");
 }
 
-TEST(RecentFiles, MissingFileTexts) {
+TEST(RecentFiles, MissingFileTexts)
+{
     EXPECT_EQ(RecentFileMissingMessage("c:\\gone.html"),
               "Can't find \"c:\\gone.html\". Check to see that the path is correct.");
-    EXPECT_EQ(RecentFileMissingLog("c:\\gone.html"),
-              "LoadMRUFile: failed to open c:\\gone.html from MRU list");
+    EXPECT_EQ(RecentFileMissingLog("c:\\gone.html"), "LoadMRUFile: failed to open c:\\gone.html from MRU list");
 }
 
-TEST(RecentFiles, ARenamedFileKeepsItsPlaceUnderItsNewName) {
+TEST(RecentFiles, ARenamedFileKeepsItsPlaceUnderItsNewName)
+{
     const TRecentList stored = {"/w/a.html", "/w/b.html", "", "/w/a.html"};
     EXPECT_EQ(RenameRecentFile(stored, "/w/a.html", "/w/c.html", true),
               (TRecentList{"/w/c.html", "/w/b.html", "", "/w/c.html"}));

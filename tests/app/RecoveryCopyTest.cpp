@@ -9,8 +9,8 @@ struct CopyCase {
     TRecoveryCopy copy;
 };
 
-TRecoveryCopy Make(std::string path, TDocumentEncoding enc, bool bom, std::string lb,
-                   std::string text) {
+TRecoveryCopy Make(std::string path, TDocumentEncoding enc, bool bom, std::string lb, std::string text)
+{
     TRecoveryCopy c;
     c.path = std::move(path);
     c.format.encoding = enc;
@@ -22,14 +22,13 @@ TRecoveryCopy Make(std::string path, TDocumentEncoding enc, bool bom, std::strin
 }
 
 const CopyCase kCopies[] = {
-    {"utf8_crlf", Make("/home/u/page.html", TDocumentEncoding::Utf8, false, "\r\n",
-                       "<p>caf\xC3\xA9</p>\r\n<b>x</b>\r\n")},
-    {"utf8_bom_lf", Make("/home/u/a b/\xC3\xA9.htm", TDocumentEncoding::Utf8, true, "\n",
-                         "line1\nline2\n")},
-    {"cp1252_cr", Make("C:\\web\\old.html", TDocumentEncoding::Windows1252, false, "\r",
-                       "caf\xC3\xA9\rend")},
+    {"utf8_crlf",
+     Make("/home/u/page.html", TDocumentEncoding::Utf8, false, "\r\n", "<p>caf\xC3\xA9</p>\r\n<b>x</b>\r\n")},
+    {"utf8_bom_lf", Make("/home/u/a b/\xC3\xA9.htm", TDocumentEncoding::Utf8, true, "\n", "line1\nline2\n")},
+    {"cp1252_cr", Make("C:\\web\\old.html", TDocumentEncoding::Windows1252, false, "\r", "caf\xC3\xA9\rend")},
     {"untitled_empty", Make("", TDocumentEncoding::Windows1252, false, "\r\n", "")},
-    {"file_stamp", [] {
+    {"file_stamp",
+     [] {
          TRecoveryCopy c = Make("/home/u/t.html", TDocumentEncoding::Utf8, false, "\n", "t\n");
          c.fileStamp.exists = true;
          c.fileStamp.size = 123456789012ull;
@@ -38,19 +37,21 @@ const CopyCase kCopies[] = {
          c.fileStamp.inode = 9876543210ull;
          return c;
      }()},
-    {"follows_declaration", [] {
+    {"follows_declaration",
+     [] {
          TRecoveryCopy c = Make("/p.html", TDocumentEncoding::Windows1252, false, "\r\n", "<p>\r\n");
          c.format.byDeclaration = true;
          return c;
      }()},
     // Text that looks like the header and holds NULs and a lone "end" line.
-    {"tricky_text", Make("", TDocumentEncoding::Utf8, false, "\n",
-                         std::string("end 0000\npath 3\n\0\0x\ntext 9\n", 27))},
+    {"tricky_text",
+     Make("", TDocumentEncoding::Utf8, false, "\n", std::string("end 0000\npath 3\n\0\0x\ntext 9\n", 27))},
 };
 
 class RecoveryRoundTrip : public ::testing::TestWithParam<CopyCase> {};
 
-TEST_P(RecoveryRoundTrip, GivesBackExactlyWhatWasWritten) {
+TEST_P(RecoveryRoundTrip, GivesBackExactlyWhatWasWritten)
+{
     const TRecoveryCopy& in = GetParam().copy;
     const std::string bytes = WriteRecoveryCopy(in);
     TRecoveryCopy out;
@@ -69,7 +70,8 @@ TEST_P(RecoveryRoundTrip, GivesBackExactlyWhatWasWritten) {
     EXPECT_EQ(out.text, in.text);
 }
 
-TEST_P(RecoveryRoundTrip, EveryShortenedCopyIsRefusedWhole) {
+TEST_P(RecoveryRoundTrip, EveryShortenedCopyIsRefusedWhole)
+{
     const std::string bytes = WriteRecoveryCopy(GetParam().copy);
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         TRecoveryCopy out;
@@ -80,7 +82,8 @@ TEST_P(RecoveryRoundTrip, EveryShortenedCopyIsRefusedWhole) {
     }
 }
 
-TEST_P(RecoveryRoundTrip, AChangedByteIsRefused) {
+TEST_P(RecoveryRoundTrip, AChangedByteIsRefused)
+{
     const std::string bytes = WriteRecoveryCopy(GetParam().copy);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         std::string damaged = bytes;
@@ -93,26 +96,27 @@ TEST_P(RecoveryRoundTrip, AChangedByteIsRefused) {
 INSTANTIATE_TEST_SUITE_P(Cases, RecoveryRoundTrip, ::testing::ValuesIn(kCopies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RecoveryCopy, OtherFilesAreNotCopies) {
+TEST(RecoveryCopy, OtherFilesAreNotCopies)
+{
     TRecoveryCopy out;
     EXPECT_EQ(ReadRecoveryCopy("", out), TRecoveryReadResult::NotACopy);
     EXPECT_EQ(ReadRecoveryCopy("<html>\r\n", out), TRecoveryReadResult::NotACopy);
     EXPECT_EQ(ReadRecoveryCopy(std::string(300, '\xFF'), out), TRecoveryReadResult::NotACopy);
     // A header followed by garbage is a damaged copy, not some other file.
-    EXPECT_EQ(ReadRecoveryCopy("Quillet recovery 1\npath 99999999999\n", out),
-              TRecoveryReadResult::Damaged);
-    EXPECT_EQ(ReadRecoveryCopy("Quillet recovery 1\n\x01\x02\x03", out),
-              TRecoveryReadResult::Damaged);
+    EXPECT_EQ(ReadRecoveryCopy("Quillet recovery 1\npath 99999999999\n", out), TRecoveryReadResult::Damaged);
+    EXPECT_EQ(ReadRecoveryCopy("Quillet recovery 1\n\x01\x02\x03", out), TRecoveryReadResult::Damaged);
 }
 
-TEST(RecoveryCopy, TrailingBytesAfterTheEndLineAreDamage) {
+TEST(RecoveryCopy, TrailingBytesAfterTheEndLineAreDamage)
+{
     const std::string bytes = WriteRecoveryCopy(kCopies[0].copy) + "x";
     TRecoveryCopy out;
     EXPECT_EQ(ReadRecoveryCopy(bytes, out), TRecoveryReadResult::Damaged);
 }
 
 // A copy with a whole checksum but another "saved" time.
-std::string WithSavedTime(const std::string& saved) {
+std::string WithSavedTime(const std::string& saved)
+{
     std::string bytes = BeginRecoveryCopy(kCopies[0].copy, kCopies[0].copy.text);
     const std::size_t at = bytes.find("saved 1798042200\n");
     bytes.replace(at, 16, "saved " + saved);
@@ -120,7 +124,8 @@ std::string WithSavedTime(const std::string& saved) {
     return bytes;
 }
 
-TEST(RecoveryCopy, ASavedTimeBeyondAnyRealDateIsDamage) {
+TEST(RecoveryCopy, ASavedTimeBeyondAnyRealDateIsDamage)
+{
     TRecoveryCopy out;
     EXPECT_EQ(ReadRecoveryCopy(WithSavedTime("253402300799"), out), TRecoveryReadResult::Ok);
     EXPECT_EQ(out.savedAt, 253402300799);
@@ -128,7 +133,8 @@ TEST(RecoveryCopy, ASavedTimeBeyondAnyRealDateIsDamage) {
         EXPECT_EQ(ReadRecoveryCopy(WithSavedTime(saved), out), TRecoveryReadResult::Damaged) << saved;
 }
 
-TEST(RecoveryCopy, ACopyWithoutAStampReadsAsNoKnownFile) {
+TEST(RecoveryCopy, ACopyWithoutAStampReadsAsNoKnownFile)
+{
     // As earlier versions wrote it: no stamp line between "saved" and the text.
     std::string bytes = BeginRecoveryCopy(kCopies[0].copy, kCopies[0].copy.text);
     bytes.erase(bytes.find("stamp 0\n"), 8);
@@ -146,7 +152,8 @@ TEST(RecoveryCopy, ACopyWithoutAStampReadsAsNoKnownFile) {
     }
 }
 
-TFileStamp Stamp(std::uint64_t size, std::int64_t ns, std::uint64_t inode) {
+TFileStamp Stamp(std::uint64_t size, std::int64_t ns, std::uint64_t inode)
+{
     TFileStamp s;
     s.exists = true;
     s.size = size;
@@ -156,7 +163,8 @@ TFileStamp Stamp(std::uint64_t size, std::int64_t ns, std::uint64_t inode) {
     return s;
 }
 
-TEST(FileStamps, ChangedOnDiskDecision) {
+TEST(FileStamps, ChangedOnDiskDecision)
+{
     const TFileStamp known = Stamp(100, 5000, 42);
     const TFileStamp missing;
     struct Row {
@@ -168,14 +176,12 @@ TEST(FileStamps, ChangedOnDiskDecision) {
         {"size", known, Stamp(101, 5000, 42), TDiskChange::Changed},
         {"time", known, Stamp(100, 5001, 42), TDiskChange::Changed},
         {"replaced by another file", known, Stamp(100, 5000, 43), TDiskChange::Changed},
-        {"no inode on this system", Stamp(100, 5000, 0), Stamp(100, 5000, 0),
-         TDiskChange::Unchanged},
+        {"no inode on this system", Stamp(100, 5000, 0), Stamp(100, 5000, 0), TDiskChange::Unchanged},
         {"deleted", known, missing, TDiskChange::Deleted},
         {"never on disk", missing, Stamp(1, 1, 1), TDiskChange::Unchanged},
         {"never on disk, still none", missing, missing, TDiskChange::Unchanged},
     };
-    for (const Row& r : rows)
-        EXPECT_EQ(CompareFileStamps(r.known, r.now), r.expected) << r.what;
+    for (const Row& r : rows) EXPECT_EQ(CompareFileStamps(r.known, r.now), r.expected) << r.what;
 }
 
 } // namespace

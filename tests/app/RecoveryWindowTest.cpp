@@ -79,8 +79,7 @@ protected:
 
     // A copy of `page` left by a run that loaded it as "as loaded"; another
     // program has written its own version since.
-    TRecoveryCopy LeaveCopyOfARewrittenFile(const std::string& stem, const std::string& page,
-                                            const std::string& text)
+    TRecoveryCopy LeaveCopyOfARewrittenFile(const std::string& stem, const std::string& page, const std::string& text)
     {
         WriteFile(page, "as loaded\r\n");
         TRecoveryCopy left = Copy(page, text);
@@ -111,15 +110,14 @@ TEST_F(TRecoveryWindow, UnsavedTextIsCopiedAfterAPauseAndTheCopyGoesWithTheSave)
     EXPECT_TRUE(Copies().empty());
     ASSERT_TRUE(WaitFor([&] { return Copies().size() == 1; }, 4000));
     TRecoveryCopy copy;
-    ASSERT_TRUE(WaitFor([&] { return ReadRecoveryCopy(ReadFile(Folder() + Copies()[0]), copy) ==
-                                     TRecoveryReadResult::Ok; }, 2000));
+    ASSERT_TRUE(WaitFor(
+        [&] { return ReadRecoveryCopy(ReadFile(Folder() + Copies()[0]), copy) == TRecoveryReadResult::Ok; }, 2000));
     EXPECT_EQ(copy.path, page);
     EXPECT_EQ(copy.text, "<p>caf\xC3\xA9 \xC3\xA9</p>\r\n");
     EXPECT_EQ(copy.format.encoding, TDocumentEncoding::Windows1252);
     EXPECT_EQ(copy.lineBreak, "\r\n");
     // Only a running Quillet's own lock file stands beside it.
-    EXPECT_EQ(TFileLock::TryTake(Folder() + Copies()[0].substr(0, Copies()[0].size() - 4) + ".lock"),
-              nullptr);
+    EXPECT_EQ(TFileLock::TryTake(Folder() + Copies()[0].substr(0, Copies()[0].size() - 4) + ".lock"), nullptr);
 
     f->RunCommand(cmdFileSave);
     EXPECT_TRUE(Copies().empty());
@@ -446,8 +444,9 @@ TEST_F(TRecoveryWindow, TheDocumentFollowsARenameInTheSideView)
         TSettingsStore s;
         EXPECT_EQ(s.ReadString("MRU List", "1", ""), RecentFileKey(after, kCaseSensitiveNames));
     }
-    ASSERT_TRUE(WaitFor([&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok &&
-                                     copy.path == after; }, 4000));
+    ASSERT_TRUE(WaitFor(
+        [&] { return ReadRecoveryCopy(ReadFile(OwnCopy()), copy) == TRecoveryReadResult::Ok && copy.path == after; },
+        4000));
     // The file is the same one under another name: Save asks nothing and
     // makes no file of the old name again.
     NO_DIALOG(f->RunCommand(cmdFileSave));
@@ -586,7 +585,8 @@ TEST_F(TRecoveryWindow, LockFilesOfEndedQuilletsGoAtStart)
     const std::string dead = std::to_string(ended[0]), other = std::to_string(ended[1]);
     const std::string running = std::to_string(getppid());
     wxFileName::Mkdir(Folder(), 0700, wxPATH_MKDIR_FULL);
-    for (const std::string& name : {dead + "-100.lock", other + "-7.lock", running + "-5.lock", std::string("notes.lock")})
+    for (const std::string& name :
+         {dead + "-100.lock", other + "-7.lock", running + "-5.lock", std::string("notes.lock")})
         WriteFile(Folder() + name, "");
     // A copy waits beside its lock for a start that offers it (Later).
     LeaveCopy(dead + "-200", Copy("", "later\r\n"));

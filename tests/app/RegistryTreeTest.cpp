@@ -50,42 +50,40 @@ TEST(RegistryTree, DeepKeyIsWrittenOnce)
 // come back where they stood, and so does the order of the keys.
 TEST(RegistryTree, LinesNotUnderstoodKeepTheirPlace)
 {
-    const std::string file =
-        "; settings of Quillet\r\n"
-        "stray=before any key\n"
-        "\n"
-        "[S\\\\window]\n"
-        "top=5\n"
-        "# a note about left\n"
-        "left=7\r\n"
-        "not a value line\n"
-        "[S\\\\Old]\n"
-        "gone=1\n"
-        "old note\n"
-        "[S\\\\user]\n"
-        "name=Ann\n"
-        "\n";
+    const std::string file = "; settings of Quillet\r\n"
+                             "stray=before any key\n"
+                             "\n"
+                             "[S\\\\window]\n"
+                             "top=5\n"
+                             "# a note about left\n"
+                             "left=7\r\n"
+                             "not a value line\n"
+                             "[S\\\\Old]\n"
+                             "gone=1\n"
+                             "old note\n"
+                             "[S\\\\user]\n"
+                             "name=Ann\n"
+                             "\n";
     TRegistryTree t = TRegistryTree::Parse(file);
     EXPECT_EQ(*t.Find("S\\window", "left"), "7");
     t.Set("S\\window", "top", "6");
     t.Set("S\\window", "width", "640");
     t.Set("S\\fonts", "size", "9");
     t.DeleteKey("S\\old");
-    EXPECT_EQ(t.Serialize(),
-              "; settings of Quillet\r\n"
-              "stray=before any key\n"
-              "\n"
-              "[S\\\\window]\n"
-              "top=6\n"
-              "# a note about left\n"
-              "left=7\n"
-              "not a value line\n"
-              "width=640\n"
-              "[S\\\\user]\n"
-              "name=Ann\n"
-              "\n"
-              "[S\\\\fonts]\n"
-              "size=9\n");
+    EXPECT_EQ(t.Serialize(), "; settings of Quillet\r\n"
+                             "stray=before any key\n"
+                             "\n"
+                             "[S\\\\window]\n"
+                             "top=6\n"
+                             "# a note about left\n"
+                             "left=7\n"
+                             "not a value line\n"
+                             "width=640\n"
+                             "[S\\\\user]\n"
+                             "name=Ann\n"
+                             "\n"
+                             "[S\\\\fonts]\n"
+                             "size=9\n");
     // Writing what was read changes nothing the second time.
     TRegistryTree again = TRegistryTree::Parse(t.Serialize());
     EXPECT_EQ(again.Serialize(), t.Serialize());
@@ -98,10 +96,9 @@ TEST(RegistryTree, EveryNameAndValueSurvivesTheFile)
         const char* name;
         const char* value;
     } cases[] = {
-        {"[a", "b]"},     {"[a]", ""},       {"[", "]"},         {"", "[x]"},
-        {"a=b", "=c="},   {"\\", "\\"},      {"x\\", "\\e\\c"},   {" lead", "trail "},
-        {"\r\n", "\r"},   {"t\tab", "a\nb"}, {"]", "[[]]"},       {"=", "="},
-        {"\\[", "\\["},   {"k", "\\"},       {"a\\eb", "a\\nb"},
+        {"[a", "b]"},  {"[a]", ""},       {"[", "]"},          {"", "[x]"},    {"a=b", "=c="},
+        {"\\", "\\"},  {"x\\", "\\e\\c"}, {" lead", "trail "}, {"\r\n", "\r"}, {"t\tab", "a\nb"},
+        {"]", "[[]]"}, {"=", "="},        {"\\[", "\\["},      {"k", "\\"},    {"a\\eb", "a\\nb"},
     };
     TRegistryTree t;
     for (const auto& c : cases) t.Set("Sec\\[odd]=\\name", c.name, c.value);
@@ -118,15 +115,14 @@ TEST(RegistryTree, EveryNameAndValueSurvivesTheFile)
 // Files as earlier versions wrote them still read the same.
 TEST(RegistryTree, ReadsTheEarlierForm)
 {
-    const std::string file =
-        "[Software\\\\Brightfold\\\\Quillet]\n"
-        "[Software\\\\Brightfold\\\\Quillet\\\\user]\n"
-        "address=1 Main St\\r\\nTown\n"
-        "odd\\ename\\c=a\\\\b=c\n"
-        "=unnamed\n"
-        "[a=x\n"
-        "[weird\\ckey\\ename]\n"
-        "k=v]\n";
+    const std::string file = "[Software\\\\Brightfold\\\\Quillet]\n"
+                             "[Software\\\\Brightfold\\\\Quillet\\\\user]\n"
+                             "address=1 Main St\\r\\nTown\n"
+                             "odd\\ename\\c=a\\\\b=c\n"
+                             "=unnamed\n"
+                             "[a=x\n"
+                             "[weird\\ckey\\ename]\n"
+                             "k=v]\n";
     TRegistryTree t = TRegistryTree::Parse(file);
     const std::string user = "software\\brightfold\\quillet\\USER";
     EXPECT_EQ(*t.Find(user, "address"), "1 Main St\r\nTown");

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-TEST(SearchText, LowerCaseKeepsByteLengths) {
+TEST(SearchText, LowerCaseKeepsByteLengths)
+{
     const std::string upper = "TABLE \xC3\x80\xC3\x89\xC3\x9E \xC5\xA0\xC5\x92\xC5\xBD \xC3\x97 \xC3\x9F \xC5\xB8";
     const std::string lower = "table \xC3\xA0\xC3\xA9\xC3\xBE \xC5\xA1\xC5\x93\xC5\xBE \xC3\x97 \xC3\x9F \xC5\xB8";
     EXPECT_EQ(LowerCaseText(upper), lower);
@@ -14,7 +15,8 @@ TEST(SearchText, LowerCaseKeepsByteLengths) {
     EXPECT_EQ(LowerCaseText("\xE2\x80\x93\xE2\x80\x94"), "\xE2\x80\x93\xE2\x80\x94");
 }
 
-TEST(SearchText, SearchFrom) {
+TEST(SearchText, SearchFrom)
+{
     struct TCase {
         const char* name;
         std::string text, what;
@@ -41,7 +43,8 @@ TEST(SearchText, SearchFrom) {
     }
 }
 
-TEST(SearchText, FindNextWrapsToTheTopAfterNotFound) {
+TEST(SearchText, FindNextWrapsToTheTopAfterNotFound)
+{
     const std::string text = "one two ONE";
     struct TStep {
         bool found;
@@ -75,7 +78,8 @@ TEST(SearchText, FindNextWrapsToTheTopAfterNotFound) {
     EXPECT_EQ(r.findStart, 8u);
 }
 
-TEST(SearchText, ReplaceThenReplace) {
+TEST(SearchText, ReplaceThenReplace)
+{
     std::string text = "cat cat cat";
     const TFindStep first = FindNext(text, "cat", 0, TFindDialog::Replace);
     ASSERT_TRUE(first.found);
@@ -113,7 +117,8 @@ TEST(SearchText, ReplaceThenReplace) {
     }
 }
 
-TEST(SearchText, ReplaceNeverSelectsHalfACharacter) {
+TEST(SearchText, ReplaceNeverSelectsHalfACharacter)
+{
     // "a" then "é" (two bytes): the selection left after the last Replace
     // would end inside the é; it is widened to the end of the character, so
     // the next Replace cannot cut it in two.
@@ -138,7 +143,8 @@ TEST(SearchText, ReplaceNeverSelectsHalfACharacter) {
     EXPECT_NE(text.find("\xC3\xA9"), std::string::npos) << text;
 }
 
-TEST(SearchText, ReplaceWithoutSelectionOnlySearches) {
+TEST(SearchText, ReplaceWithoutSelectionOnlySearches)
+{
     const TReplaceStep step = ReplaceNext("x CAT", 1, 0, "cat", "dog", 0);
     EXPECT_TRUE(step.acted);
     EXPECT_FALSE(step.replaced);
@@ -155,7 +161,8 @@ TEST(SearchText, ReplaceWithoutSelectionOnlySearches) {
     EXPECT_FALSE(ReplaceNext("cat", 0, 3, "", "dog", 0).acted);
 }
 
-TEST(SearchText, ReplaceAll) {
+TEST(SearchText, ReplaceAll)
+{
     struct TCase {
         const char* name;
         std::string text, what, with, result;
@@ -183,22 +190,21 @@ TEST(SearchText, ReplaceAll) {
     EXPECT_FALSE(ReplaceAll("abc", "", "x").acted);
 
     std::string many;
-    for (int k = 0; k < 100000; ++k)
-        many += "<B>x";
+    for (int k = 0; k < 100000; ++k) many += "<B>x";
     const TReplaceAll big = ReplaceAll(many, "<b>", "<strong>");
     EXPECT_EQ(big.count, 100000u);
     EXPECT_EQ(big.text.size(), many.size() + 100000u * 5);
     EXPECT_EQ(big.text.substr(0, 18), "<strong>x<strong>x");
 }
 
-TEST(SearchText, FindAllOccurrencesAreWhereReplaceAllReplaces) {
+TEST(SearchText, FindAllOccurrencesAreWhereReplaceAllReplaces)
+{
     struct TCase {
         const char* name;
         std::string text, what, with;
     };
     std::string repeated;
-    for (int k = 0; k < 2000; ++k)
-        repeated += "aaaaaaab";
+    for (int k = 0; k < 2000; ++k) repeated += "aaaaaaab";
     const std::vector<TCase> cases = {
         {"replacement holding the search text", "a a", "a", "aa"},
         {"no occurrence", "b b", "a", "x"},
@@ -239,25 +245,24 @@ TEST(SearchText, FindAllOccurrencesAreWhereReplaceAllReplaces) {
     EXPECT_FALSE(FindAllOccurrences("abc", "").acted);
 }
 
-TEST(SearchText, CountLines) {
+TEST(SearchText, CountLines)
+{
     struct TCase {
         std::string text;
         std::size_t lines;
     };
     const std::vector<TCase> cases = {
-        {"", 0},       {"a", 1},         {"a\r\n", 1},  {"a\r\nb", 2},
-        {"\r\n", 1},   {"\r\n\r\n", 2},  {"a\nb\n", 2}, {"a\rb", 2},
+        {"", 0}, {"a", 1}, {"a\r\n", 1}, {"a\r\nb", 2}, {"\r\n", 1}, {"\r\n\r\n", 2}, {"a\nb\n", 2}, {"a\rb", 2},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CountLines(c.text), c.lines) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(CountLines(c.text), c.lines) << c.text;
 }
 
-TEST(SearchText, GoToLineAcceptsOneToLineCountMinusOne) {
+TEST(SearchText, GoToLineAcceptsOneToLineCountMinusOne)
+{
     for (const std::string lineBreak : {"\r\n", "\n"}) {
         SCOPED_TRACE(lineBreak.size());
         std::string text;
-        for (int k = 1; k <= 10; ++k)
-            text += "line " + std::to_string(k) + lineBreak;
+        for (int k = 1; k <= 10; ++k) text += "line " + std::to_string(k) + lineBreak;
         ASSERT_EQ(CountLines(text), 10u);
         for (int n = 1; n <= 9; ++n) {
             SCOPED_TRACE(n);
@@ -276,7 +281,8 @@ TEST(SearchText, GoToLineAcceptsOneToLineCountMinusOne) {
     }
 }
 
-TEST(SearchText, GoToLineEntries) {
+TEST(SearchText, GoToLineEntries)
+{
     const std::string text = "a\r\nb\r\nc";
     struct TCase {
         std::string entry;
@@ -289,8 +295,8 @@ TEST(SearchText, GoToLineEntries) {
         {"abc", TGoToLineAction::NotANumber, "'abc' is not a valid integer value.", 0},
         {"2x", TGoToLineAction::NotANumber, "'2x' is not a valid integer value.", 0},
         {" ", TGoToLineAction::NotANumber, "' ' is not a valid integer value.", 0},
-        {"99999999999999999999", TGoToLineAction::NotANumber,
-         "'99999999999999999999' is not a valid integer value.", 0},
+        {"99999999999999999999", TGoToLineAction::NotANumber, "'99999999999999999999' is not a valid integer value.",
+         0},
         {"3", TGoToLineAction::OutOfRange, "Line number out of range.", 0},
         {"2", TGoToLineAction::Go, "", 4},
         {" 1 ", TGoToLineAction::Go, "", 1},
@@ -307,7 +313,8 @@ TEST(SearchText, GoToLineEntries) {
     }
 }
 
-TEST(SearchText, UndoEnabling) {
+TEST(SearchText, UndoEnabling)
+{
     struct TCase {
         TUndoState before;
         TUndoEvent event;
@@ -330,23 +337,21 @@ TEST(SearchText, UndoEnabling) {
     EXPECT_TRUE(afterCommand.buttonEnabled);
     EXPECT_EQ(UndoClickAction(afterCommand), TUndoAction::ShowCannotUndo);
     EXPECT_EQ(std::string(kCannotUndoMessage), "The last action cannot be undone.");
-    EXPECT_EQ(UndoClickAction(ApplyUndoEvent(afterCommand, TUndoEvent::TextChanged)),
-              TUndoAction::UndoInEditor);
+    EXPECT_EQ(UndoClickAction(ApplyUndoEvent(afterCommand, TUndoEvent::TextChanged)), TUndoAction::UndoInEditor);
 }
 
 namespace {
 
 // The first match at or after `from`, comparing the lower-cased texts at
 // every position.
-std::optional<std::size_t> NaiveSearch(const std::string& text, const std::string& what, std::size_t from) {
-    if (what.empty() || from > text.size())
-        return std::nullopt;
+std::optional<std::size_t> NaiveSearch(const std::string& text, const std::string& what, std::size_t from)
+{
+    if (what.empty() || from > text.size()) return std::nullopt;
     const std::string hay = LowerCaseText(text);
     const std::string needle = LowerCaseText(what);
     // The byte at `from` is lower-cased as part of the whole text.
     for (std::size_t i = from; i + needle.size() <= hay.size(); ++i)
-        if (hay.compare(i, needle.size(), needle) == 0)
-            return i;
+        if (hay.compare(i, needle.size(), needle) == 0) return i;
     return std::nullopt;
 }
 
@@ -354,7 +359,8 @@ std::optional<std::size_t> NaiveSearch(const std::string& text, const std::strin
 
 // Texts where a search that restarts at every position does the most work,
 // and needles whose prefixes repeat: every start agrees with a plain scan.
-TEST(SearchText, SearchAgreesWithAPlainScan) {
+TEST(SearchText, SearchAgreesWithAPlainScan)
+{
     const std::string longA(3000, 'a');
     const struct {
         std::string text, what;
@@ -394,13 +400,15 @@ TEST(SearchText, SearchAgreesWithAPlainScan) {
 }
 
 // Where the caret goes after Replace All: just behind the last replacement.
-TEST(SearchText, ReplaceAllTellsWhereTheLastReplacementEnds) {
+TEST(SearchText, ReplaceAllTellsWhereTheLastReplacementEnds)
+{
     EXPECT_EQ(ReplaceAll("a-a-b", "A", "xyz").lastEnd, std::string("xyz-xyz").size());
     EXPECT_EQ(ReplaceAll("ba", "a", "").lastEnd, 1u);
     EXPECT_EQ(ReplaceAll("abc", "z", "y").lastEnd, 0u);
 }
 
-TEST(SearchText, AFindDialogMovesOffTheMatch) {
+TEST(SearchText, AFindDialogMovesOffTheMatch)
+{
     const TScreenRect area{0, 0, 1000, 700};
     struct Case {
         const char* what;

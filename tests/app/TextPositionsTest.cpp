@@ -6,10 +6,11 @@
 
 namespace {
 
-TEST(TextPositions, CountsCharactersWithCrLfAsTwo) {
+TEST(TextPositions, CountsCharactersWithCrLfAsTwo)
+{
     EXPECT_EQ(CharacterCount(""), 0u);
     EXPECT_EQ(CharacterCount("abc\r\n"), 5u);
-    EXPECT_EQ(CharacterCount("\xC3\xA9\xC3\xA9\xC3\xA9"), 3u);         // three e acute
+    EXPECT_EQ(CharacterCount("\xC3\xA9\xC3\xA9\xC3\xA9"), 3u);        // three e acute
     EXPECT_EQ(CharacterCount("\xE2\x82\xAC x \xF0\x9F\x98\x80"), 5u); // euro, emoji
     // Against a byte-by-byte count: every length round the word size and the
     // 255-word batches, from every starting byte, on bytes of all kinds.
@@ -21,8 +22,7 @@ TEST(TextPositions, CountsCharactersWithCrLfAsTwo) {
     }
     bytes += std::string(3000, '\x80'); // a long run of continuation bytes
     for (std::size_t start : {0u, 1u, 3u, 7u}) {
-        for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 2039u, 2040u, 2041u, 4080u, 4081u, 4500u,
-                                   7100u}) {
+        for (std::size_t length : {0u, 1u, 7u, 8u, 9u, 15u, 16u, 2039u, 2040u, 2041u, 4080u, 4081u, 4500u, 7100u}) {
             if (start + length > bytes.size()) continue;
             const std::string_view piece = std::string_view(bytes).substr(start, length);
             std::size_t expected = 0;
@@ -32,7 +32,8 @@ TEST(TextPositions, CountsCharactersWithCrLfAsTwo) {
     }
 }
 
-TEST(TextPositions, ByteOffsetOfCharacter) {
+TEST(TextPositions, ByteOffsetOfCharacter)
+{
     const std::string text = "\xC3\xA9 &eacute;\r\nabc\r\n";
     EXPECT_EQ(ByteOffsetOfCharacter(text, 0), 0u);
     EXPECT_EQ(ByteOffsetOfCharacter(text, 1), 2u);
@@ -40,22 +41,22 @@ TEST(TextPositions, ByteOffsetOfCharacter) {
     EXPECT_EQ(ByteOffsetOfCharacter(text, 1000), text.size());
 }
 
-TEST(TextPositions, SnapsBackOutOfCharactersAndLineBreaks) {
+TEST(TextPositions, SnapsBackOutOfCharactersAndLineBreaks)
+{
     // "é é\r\nX": bytes e0 e1 ' ' e3 e4 CR LF X
     const std::string text = "\xC3\xA9 \xC3\xA9\r\nX";
     struct Row {
         std::size_t in, out;
     } rows[] = {{0, 0}, {1, 0}, {2, 2}, {4, 3}, {5, 5}, {6, 5}, {7, 7}, {8, 8}, {99, 8}};
-    for (const Row& r : rows)
-        EXPECT_EQ(SnapToCaretBoundary(text, r.in), r.out) << "from " << r.in;
+    for (const Row& r : rows) EXPECT_EQ(SnapToCaretBoundary(text, r.in), r.out) << "from " << r.in;
     const std::string four = "a\xF0\x9F\x98\x80";
-    for (std::size_t i = 1; i <= 4; ++i)
-        EXPECT_EQ(SnapToCaretBoundary(four, i), 1u);
+    for (std::size_t i = 1; i <= 4; ++i) EXPECT_EQ(SnapToCaretBoundary(four, i), 1u);
 }
 
 // The caret after HTML to Special Characters: the old character position,
 // found in the new text and snapped, never splits a CR LF or a character.
-TEST(TextPositions, CaretKeptByCharacterAcrossAConversion) {
+TEST(TextPositions, CaretKeptByCharacterAcrossAConversion)
+{
     struct Row {
         const char* what;
         std::string before, after;
@@ -69,13 +70,13 @@ TEST(TextPositions, CaretKeptByCharacterAcrossAConversion) {
         {"past the end", "&eacute;", "\xC3\xA9", 4, 2},
     };
     for (const Row& r : rows) {
-        const std::size_t caret =
-            SnapToCaretBoundary(r.after, ByteOffsetOfCharacter(r.after, r.caretIndex));
+        const std::size_t caret = SnapToCaretBoundary(r.after, ByteOffsetOfCharacter(r.after, r.caretIndex));
         EXPECT_EQ(caret, r.expected) << r.what;
     }
 }
 
-TEST(TextPositions, EncodedLengthIsTheFilesSize) {
+TEST(TextPositions, EncodedLengthIsTheFilesSize)
+{
     const std::string text = std::string(42, 'a') + "\xC3\xA9\xC3\xA9\xC3\xA9";
     EXPECT_EQ(EncodedLength(text, TDocumentEncoding::Windows1252), 45u);
     EXPECT_EQ(EncodedLength(text, TDocumentEncoding::Utf8), 48u);
@@ -83,7 +84,8 @@ TEST(TextPositions, EncodedLengthIsTheFilesSize) {
 }
 
 // The status bar's length: the file's size in its own encoding.
-TEST(TextPositions, SavedFileLengthInTheDocumentsEncoding) {
+TEST(TextPositions, SavedFileLengthInTheDocumentsEncoding)
+{
     TDocumentFormat utf8;
     TDocumentFormat bom;
     bom.byteOrderMark = true;

@@ -65,7 +65,8 @@ std::string ControlState(const wxWindow* w)
         out << " selection " << grid->GetSelection();
     else if (auto* book = dynamic_cast<const wxNotebook*>(w)) {
         out << " page " << book->GetSelection() << " pages";
-        for (std::size_t i = 0; i < static_cast<std::size_t>(book->GetPageCount()); ++i) out << " \"" << Text(book->GetPageText(i)) << "\"";
+        for (std::size_t i = 0; i < static_cast<std::size_t>(book->GetPageCount()); ++i)
+            out << " \"" << Text(book->GetPageText(i)) << "\"";
     } else if (auto* bar = dynamic_cast<const wxAuiToolBar*>(w)) {
         out << " tools";
         for (std::size_t i = 0; i < bar->GetToolCount(); ++i) {
@@ -78,8 +79,7 @@ std::string ControlState(const wxWindow* w)
     } else if (auto* status = dynamic_cast<const wxStatusBar*>(w)) {
         out << " fields " << status->GetFieldsCount();
         // The last panel is the clock.
-        for (int i = 0; i + 1 < status->GetFieldsCount(); ++i)
-            out << " \"" << Text(status->GetStatusText(i)) << "\"";
+        for (int i = 0; i + 1 < status->GetFieldsCount(); ++i) out << " \"" << Text(status->GetStatusText(i)) << "\"";
     }
     return out.str();
 }
@@ -93,8 +93,7 @@ void DumpWindow(std::ostream& out, const wxWindow* w, const std::string& indent)
     out << indent << Text(w->GetClassInfo()->GetClassName()) << " \"" << Text(w->GetName()) << "\" id "
         << (w->GetId() < 0 ? -1 : w->GetId()) << " label \"" << label << "\" " << r.x << "," << r.y << " " << r.width
         << "x" << r.height << (w->IsShown() ? "" : " hidden") << (w->IsEnabled() ? "" : " disabled")
-        << (w->GetToolTipText().empty() ? "" : " tip \"" + Text(w->GetToolTipText()) + "\"") << ControlState(w)
-        << "\n";
+        << (w->GetToolTipText().empty() ? "" : " tip \"" + Text(w->GetToolTipText()) + "\"") << ControlState(w) << "\n";
     for (const wxWindow* child : w->GetChildren()) DumpWindow(out, child, indent + "  ");
 }
 

@@ -14,7 +14,8 @@ class TCheckCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("quillet-check-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        dir_ = fs::temp_directory_path() /
+               ("quillet-check-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "site" / "sub");
         run_.dictionaryFolders = {"/usr/share/hunspell"};
@@ -51,10 +52,10 @@ TEST_F(TCheckCommandTest, PrintsOneLinePerProblemAndExitsOneOnAnError)
     const std::string bad = Write("site/bad.html", "<!DOCTYPE html>\n<html lang=\"en\"><head><title>B</title></head>\n"
                                                    "<body><p>x<foo>y</foo><img src=\"a.png\"></p></body></html>\n");
     EXPECT_EQ(Run({bad}), 1);
-    EXPECT_EQ(out_.str(), bad + ":3:11: error: <foo> is not recognized!\n" +
-                              bad + ":3:11: warning: discarding unexpected <foo>\n" +
-                              bad + ":3:17: warning: discarding unexpected </foo>\n" +
-                              bad + ":3:23: warning: <img> lacks \"alt\" attribute\n");
+    EXPECT_EQ(out_.str(), bad + ":3:11: error: <foo> is not recognized!\n" + bad +
+                              ":3:11: warning: discarding unexpected <foo>\n" + bad +
+                              ":3:17: warning: discarding unexpected </foo>\n" + bad +
+                              ":3:23: warning: <img> lacks \"alt\" attribute\n");
     EXPECT_EQ(err_.str(), "");
 }
 
@@ -96,8 +97,8 @@ TEST_F(TCheckCommandTest, SpellAddsMisspeltWordsAndTheWordListCounts)
     if (!fs::exists("/usr/share/hunspell/en_US.dic")) GTEST_SKIP() << "no en_US dictionary";
     std::ofstream(run_.wordListPath) << "Quillet\n";
     EXPECT_EQ(Run({"--spell", page}), 0);
-    EXPECT_EQ(out_.str(), page + ":2:30: warning: possible misspelling \"Spel\"\n" +
-                              page + ":3:25: warning: possible misspelling \"teh\"\n");
+    EXPECT_EQ(out_.str(), page + ":2:30: warning: possible misspelling \"Spel\"\n" + page +
+                              ":3:25: warning: possible misspelling \"teh\"\n");
 }
 
 TEST_F(TCheckCommandTest, BadUsageExitsTwo)

@@ -24,7 +24,8 @@ TEST(TFormatDocument, IndentsAndKeepsTheLineBreakOfTheText)
 
 TEST(TFormatDocument, OptionsSetTheIndent)
 {
-    const std::string page = "<!DOCTYPE html>\n<html><head><title>T</title></head><body><div><p>x</p></div></body></html>";
+    const std::string page =
+        "<!DOCTYPE html>\n<html><head><title>T</title></head><body><div><p>x</p></div></body></html>";
     TFormatOptions options;
     options.indentSpaces = 4;
     const TFormatResult r = FormatDocument(page, options);

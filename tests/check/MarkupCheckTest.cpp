@@ -22,8 +22,8 @@ struct TMarkupCase {
     const char* body;
     const char* message; // part of the message expected
     TProblemLevel level;
-    std::size_t column;    // on line 3, the body's line
-    const char* covers;    // the text the problem covers
+    std::size_t column; // on line 3, the body's line
+    const char* covers; // the text the problem covers
 };
 
 class TMarkupCheckTable : public ::testing::TestWithParam<TMarkupCase> {};
@@ -47,9 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // tidy places a misnesting at the element it closes early.
         TMarkupCase{"Misnested", "<p><b><i>x</b></i></p>", "replacing unexpected b", TProblemLevel::Warning, 7, "<i>"},
-        TMarkupCase{"UnclosedInside", "<div><b>x</div>", "missing </b> before </div>", TProblemLevel::Warning, 6, "<b>"},
+        TMarkupCase{"UnclosedInside", "<div><b>x</div>", "missing </b> before </div>", TProblemLevel::Warning, 6,
+                    "<b>"},
         TMarkupCase{"UnclosedAtEnd", "<div>x", "missing </div>", TProblemLevel::Warning, 1, "<div>"},
-        TMarkupCase{"UnknownElement", "<p>x<foo>y</foo></p>", "<foo> is not recognized", TProblemLevel::Error, 5, "<foo>"},
+        TMarkupCase{"UnknownElement", "<p>x<foo>y</foo></p>", "<foo> is not recognized", TProblemLevel::Error, 5,
+                    "<foo>"},
         TMarkupCase{"UnknownAttribute", "<p zork=\"1\">x</p>", "proprietary attribute \"zork\"", TProblemLevel::Warning,
                     1, "<p zork=\"1\">"},
         TMarkupCase{"MissingAlt", "<p><img src=\"a.png\"></p>", "lacks \"alt\" attribute", TProblemLevel::Warning, 4,
@@ -60,10 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         TMarkupCase{"TabAndAccent", "\t\xC3\xA9<foo>", "<foo> is not recognized", TProblemLevel::Error, 3, "<foo>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TMarkupCheck, CleanPageHasNoProblems)
-{
-    EXPECT_TRUE(CheckMarkup(Page("<p>Hello, <b>world</b>.</p>")).empty());
-}
+TEST(TMarkupCheck, CleanPageHasNoProblems) { EXPECT_TRUE(CheckMarkup(Page("<p>Hello, <b>world</b>.</p>")).empty()); }
 
 TEST(TMarkupCheck, DocumentLevelProblemsSitAtTheStart)
 {
@@ -81,13 +80,15 @@ TEST(TMarkupCheck, TheDeclaredDoctypeDecidesWhatIsAllowed)
     EXPECT_NE(Find(CheckMarkup(Page(body)), "not allowed for HTML5"), nullptr);
     const std::string html4 = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" "
                               "\"http://www.w3.org/TR/html4/loose.dtd\">\n<html><head><title>t</title></head>"
-                              "<body>\n" + body + kFoot;
+                              "<body>\n" +
+                              body + kFoot;
     EXPECT_EQ(Find(CheckMarkup(html4), "align"), nullptr);
 }
 
 TEST(TMarkupCheck, PlacesCountCrLfAsOneBreak)
 {
-    const std::string page = "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n\r\n  <foo></foo></body></html>";
+    const std::string page =
+        "<!DOCTYPE html>\r\n<html><head><title>t</title></head><body>\r\n\r\n  <foo></foo></body></html>";
     const std::vector<TProblem> problems = CheckMarkup(page);
     const TProblem* p = Find(problems, "<foo> is not recognized");
     ASSERT_NE(p, nullptr);
@@ -145,8 +146,10 @@ TEST_P(TPlaceTable, LineAndColumnMapToTheOffset)
 
 INSTANTIATE_TEST_SUITE_P(Texts, TPlaceTable,
                          ::testing::Values(TPlaceCase{"Start", "abc", 1, 1, 0}, TPlaceCase{"Inside", "abc", 1, 3, 2},
-                                           TPlaceCase{"CrLf", "a\r\nb", 2, 1, 3}, TPlaceCase{"CrAndLf", "a\rb\nc", 3, 1, 4},
-                                           TPlaceCase{"Accent", "\xC3\xA9x", 1, 2, 2}, TPlaceCase{"LineEnd", "ab\ncd", 2, 3, 5}),
+                                           TPlaceCase{"CrLf", "a\r\nb", 2, 1, 3},
+                                           TPlaceCase{"CrAndLf", "a\rb\nc", 3, 1, 4},
+                                           TPlaceCase{"Accent", "\xC3\xA9x", 1, 2, 2},
+                                           TPlaceCase{"LineEnd", "ab\ncd", 2, 3, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TProblemPlaces, APlacePastItsLineStaysOnTheLine)

@@ -57,9 +57,8 @@ protected:
 TEST_F(TConvertWindow, EveryConversionCommandIsEnabled)
 {
     TfrmMain* f = StartMain();
-    for (int id : {cmdConvertToUnorderedList, cmdConvertToOrderedList, cmdConvertSpecialToHtml,
-                   cmdConvertHtmlToSpecial, cmdConvertUpperCase, cmdConvertLowerCase, cmdToolsRemoveEmptySpaces,
-                   cmdToolsRemoveAllTags})
+    for (int id : {cmdConvertToUnorderedList, cmdConvertToOrderedList, cmdConvertSpecialToHtml, cmdConvertHtmlToSpecial,
+                   cmdConvertUpperCase, cmdConvertLowerCase, cmdToolsRemoveEmptySpaces, cmdToolsRemoveAllTags})
         EXPECT_TRUE(f->IsCommandEnabled(id)) << id;
 }
 

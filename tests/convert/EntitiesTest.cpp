@@ -115,10 +115,7 @@ void PrintTo(const TConversionCase& c, std::ostream* os) { *os << c.label; }
 
 class CharsToEntitiesTest : public ::testing::TestWithParam<TConversionCase> {};
 
-TEST_P(CharsToEntitiesTest, Converts)
-{
-    EXPECT_EQ(CharsToEntities(GetParam().input), GetParam().expected);
-}
+TEST_P(CharsToEntitiesTest, Converts) { EXPECT_EQ(CharsToEntities(GetParam().input), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CharsToEntitiesTest,
@@ -129,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         TConversionCase{"times_divide", U(215) + U(247), "&times;&divide;"},
         TConversionCase{"first_and_last", U(161) + "x" + U(255), "&iexcl;x&yuml;"},
         // Characters outside 161..255 pass as they are: C1 range, euro sign, CJK.
-        TConversionCase{"other_characters", U(0x85) + "\xE2\x82\xAC" + "\xE6\x97\xA5", U(0x85) + "\xE2\x82\xAC\xE6\x97\xA5"},
+        TConversionCase{"other_characters", U(0x85) + "\xE2\x82\xAC" + "\xE6\x97\xA5",
+                        U(0x85) + "\xE2\x82\xAC\xE6\x97\xA5"},
         // Bytes that are not UTF-8 pass as they are.
         TConversionCase{"broken_utf8", std::string("\xC3") + "A\xE9\xC3", std::string("\xC3") + "A\xE9\xC3"},
         TConversionCase{"line_breaks", "\xC2\xA9 1999\r\nM" + U(252) + "ller\n", "&copy; 1999\r\nM&uuml;ller\n"},
@@ -152,33 +150,33 @@ TEST_P(EntitiesToCharsTest, Converts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EntitiesToCharsTest,
-    ::testing::Values(
-        TConversionCase{"eacute", "Caf&eacute;", "Caf" + U(233)},
-        TConversionCase{"capital_list_any_case", "&Eacute;&EACUTE;&EaCuTe;", U(201) + U(201) + U(201)},
-        TConversionCase{"small_list_any_case", "&eACUTE;", U(233)},
-        TConversionCase{"copy_has_no_capital_name", "&COPY; &Copy;", "&COPY; &Copy;"},
-        TConversionCase{"copy_small_first_letter", "&cOPY;", U(169)},
-        TConversionCase{"times_divide", "&times;&divide;", U(215) + U(247)},
-        TConversionCase{"amp_stops_the_name", "&amp;copy;", "&amp;copy;"},
-        TConversionCase{"unknown_short_name", "AT&T; done", "AT&T; done"},
-        TConversionCase{"name_with_blanks", "Tom & Jerry &copy; 1990", "Tom & Jerry &copy; 1990"},
-        TConversionCase{"no_semicolon", "Q&A", "Q&A"},
-        TConversionCase{"query_string", "a.cgi?x=1&y=2", "a.cgi?x=1&y=2"},
-        TConversionCase{"empty_name", "&;", "&;"},
-        // "&;" ends the scan: what follows it stays as it is.
-        TConversionCase{"empty_name_ends_the_scan", "&eacute; &; &eacute;", U(233) + " &; &eacute;"},
-        // An "&" with no ";" later ends the scan too.
-        TConversionCase{"last_amp_without_semicolon", "&copy; a & b", U(169) + " a & b"},
-        TConversionCase{"nbsp_not_known", "&nbsp;&lt;&gt;&quot;", "&nbsp;&lt;&gt;&quot;"},
-        TConversionCase{"numeric_forms", "&#153;&#xE9;", "&#153;&#xE9;"},
-        TConversionCase{"digit_in_name", "&frac12;&FRAC14;&sup2;", U(189) + "&FRAC14;" + U(178)},
-        TConversionCase{"non_letter_first", "&_eacute; &1eacute;", "&_eacute; &1eacute;"},
-        TConversionCase{"long_name", "&eacutee; &eacut;", "&eacutee; &eacut;"},
-        TConversionCase{"accented_in_name", "&" + U(233) + "; x", "&" + U(233) + "; x"},
-        TConversionCase{"adjacent", "&aelig;&AElig;&eth;&ETH;&thorn;&THORN;", U(230) + U(198) + U(240) + U(208) + U(254) + U(222)},
-        // Taken as one line, a name may hold a line break.
-        TConversionCase{"name_over_line_break", "a & b\r\n&copy;", "a & b\r\n&copy;"},
-        TConversionCase{"empty", "", ""}),
+    ::testing::Values(TConversionCase{"eacute", "Caf&eacute;", "Caf" + U(233)},
+                      TConversionCase{"capital_list_any_case", "&Eacute;&EACUTE;&EaCuTe;", U(201) + U(201) + U(201)},
+                      TConversionCase{"small_list_any_case", "&eACUTE;", U(233)},
+                      TConversionCase{"copy_has_no_capital_name", "&COPY; &Copy;", "&COPY; &Copy;"},
+                      TConversionCase{"copy_small_first_letter", "&cOPY;", U(169)},
+                      TConversionCase{"times_divide", "&times;&divide;", U(215) + U(247)},
+                      TConversionCase{"amp_stops_the_name", "&amp;copy;", "&amp;copy;"},
+                      TConversionCase{"unknown_short_name", "AT&T; done", "AT&T; done"},
+                      TConversionCase{"name_with_blanks", "Tom & Jerry &copy; 1990", "Tom & Jerry &copy; 1990"},
+                      TConversionCase{"no_semicolon", "Q&A", "Q&A"},
+                      TConversionCase{"query_string", "a.cgi?x=1&y=2", "a.cgi?x=1&y=2"},
+                      TConversionCase{"empty_name", "&;", "&;"},
+                      // "&;" ends the scan: what follows it stays as it is.
+                      TConversionCase{"empty_name_ends_the_scan", "&eacute; &; &eacute;", U(233) + " &; &eacute;"},
+                      // An "&" with no ";" later ends the scan too.
+                      TConversionCase{"last_amp_without_semicolon", "&copy; a & b", U(169) + " a & b"},
+                      TConversionCase{"nbsp_not_known", "&nbsp;&lt;&gt;&quot;", "&nbsp;&lt;&gt;&quot;"},
+                      TConversionCase{"numeric_forms", "&#153;&#xE9;", "&#153;&#xE9;"},
+                      TConversionCase{"digit_in_name", "&frac12;&FRAC14;&sup2;", U(189) + "&FRAC14;" + U(178)},
+                      TConversionCase{"non_letter_first", "&_eacute; &1eacute;", "&_eacute; &1eacute;"},
+                      TConversionCase{"long_name", "&eacutee; &eacut;", "&eacutee; &eacut;"},
+                      TConversionCase{"accented_in_name", "&" + U(233) + "; x", "&" + U(233) + "; x"},
+                      TConversionCase{"adjacent", "&aelig;&AElig;&eth;&ETH;&thorn;&THORN;",
+                                      U(230) + U(198) + U(240) + U(208) + U(254) + U(222)},
+                      // Taken as one line, a name may hold a line break.
+                      TConversionCase{"name_over_line_break", "a & b\r\n&copy;", "a & b\r\n&copy;"},
+                      TConversionCase{"empty", "", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(EntityConversionTest, EveryCharacterRoundTrips)
@@ -213,8 +211,8 @@ TEST(EntityConversionTest, ByLineKeepsEachLineToItself)
 // by line must agree on any text.
 TEST(EntityConversionTest, ByLineMatchesLineByLineConversion)
 {
-    const std::vector<std::string> pieces = {"&", ";", "copy", "Eacute", "EACUTE", "amp", " ", "x",
-                                             "\r\n", "\n", "\r", "&;", "&eacute;", U(233), "frac12"};
+    const std::vector<std::string> pieces = {"&",    ";",  "copy", "Eacute", "EACUTE",   "amp",  " ",     "x",
+                                             "\r\n", "\n", "\r",   "&;",     "&eacute;", U(233), "frac12"};
     std::mt19937 rng(7);
     for (int round = 0; round < 2000; ++round) {
         std::string text;
@@ -230,7 +228,8 @@ TEST(EntityConversionTest, ByLineMatchesLineByLineConversion)
                 break;
             }
             expected += EntitiesToChars(text.substr(start, br - start));
-            const std::size_t next = (text[br] == '\r' && br + 1 < text.size() && text[br + 1] == '\n') ? br + 2 : br + 1;
+            const std::size_t next =
+                (text[br] == '\r' && br + 1 < text.size() && text[br + 1] == '\n') ? br + 2 : br + 1;
             expected += text.substr(br, next - br);
             start = next;
         }

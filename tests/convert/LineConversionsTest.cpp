@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Ending after the e of three: that line is not part of the list.
         TListCase{"ending_mid_line", kThree, 0, 15, false, false,
                   "<ul>\r\n  <li>one</li>\r\n  <li>two</li>\r\n</ul>\r\nthree\r\nafter\r\n", 45},
-        TListCase{"inside_one_line", kThree, 6, 2, false, false,
-                  "one\r\n<ul>\r\n</ul>\r\ntwo\r\nthree\r\nafter\r\n", 18},
+        TListCase{"inside_one_line", kThree, 6, 2, false, false, "one\r\n<ul>\r\n</ul>\r\ntwo\r\nthree\r\nafter\r\n",
+                  18},
         TListCase{"ordered_upper_one_line", kThree, 5, 5, true, true,
                   "one\r\n<OL>\r\n  <LI>two</LI>\r\n</OL>\r\nthree\r\nafter\r\n", 34},
         TListCase{"starting_mid_line", kThree, 1, 9, true, false,
@@ -116,25 +116,24 @@ TEST_P(JoinSelectedLinesTest, Joins)
     EXPECT_EQ(r.caret, c.selStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JoinSelectedLinesTest,
-    ::testing::Values(
-        // The break after c lies outside the selection and stays.
-        TJoinCase{"three_lines", "a\r\nb\r\nc\r\nd", 0, 7, "a b c\r\nd", true},
-        TJoinCase{"empty_line_two_blanks", "a\r\n\r\nb", 0, 6, "a  b", true},
-        TJoinCase{"blanks_and_tabs_stay", "a \t\r\n b", 0, 7, "a \t  b", true},
-        TJoinCase{"selection_with_final_break", "x a\r\nb\r\nc", 2, 6, "x a b c", true},
-        // LF-only and CR-only breaks are joined too, and never take a letter with them.
-        TJoinCase{"lf_breaks", "a\nb\nc", 0, 5, "a b c", true},
-        TJoinCase{"cr_breaks", "a\rb", 0, 3, "a b", true},
-        // The selection starts between CR and LF: the whole break goes.
-        TJoinCase{"starts_inside_break", "a\r\nb", 2, 2, "a b", true},
-        // The selection ends between CR and LF: that break is not in it.
-        TJoinCase{"ends_inside_break", "a\r\nb", 0, 2, "a\r\nb", false},
-        TJoinCase{"no_break", "abc\r\n", 0, 3, "abc\r\n", false},
-        TJoinCase{"nothing_selected", "a\r\nb", 1, 0, "a\r\nb", false},
-        TJoinCase{"selection_past_end", "a\r\nb", 0, 99, "a b", true}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, JoinSelectedLinesTest,
+                         ::testing::Values(
+                             // The break after c lies outside the selection and stays.
+                             TJoinCase{"three_lines", "a\r\nb\r\nc\r\nd", 0, 7, "a b c\r\nd", true},
+                             TJoinCase{"empty_line_two_blanks", "a\r\n\r\nb", 0, 6, "a  b", true},
+                             TJoinCase{"blanks_and_tabs_stay", "a \t\r\n b", 0, 7, "a \t  b", true},
+                             TJoinCase{"selection_with_final_break", "x a\r\nb\r\nc", 2, 6, "x a b c", true},
+                             // LF-only and CR-only breaks are joined too, and never take a letter with them.
+                             TJoinCase{"lf_breaks", "a\nb\nc", 0, 5, "a b c", true},
+                             TJoinCase{"cr_breaks", "a\rb", 0, 3, "a b", true},
+                             // The selection starts between CR and LF: the whole break goes.
+                             TJoinCase{"starts_inside_break", "a\r\nb", 2, 2, "a b", true},
+                             // The selection ends between CR and LF: that break is not in it.
+                             TJoinCase{"ends_inside_break", "a\r\nb", 0, 2, "a\r\nb", false},
+                             TJoinCase{"no_break", "abc\r\n", 0, 3, "abc\r\n", false},
+                             TJoinCase{"nothing_selected", "a\r\nb", 1, 0, "a\r\nb", false},
+                             TJoinCase{"selection_past_end", "a\r\nb", 0, 99, "a b", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(LineConversionMessagesTest, Texts)
 {

@@ -40,8 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<body background=\"Back.GIF\" bgcolor=\"#ffffff\">"},
         // The quote search starts past the empty value, so up to the next
         // quote everything keeps its case.
-        TCaseCase{"empty_protected_value", true, "<img src=\"\" alt=\"My Pic\">",
-                  "<IMG SRC=\"\" alt=\"MY PIC\">"},
+        TCaseCase{"empty_protected_value", true, "<img src=\"\" alt=\"My Pic\">", "<IMG SRC=\"\" alt=\"MY PIC\">"},
         TCaseCase{"ending_matched_without_case", false, "<A HREF=\"Up.HTM\" Name=\"X\">",
                   "<a href=\"Up.HTM\" name=\"x\">"},
         TCaseCase{"names_ending_like_protected", true, "<img lowsrc=\"Lo.gif\"><link xref=\"A.css\">",
@@ -59,12 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "<P TITLE=\"CAF\xC3\xA9\">\xC3\xA9</P>"},
         TCaseCase{"comment_and_script_are_tags", true, "<!-- note --><script>if (a < b) x();</script>",
                   "<!-- NOTE --><SCRIPT>if (a < B) X();</SCRIPT>"},
-        TCaseCase{"no_tags", true, "plain text > here", "plain text > here"},
-        TCaseCase{"empty", false, "", ""},
+        TCaseCase{"no_tags", true, "plain text > here", "plain text > here"}, TCaseCase{"empty", false, "", ""},
         // The closing quote of a protected value lies beyond the tag's ">":
         // the value is kept up to the ">", nothing after the tag changes.
-        TCaseCase{"quote_after_tag_end", true, "<a href=\"x.html>Go</a>\" q",
-                  "<A HREF=\"x.html>Go</A>\" q"},
+        TCaseCase{"quote_after_tag_end", true, "<a href=\"x.html>Go</a>\" q", "<A HREF=\"x.html>Go</A>\" q"},
         // No quote within the tag's length after the ending: the tag stays.
         TCaseCase{"quote_too_far_leaves_tag", true, "<a href=\"x.html>Go Home</a> \"q\"",
                   "<a href=\"x.html>Go Home</A> \"q\""},
@@ -164,8 +161,9 @@ std::string ModelConvertAllCase(std::string t, bool upper, bool& broken)
 
 TEST(ConvertAllCaseModelTest, AgreesWithThePlainModel)
 {
-    const std::vector<std::string> pieces = {"<", ">", "=", "\"", "src", "SRC", "ref", "und", "hRef=\"",
-                                             "a", "B", " ", "\r\n", "abcdefghijklmnop", "X.Gif", "\xC3\xA9"};
+    const std::vector<std::string> pieces = {"<",     ">",       "=", "\"", "src", "SRC",  "ref",
+                                             "und",   "hRef=\"", "a", "B",  " ",   "\r\n", "abcdefghijklmnop",
+                                             "X.Gif", "\xC3\xA9"};
     std::mt19937 rng(11);
     for (int round = 0; round < 5000; ++round) {
         std::string text;

@@ -196,8 +196,7 @@ TEST_F(TElementDialogsWindow, AnchorWarningsKeepTheDialogOpenWithItsFields)
     TfrmMain* f = StartWith("xy", 2, 0);
     std::vector<TSeenBox> boxes(2);
     bool ended[2] = {true, true};
-    wxTEST_DIALOG(f->RunCommand(cmdInsertAnchor),
-                  TAnswer<TfrmLink>([&](TfrmLink* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertAnchor), TAnswer<TfrmLink>([&](TfrmLink* d) {
                       d->txtAddr->SetValue("");
                       d->txtDesc->SetValue("Home");
                       ended[0] = d->btnOKClick();
@@ -324,8 +323,7 @@ TEST_F(TElementDialogsWindow, ImageWarningsKeepTheDialogOpen)
 {
     TfrmMain* f = StartWith("", 0, 0);
     std::vector<TSeenBox> boxes(2);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertImage),
-                  TAnswer<TfrmImage>([](TfrmImage* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertImage), TAnswer<TfrmImage>([](TfrmImage* d) {
                       EXPECT_FALSE(d->btnOKClick());
                       d->txtImage->SetValue("map.gif");
                       d->chkISMAP->SetValue(true);
@@ -380,8 +378,7 @@ TEST_F(TElementDialogsWindow, ImageBrowseUsesThePrefixAndThePictureSize)
     };
     TfrmMain* f = StartWith("", 0, 0);
     std::vector<std::string> seenTitles;
-    wxTEST_DIALOG(f->RunCommand(cmdInsertImage),
-                  TAnswer<TfrmImage>([&](TfrmImage* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertImage), TAnswer<TfrmImage>([&](TfrmImage* d) {
                       for (const Case& c : cases) {
                           SCOPED_TRACE(c.path);
                           d->btnImageClick();
@@ -417,8 +414,7 @@ TEST_F(TElementDialogsWindow, StyleSheetDialogBrowsesToTheFileNameAndReplacesThe
     const std::string css = InRoot("site/css/main.css");
     WriteFile(css, "body { color: black }\n");
     TfrmMain* f = StartWith("<head>\r\nSEL\r\n</head>", 8, 3);
-    wxTEST_DIALOG(f->RunCommand(cmdInsertStyleSheet),
-                  TAnswer<TfrmStyle>([](TfrmStyle* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertStyleSheet), TAnswer<TfrmStyle>([](TfrmStyle* d) {
                       EXPECT_EQ(d->GetTitle(), kStyleCaption);
                       EXPECT_EQ(d->btnBrowse->GetLabel(), kStyleBrowse.label);
                       EXPECT_EQ(d->txtStyle->GetValue(), "");
@@ -488,8 +484,7 @@ TEST_F(TElementDialogsWindow, MetaAndScriptCommandsAppendAtTheEnd)
          "ab\r\ncd\r\n<meta name=\"keywords\" content=\"\">"},
         {"keywords upper after a break", cmdSpecialMetaKeywords, false, "ab\r\ncd\r\n",
          "ab\r\ncd\r\n<META NAME=\"KEYWORDS\" CONTENT=\"\">\r\n"},
-        {"generator", cmdSpecialMetaGenerator, true, "ab\r\ncd",
-         "ab\r\ncd\r\n" + GeneratorTag(user, true)},
+        {"generator", cmdSpecialMetaGenerator, true, "ab\r\ncd", "ab\r\ncd\r\n" + GeneratorTag(user, true)},
         {"script after an open line", cmdSpecialScript, true, "ab\r\ncd",
          "ab\r\ncd\r\n<script language=\"\">\r\n<!-- \r\n\r\n// -->\r\n</script>\r\n"},
         {"script upper after a break", cmdSpecialScript, false, "ab\r\ncd\r\n",
@@ -523,9 +518,9 @@ TEST_F(TElementDialogsWindow, DialogTagsAreColouredWhenColouringIsOn)
                   }));
     const std::string text = Text(f);
     ASSERT_EQ(text, "see <a href=\"mailto:me@example.com\">Me</a>");
-    EXPECT_EQ(f->Body()->GetStyleAt(4), TBody::kStyleSyntax);                  // "<a"
-    EXPECT_EQ(f->Body()->GetStyleAt(text.size() - 1), TBody::kStyleSyntax);    // "</a>"
-    EXPECT_EQ(f->Body()->GetStyleAt(text.find("Me<")), TBody::kStylePlain);    // the visible text
+    EXPECT_EQ(f->Body()->GetStyleAt(4), TBody::kStyleSyntax);               // "<a"
+    EXPECT_EQ(f->Body()->GetStyleAt(text.size() - 1), TBody::kStyleSyntax); // "</a>"
+    EXPECT_EQ(f->Body()->GetStyleAt(text.find("Me<")), TBody::kStylePlain); // the visible text
 
     f->RunCommand(cmdSpecialMetaKeywords);
     EXPECT_EQ(f->Body()->GetStyleAt(static_cast<int>(Text(f).size()) - 1), TBody::kStylePlain);

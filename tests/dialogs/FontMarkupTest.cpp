@@ -20,7 +20,7 @@ struct FontCase {
     const char* what;
     TFontFields fields;
     bool lowerCase;
-    std::string expected;  // the opening tag
+    std::string expected; // the opening tag
 };
 
 TEST(FontMarkupTest, OpeningTagOrderAndCase)
@@ -107,7 +107,7 @@ TEST(FontMarkupTest, PageBackgroundFromTheFirstBgcolor)
     }
 }
 
-}  // namespace
+} // namespace
 
 TEST(FontMarkupTest, MixerStepsOfAnySizeStayWithinRange)
 {

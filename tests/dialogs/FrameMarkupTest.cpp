@@ -24,14 +24,13 @@ TEST(FrameMarkupTest, UpperCaseWithoutResizeOrScrolling)
     f.resize = false;
     f.scroll = false;
     f.border = "0";
-    EXPECT_EQ(FramesetText(f, false),
-              "<FRAMESET COLS=\"56%,*\" FRAMEBORDER=\"0\">\r\n"
-              "  <FRAME NAME=\"one\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\r\n"
-              "  <FRAME NAME=\"two\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\r\n"
-              "  <NOFRAMES>\r\n"
-              "     <!-- Support for browsers that don't support frames -->\r\n"
-              "  </NOFRAMES>\r\n"
-              "</FRAMESET>");
+    EXPECT_EQ(FramesetText(f, false), "<FRAMESET COLS=\"56%,*\" FRAMEBORDER=\"0\">\r\n"
+                                      "  <FRAME NAME=\"one\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\r\n"
+                                      "  <FRAME NAME=\"two\" SRC=\"\" FRAMEBORDER=\"0\" SCROLLING=\"NO\" NORESIZE>\r\n"
+                                      "  <NOFRAMES>\r\n"
+                                      "     <!-- Support for browsers that don't support frames -->\r\n"
+                                      "  </NOFRAMES>\r\n"
+                                      "</FRAMESET>");
 }
 
 struct FirstLineCase {
@@ -84,4 +83,4 @@ TEST(FrameMarkupTest, TrimmedBorderInAllThreePlacesAndInsertedAtTheCaret)
     EXPECT_EQ(out.selStart, out.text.size());
 }
 
-}  // namespace
+} // namespace

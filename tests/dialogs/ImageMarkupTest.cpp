@@ -82,7 +82,7 @@ TEST(ImageMarkupTest, UpperIsMapAndUntouchedLinkText)
 {
     TImageFields f = Image("m.gif");
     f.isMap = true;
-    f.linked = true;  // the link text is the initial "http://"
+    f.linked = true; // the link text is the initial "http://"
     EXPECT_EQ(ImageTag(f, false), R"(<A HREF="http://"><IMG SRC="m.gif" ALT="Image Loading..." ISMAP></A>)");
 }
 
@@ -110,4 +110,4 @@ TEST(ImageMarkupTest, BrowsedNameGetsThePrefixWithoutSeparator)
     EXPECT_EQ(ImageFieldFromBrowse("", "/home/me/site/pic.jpg", "/"), "pic.jpg");
 }
 
-}  // namespace
+} // namespace

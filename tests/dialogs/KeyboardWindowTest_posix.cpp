@@ -30,12 +30,13 @@ TEST_F(TKeyboardWindow, EnterInTheNewDialogPressesOk)
     TfrmMain* f = StartMain();
     TfrmNew d(f);
     std::string focused;
-    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
-                  d.cmbPart->SetFocus();
-                  Settle();
-                  focused = FocusName();
-                  Press(sim, WXK_RETURN);
-              }),
+    EXPECT_EQ(RunShown(d,
+                       [&](wxUIActionSimulator& sim) {
+                           d.cmbPart->SetFocus();
+                           Settle();
+                           focused = FocusName();
+                           Press(sim, WXK_RETURN);
+                       }),
               wxID_OK);
     EXPECT_EQ(focused, "cmbPart");
     TSettingsStore s;
@@ -52,19 +53,20 @@ TEST_F(TKeyboardWindow, TabThroughTheNewDialogKeepsTheTemplate)
         TfrmNew d(f);
         bool customAfterTabs = true;
         bool passedCustom = false;
-        EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
-                      d.cmbPart->SetFocus();
-                      Settle();
-                      for (int i = 0; i < 40 && !passedCustom; ++i) {
-                          Press(sim, WXK_TAB);
-                          passedCustom = FocusName() == "txtCustom";
-                      }
-                      for (int i = 0; i < 40; ++i) Press(sim, WXK_TAB);
-                      customAfterTabs = d.optCustom->GetValue();
-                      d.txtCustom->SetFocus();
-                      Settle();
-                      Press(sim, WXK_RETURN);
-                  }),
+        EXPECT_EQ(RunShown(d,
+                           [&](wxUIActionSimulator& sim) {
+                               d.cmbPart->SetFocus();
+                               Settle();
+                               for (int i = 0; i < 40 && !passedCustom; ++i) {
+                                   Press(sim, WXK_TAB);
+                                   passedCustom = FocusName() == "txtCustom";
+                               }
+                               for (int i = 0; i < 40; ++i) Press(sim, WXK_TAB);
+                               customAfterTabs = d.optCustom->GetValue();
+                               d.txtCustom->SetFocus();
+                               Settle();
+                               Press(sim, WXK_RETURN);
+                           }),
                   wxID_OK);
         EXPECT_TRUE(passedCustom) << "Tab reaches the custom path field";
         EXPECT_FALSE(customAfterTabs);
@@ -161,24 +163,26 @@ TEST_F(TKeyboardWindow, OptionsPageLettersSwitchPages)
     };
     // From the tab strip a page letter wins; from a page, its control first.
     const std::vector<TStep> steps = {
-        {'l', "chkCase", 0}, {'l', "pgPrefs", 4}, {'g', "pgPrefs", 0},      {'l', "pgPrefs", 4}, {'s', "pgPrefs", 2},
-        {'i', "pgPrefs", 3}, {'s', "pgPrefs", 2}, {'u', "pgPrefs", 1},      {'n', "txtName", 1},
-        {'u', "txtURL", 1},  {'u', "pgPrefs", 1}, {'u', "txtURL", 1},       {'g', "pgPrefs", 0},
-        {'y', "SyntaxClrBar", 0}, {'l', "chkCase", 0}, {'l', "pgPrefs", 4},
+        {'l', "chkCase", 0}, {'l', "pgPrefs", 4},      {'g', "pgPrefs", 0}, {'l', "pgPrefs", 4},
+        {'s', "pgPrefs", 2}, {'i', "pgPrefs", 3},      {'s', "pgPrefs", 2}, {'u', "pgPrefs", 1},
+        {'n', "txtName", 1}, {'u', "txtURL", 1},       {'u', "pgPrefs", 1}, {'u', "txtURL", 1},
+        {'g', "pgPrefs", 0}, {'y', "SyntaxClrBar", 0}, {'l', "chkCase", 0}, {'l', "pgPrefs", 4},
     };
     std::vector<std::string> seen;
     const bool caseBefore = d.chkCase->GetValue();
     bool caseAfter = !caseBefore;
-    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
-                  for (const TStep& step : steps) {
-                      sim.Char(step.letter, wxMOD_ALT);
-                      Settle();
-                      wxWindow* w = wxWindow::FindFocus();
-                      seen.push_back(std::string(1, step.letter) + " " + (w ? w->GetName().utf8_string() : "(none)") +
-                                     " " + std::to_string(d.pgPrefs->GetSelection()));
-                  }
-                  caseAfter = d.chkCase->GetValue();
-              }),
+    EXPECT_EQ(RunShown(d,
+                       [&](wxUIActionSimulator& sim) {
+                           for (const TStep& step : steps) {
+                               sim.Char(step.letter, wxMOD_ALT);
+                               Settle();
+                               wxWindow* w = wxWindow::FindFocus();
+                               seen.push_back(std::string(1, step.letter) + " " +
+                                              (w ? w->GetName().utf8_string() : "(none)") + " " +
+                                              std::to_string(d.pgPrefs->GetSelection()));
+                           }
+                           caseAfter = d.chkCase->GetValue();
+                       }),
               wxID_CANCEL);
     std::vector<std::string> expected;
     for (const TStep& step : steps)

@@ -57,22 +57,24 @@ std::vector<std::string> PressLetters(wxDialog& d, const std::vector<TPress>& pr
                                       const std::function<void()>& prepare = {})
 {
     std::vector<std::string> focused;
-    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
-        if (prepare) prepare();
-        for (const TPress& p : presses) {
-            sim.Char(p.letter, wxMOD_ALT);
-            Settle();
-            wxWindow* w = wxWindow::FindFocus();
-            // A combo box's entry is a part of the combo box.
-            while (w && w->GetName().empty() == false && w->GetParent() != &d &&
-                   !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
-                   !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
-                   !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst") &&
-                   !w->GetName().StartsWith("scr") && !w->GetName().EndsWith("Bar"))
-                w = w->GetParent();
-            focused.push_back(w ? w->GetName().utf8_string() : "(none)");
-        }
-    }), wxID_CANCEL);
+    EXPECT_EQ(RunShown(d,
+                       [&](wxUIActionSimulator& sim) {
+                           if (prepare) prepare();
+                           for (const TPress& p : presses) {
+                               sim.Char(p.letter, wxMOD_ALT);
+                               Settle();
+                               wxWindow* w = wxWindow::FindFocus();
+                               // A combo box's entry is a part of the combo box.
+                               while (w && w->GetName().empty() == false && w->GetParent() != &d &&
+                                      !w->GetName().StartsWith("txt") && !w->GetName().StartsWith("cmb") &&
+                                      !w->GetName().StartsWith("chk") && !w->GetName().StartsWith("btn") &&
+                                      !w->GetName().StartsWith("opt") && !w->GetName().StartsWith("lst") &&
+                                      !w->GetName().StartsWith("scr") && !w->GetName().EndsWith("Bar"))
+                                   w = w->GetParent();
+                               focused.push_back(w ? w->GetName().utf8_string() : "(none)");
+                           }
+                       }),
+              wxID_CANCEL);
     return focused;
 }
 
@@ -177,8 +179,13 @@ TEST_F(TLabelShortcutsWindow, OtherDialogsLettersFocusTheirOwnControls)
         {&mail, {{'a', "txtAddress"}, {'d', "txtDesc"}}},
         {&line, {{'s', "txtlSize"}, {'w', "txtlWidth"}, {'a', "cmbAlign"}, {'c', "cmbColor"}, {'h', "chkShade"}}},
         {&table,
-         {{'w', "txtWidth"}, {'b', "txtBorder"}, {'s', "txtSpacing"}, {'p', "txtPadding"}, {'r', "txtRows"},
-          {'o', "txtCols"}, {'a', "cmbAlign"}}},
+         {{'w', "txtWidth"},
+          {'b', "txtBorder"},
+          {'s', "txtSpacing"},
+          {'p', "txtPadding"},
+          {'r', "txtRows"},
+          {'o', "txtCols"},
+          {'a', "cmbAlign"}}},
         {&style, {{'s', "txtStyle"}}},
         {&meta, {{'u', "txtUrl"}, {'s', "txtSecs"}}},
     };
@@ -202,9 +209,8 @@ TEST_F(TLabelShortcutsWindow, ColourDialogsLettersFocusTheirControls)
         // The radio buttons' own letters choose them; Blank last, so that
         // the dialog's template ends as it began for the next test.
         const std::vector<TPress> presses = {
-            {'p', "ColorBar"},   {'r', "scrRed"},   {'g', "scrGreen"}, {'u', "scrBlue"},
-            {'i', "txtBgImage"}, {'d', "txtDocType"}, {'c', "optCustom"}, {'f', "optFrames"},
-            {'n', "optNormal"},  {'b', "optBlank"},
+            {'p', "ColorBar"},   {'r', "scrRed"},    {'g', "scrGreen"},  {'u', "scrBlue"},   {'i', "txtBgImage"},
+            {'d', "txtDocType"}, {'c', "optCustom"}, {'f', "optFrames"}, {'n', "optNormal"}, {'b', "optBlank"},
         };
         std::string offered;
         OfferedLetters(&d, offered);
@@ -229,22 +235,24 @@ TEST_F(TLabelShortcutsWindow, TabbingThroughTheLinkFieldDoesNotTickLinkTo)
     TfrmMain* f = StartMain();
     TfrmImage d(f, true);
     bool afterTabs = true, afterTyping = false;
-    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
-        d.txtLink->SetFocus();
-        Settle();
-        // Round the whole dialog and back into the field and out again.
-        for (int i = 0; i < 16; ++i) {
-            sim.Char(WXK_TAB);
-            Settle();
-        }
-        afterTabs = d.chkLink->GetValue();
-        d.txtLink->SetFocus();
-        Settle();
-        sim.Char(WXK_END);
-        sim.Char('x');
-        Settle();
-        afterTyping = d.chkLink->GetValue();
-    }), wxID_CANCEL);
+    EXPECT_EQ(RunShown(d,
+                       [&](wxUIActionSimulator& sim) {
+                           d.txtLink->SetFocus();
+                           Settle();
+                           // Round the whole dialog and back into the field and out again.
+                           for (int i = 0; i < 16; ++i) {
+                               sim.Char(WXK_TAB);
+                               Settle();
+                           }
+                           afterTabs = d.chkLink->GetValue();
+                           d.txtLink->SetFocus();
+                           Settle();
+                           sim.Char(WXK_END);
+                           sim.Char('x');
+                           Settle();
+                           afterTyping = d.chkLink->GetValue();
+                       }),
+              wxID_CANCEL);
     EXPECT_FALSE(afterTabs);
     EXPECT_TRUE(afterTyping);
     EXPECT_EQ(d.txtLink->GetValue(), "http://x");
@@ -269,23 +277,25 @@ TEST_F(TLabelShortcutsWindow, FontPaletteShowsTheFocusAndTakesKeys)
     wxImage focused, unfocused;
     wxString chosen;
     bool hadFocus = false, leftWithTab = false;
-    EXPECT_EQ(RunShown(d, [&](wxUIActionSimulator& sim) {
-        d.FontClr->SetFocus();
-        Settle();
-        hadFocus = wxWindow::FindFocus() == d.FontClr;
-        focused = snapshot();
-        sim.Char(WXK_RIGHT);
-        sim.Char(WXK_SPACE);
-        Settle();
-        chosen = d.pnlPreview->Text();
-        // Tab still leaves it for the next control.
-        sim.Char(WXK_TAB);
-        Settle();
-        leftWithTab = wxWindow::FindFocus() != d.FontClr;
-        d.txtFontFace->SetFocus();
-        Settle();
-        unfocused = snapshot();
-    }), wxID_CANCEL);
+    EXPECT_EQ(RunShown(d,
+                       [&](wxUIActionSimulator& sim) {
+                           d.FontClr->SetFocus();
+                           Settle();
+                           hadFocus = wxWindow::FindFocus() == d.FontClr;
+                           focused = snapshot();
+                           sim.Char(WXK_RIGHT);
+                           sim.Char(WXK_SPACE);
+                           Settle();
+                           chosen = d.pnlPreview->Text();
+                           // Tab still leaves it for the next control.
+                           sim.Char(WXK_TAB);
+                           Settle();
+                           leftWithTab = wxWindow::FindFocus() != d.FontClr;
+                           d.txtFontFace->SetFocus();
+                           Settle();
+                           unfocused = snapshot();
+                       }),
+              wxID_CANCEL);
     EXPECT_TRUE(d.FontClr->AcceptsFocusFromKeyboard());
     EXPECT_TRUE(hadFocus);
     ASSERT_TRUE(focused.IsOk() && unfocused.IsOk());

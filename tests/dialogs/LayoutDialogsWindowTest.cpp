@@ -156,8 +156,7 @@ TEST_F(TLayoutDialogsWindow, TableIsAppendedAtTheEndInBothTagCasesAsOneUndoStep)
 TEST_F(TLayoutDialogsWindow, TableRowsAndColsThatAreNotWholeNumbersKeepTheDialogOpen)
 {
     TfrmMain* f = Start("<p>x</p>\r\n");
-    wxTEST_DIALOG(f->RunCommand(cmdInsertTable),
-                  TAnswer<TfrmTable>([&](TfrmTable* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdInsertTable), TAnswer<TfrmTable>([&](TfrmTable* d) {
                       d->Show();
                       d->txtRows->SetValue("two");
                       ClickOk(d);
@@ -274,8 +273,9 @@ TEST_F(TLayoutDialogsWindow, LineIsInsertedAndItsValuesComeBackNextTime)
                       d->chkShade->SetValue(false);
                       return wxID_OK;
                   }));
-    EXPECT_EQ(body_->TextUtf8(),
-              "<HR ALIGN=\"CENTER\" SIZE=\"2\" NOSHADE>a<hr align=\"left\" size=\"2\" width=\"50%\" color=\"000080\">b");
+    EXPECT_EQ(
+        body_->TextUtf8(),
+        "<HR ALIGN=\"CENTER\" SIZE=\"2\" NOSHADE>a<hr align=\"left\" size=\"2\" width=\"50%\" color=\"000080\">b");
     wxTEST_DIALOG(f->RunCommand(cmdInsertHorizontalLine), TAnswer<TfrmLine>([](TfrmLine* d) {
                       EXPECT_EQ(d->txtlSize->GetValue(), "2");
                       EXPECT_EQ(d->txtlWidth->GetValue(), "");
@@ -335,8 +335,9 @@ TEST_F(TLayoutDialogsWindow, FontWrapsTheSelectionAndRemembersItsValues)
                       d->FontClrClick(7);
                       return wxID_OK;
                   }));
-    EXPECT_EQ(body_->LineTextUtf8(0), "<FONT SIZE=\"+7\" COLOR=\"#C0C0C0\" FACE=\"TIMES NEW ROMAN\">a <font size=\"+2\" "
-                                      "color=\"#ff0000\" face=\"arial\">word</font> b");
+    EXPECT_EQ(body_->LineTextUtf8(0),
+              "<FONT SIZE=\"+7\" COLOR=\"#C0C0C0\" FACE=\"TIMES NEW ROMAN\">a <font size=\"+2\" "
+              "color=\"#ff0000\" face=\"arial\">word</font> b");
     wxTEST_DIALOG(f->RunCommand(cmdFormatFontAttributes), TAnswer<TfrmFonts>([](TfrmFonts* d) {
                       EXPECT_EQ(d->cmbSize->GetSelection(), 10);
                       EXPECT_EQ(d->pnlPreview->Text(), "c0c0c0") << "stored as shown";
@@ -477,8 +478,7 @@ TEST_F(TLayoutDialogsWindow, ShortcutsAndTheFontButtonOpenTheDialogs)
     wxTEST_DIALOG(press(WXK_F9), wxExpectDismissableModal<TfrmTable>(wxID_CANCEL));
     wxTEST_DIALOG(press(WXK_F8), wxExpectDismissableModal<TfrmFrame>(wxID_CANCEL));
     ASSERT_NE(f->Tool(cmdFormatFontAttributes), nullptr);
-    wxTEST_DIALOG(f->ClickTool(cmdFormatFontAttributes),
-                  wxExpectDismissableModal<TfrmFonts>(wxID_CANCEL));
+    wxTEST_DIALOG(f->ClickTool(cmdFormatFontAttributes), wxExpectDismissableModal<TfrmFonts>(wxID_CANCEL));
     EXPECT_EQ(body_->TextUtf8(), "x");
 }
 

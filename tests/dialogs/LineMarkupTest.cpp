@@ -4,8 +4,8 @@
 
 namespace {
 
-TLineFields Line(const std::string& size, const std::string& width, const std::string& align,
-                 const std::string& color, bool shade)
+TLineFields Line(const std::string& size, const std::string& width, const std::string& align, const std::string& color,
+                 bool shade)
 {
     TLineFields f;
     f.size = size;
@@ -51,4 +51,4 @@ TEST(LineMarkupTest, ReplacesTheSelection)
     EXPECT_EQ(out.selStart, 5u);
 }
 
-}  // namespace
+} // namespace

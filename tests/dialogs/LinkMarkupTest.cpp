@@ -15,21 +15,37 @@ struct AnchorCase {
 TEST(LinkMarkupTest, AnchorInBothCasesWithTargetAndEvents)
 {
     const std::vector<AnchorCase> cases = {
-        {"plain", {"http://example.com/", "Home Page", ""}, true, false,
+        {"plain",
+         {"http://example.com/", "Home Page", ""},
+         true,
+         false,
          R"(<a href="http://example.com/">Home Page</a>)"},
-        {"target", {"a.html", "Home Page", "main"}, true, false,
-         R"(<a href="a.html" target="main">Home Page</a>)"},
-        {"events", {"a.html", "Home Page", ""}, true, true,
+        {"target", {"a.html", "Home Page", "main"}, true, false, R"(<a href="a.html" target="main">Home Page</a>)"},
+        {"events",
+         {"a.html", "Home Page", ""},
+         true,
+         true,
          R"(<a href="a.html" OnMouseOver="window.status='Home Page'">Home Page</a>)"},
-        {"target then events", {"a.html", "Home Page", "main"}, true, true,
+        {"target then events",
+         {"a.html", "Home Page", "main"},
+         true,
+         true,
          R"(<a href="a.html" target="main" OnMouseOver="window.status='Home Page'">Home Page</a>)"},
-        {"upper plain", {"Docs/A.html", "Home Page", ""}, false, false,
-         R"(<A HREF="Docs/A.html">Home Page</A>)"},
-        {"upper target", {"a.html", "Home Page", "Main"}, false, false,
+        {"upper plain", {"Docs/A.html", "Home Page", ""}, false, false, R"(<A HREF="Docs/A.html">Home Page</A>)"},
+        {"upper target",
+         {"a.html", "Home Page", "Main"},
+         false,
+         false,
          R"(<A HREF="a.html" TARGET="Main">Home Page</A>)"},
-        {"upper events: description upper in the script only", {"a.html", "Home Page", ""}, false, true,
+        {"upper events: description upper in the script only",
+         {"a.html", "Home Page", ""},
+         false,
+         true,
          R"(<A HREF="a.html" ONMOUSEOVER="window.status='HOME PAGE'">Home Page</A>)"},
-        {"upper target then events", {"a.html", "Home Page", "Main"}, false, true,
+        {"upper target then events",
+         {"a.html", "Home Page", "Main"},
+         false,
+         true,
          R"(<A HREF="a.html" TARGET="Main" ONMOUSEOVER="window.status='HOME PAGE'">Home Page</A>)"},
     };
     for (const AnchorCase& c : cases) {
@@ -65,4 +81,4 @@ TEST(LinkMarkupTest, EMailAnchor)
     EXPECT_EQ(EMailMarkup({"x@y", "x"}, true).place, TMarkupPlace::ReplaceSelection);
 }
 
-}  // namespace
+} // namespace

@@ -64,4 +64,4 @@ TEST(MarkupCommonTest, TagCaseTouchesAsciiLettersOnly)
     EXPECT_EQ(dialog_markup::TrimBlanks("   "), "");
 }
 
-}  // namespace
+} // namespace

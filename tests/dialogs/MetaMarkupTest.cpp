@@ -51,7 +51,8 @@ TEST(MetaMarkupTest, AppendedLines)
     };
     auto scriptBlock = [](bool lower) { return [lower](bool open) { return ScriptMarkup(lower, open); }; };
     const std::vector<AppendCase> cases = {
-        {"keywords after an open line", keywords(true), "ab\r\ncd", "ab\r\ncd\r\n<meta name=\"keywords\" content=\"\">"},
+        {"keywords after an open line", keywords(true), "ab\r\ncd",
+         "ab\r\ncd\r\n<meta name=\"keywords\" content=\"\">"},
         {"keywords upper after a break", keywords(false), "ab\r\n", "ab\r\n<META NAME=\"KEYWORDS\" CONTENT=\"\">\r\n"},
         {"generator, name trimmed", generator("  Jane Doe ", true), "",
          "<meta name=\"generator\" content=\"Jane Doe\">\r\n"},
@@ -74,4 +75,4 @@ TEST(MetaMarkupTest, AppendedLines)
     }
 }
 
-}  // namespace
+} // namespace

@@ -40,19 +40,27 @@ TEST(TableMarkupTest, TableLines)
     typedValues.align = "Left";
 
     const std::vector<TableCase> cases = {
-        {"2 by 2 lower", twoByTwo, true,
+        {"2 by 2 lower",
+         twoByTwo,
+         true,
          {"", R"(<table border="1" width="100%" align="center">)", "<tr>", "  <td></td>", "  <td></td>", "</tr>",
           "<tr>", "  <td></td>", "  <td></td>", "</tr>", "</table>", ""}},
-        {"2 by 2 upper", twoByTwo, false,
+        {"2 by 2 upper",
+         twoByTwo,
+         false,
          {"", R"(<TABLE BORDER="1" WIDTH="100%" ALIGN="CENTER">)", "<TR>", "  <TD></TD>", "  <TD></TD>", "</TR>",
           "<TR>", "  <TD></TD>", "  <TD></TD>", "</TR>", "</TABLE>", ""}},
-        {"upper with padding and spacing", upper, false,
+        {"upper with padding and spacing",
+         upper,
+         false,
          {"", R"(<TABLE BORDER="1" WIDTH="100%" CELLPADDING="2" CELLSPACING="2" ALIGN="CENTER">)", "<TR>",
           "  <TD></TD>", "</TR>", "</TABLE>", ""}},
         {"bare start tag", Table("1", "1"), true, {"", "<table>", "<tr>", "  <td></td>", "</tr>", "</table>", ""}},
         {"bare upper, rows 0", Table("0", "3"), false, {"", "<TABLE>", "</TABLE>", ""}},
         {"negative rows", Table("-2", "3"), true, {"", "<table>", "</table>", ""}},
-        {"no columns; only align upper-cased", typedValues, false,
+        {"no columns; only align upper-cased",
+         typedValues,
+         false,
          {"", R"(<TABLE WIDTH="Auto" ALIGN="LEFT">)", "<TR>", "</TR>", "</TABLE>", ""}},
     };
     for (const TableCase& c : cases) {
@@ -110,4 +118,4 @@ TEST(TableMarkupTest, RowsAndColsMustBeWholeNumbers)
     EXPECT_FALSE(ParseTableCount("1 2"));
 }
 
-}  // namespace
+} // namespace

@@ -12,15 +12,8 @@ TEST(ColorTools, PrefixRule)
         std::string before, prefix;
     };
     const std::vector<TCase> cases = {
-        {"", "#"},
-        {"bgcolor=\"", "#"},
-        {"bgcolor=\"#", ""},
-        {"#", ""},
-        {"# ", "#"},
-        {"#\t", "#"},
-        {"#\r\n", "#"},
-        {"##", ""},
-        {"\xEF\xBC\x83", "#"},  // a full-width number sign is not "#"
+        {"", "#"},      {"bgcolor=\"", "#"}, {"bgcolor=\"#", ""},   {"#", ""}, {"# ", "#"}, {"#\t", "#"},
+        {"#\r\n", "#"}, {"##", ""},          {"\xEF\xBC\x83", "#"}, // a full-width number sign is not "#"
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.before);
@@ -85,16 +78,9 @@ TEST(ColorTools, StepButtons)
         int v, darker, lighter, littleDarker, littleLighter;
     };
     const std::vector<TCase> cases = {
-        {0, 0, 7, 0, 1},
-        {3, 0, 10, 2, 4},
-        {6, 0, 13, 5, 7},
-        {7, 0, 14, 6, 8},
-        {100, 93, 107, 99, 101},
-        {245, 238, 252, 244, 246},
-        {248, 241, 255, 247, 249},
-        {249, 242, 255, 248, 250},
-        {250, 243, 255, 249, 251},
-        {255, 248, 255, 254, 255},
+        {0, 0, 7, 0, 1},           {3, 0, 10, 2, 4},          {6, 0, 13, 5, 7},          {7, 0, 14, 6, 8},
+        {100, 93, 107, 99, 101},   {245, 238, 252, 244, 246}, {248, 241, 255, 247, 249}, {249, 242, 255, 248, 250},
+        {250, 243, 255, 249, 251}, {255, 248, 255, 254, 255},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.v);
@@ -154,7 +140,7 @@ TEST(ColorTools, RightClickOnSixCharactersBeforeAQuote)
     };
     const std::vector<TCase> cases = {
         {"ff0000", "\">", true},
-        {"zz0000", "\"", true},  // opens, and the finder then warns
+        {"zz0000", "\"", true}, // opens, and the finder then warns
         {"ff000", "\"", false},
         {"ff00000", "\"", false},
         {"ff0000", "", false},

@@ -178,11 +178,11 @@ TEST_F(TColorToolsWindow, RightClickOpensNothingElsewhere)
 {
     TfrmMain* f = StartWith("<font color=\"#12345\" x=\"123456 \">");
     TBody* b = f->Body();
-    b->SelectRange(15, 5);  // five characters
+    b->SelectRange(15, 5); // five characters
     NO_DIALOG(RightClick(b));
-    b->SelectRange(24, 6);  // six, followed by a blank
+    b->SelectRange(24, 6); // six, followed by a blank
     NO_DIALOG(RightClick(b));
-    b->SelectRange(13, 6);  // "#12345" is followed by a quote but holds no code
+    b->SelectRange(13, 6); // "#12345" is followed by a quote but holds no code
     std::string message;
     wxTEST_DIALOG(RightClick(b), TAnswer<wxMessageDialog>([&](wxMessageDialog* m) {
                       message = Utf8(m->GetMessage());

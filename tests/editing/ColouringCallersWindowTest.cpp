@@ -43,8 +43,13 @@ std::string Filler()
 // and an opening bracket that no ">" closes; and what a whole-text pass
 // colours in it.
 const std::string kSecondDoc = "<html>\r\na < b\r\nc > d\r\n" + Filler() + "<i>far</i> x <b";
-const std::string kSecondMask =
-    "<html>" "...." "< b\r\nc >" "...." + Dots(Filler().size()) + "<i>...</i>" ".....";
+const std::string kSecondMask = "<html>"
+                                "...."
+                                "< b\r\nc >"
+                                "...." +
+                                Dots(Filler().size()) +
+                                "<i>...</i>"
+                                ".....";
 
 } // namespace
 
@@ -114,8 +119,7 @@ TEST_F(TColouringCallersWindow, OpeningADocumentColoursAllItsTags)
             const std::string spoilt = ColouredMask();
             ASSERT_NE(spoilt, kSecondMask);
             body->SetSelStart(30);
-            wxTEST_DIALOG(f->RunCommand(cmdFileOpen),
-                          TAnswer<wxFileDialog>([](wxFileDialog*) { return wxID_CANCEL; }));
+            wxTEST_DIALOG(f->RunCommand(cmdFileOpen), TAnswer<wxFileDialog>([](wxFileDialog*) { return wxID_CANCEL; }));
             EXPECT_EQ(ColouredMask(), spoilt);
             EXPECT_EQ(body->SelStart(), 30);
         }
@@ -137,8 +141,7 @@ TEST_F(TColouringCallersWindow, InsertingAPictureColoursTheWholeText)
     f->Body()->SetSelStart(static_cast<long>(doc.size()));
 
     NO_DIALOG(f->Documents().OpenOrInsertFile(gif));
-    const std::string tag =
-        "<img src=\"swatch.gif\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
+    const std::string tag = "<img src=\"swatch.gif\" align=\"\" width=\"7\" height=\"3\" border=\"0\" alt=\"\">";
     ASSERT_EQ(f->Body()->TextUtf8(), doc + tag);
     EXPECT_EQ(ColouredMask(), "<p>" + Dots(5 + Filler().size()) + "<b>." + tag);
     EXPECT_EQ(f->Documents().Path(), Path("doc.html")) << "a picture is no document";
@@ -151,7 +154,9 @@ namespace {
 class TFontAnswer : public wxExpectModalBase<TfrmEditorFont, TFontAnswer> {
 public:
     TFontAnswer(TEditorFont pick, bool apply, int answer, std::function<void()> afterApply)
-        : pick_(std::move(pick)), apply_(apply), answer_(answer), afterApply_(std::move(afterApply)) {}
+        : pick_(std::move(pick)), apply_(apply), answer_(answer), afterApply_(std::move(afterApply))
+    {
+    }
 
 protected:
     int OnInvoked(TfrmEditorFont* dlg) const override

@@ -11,7 +11,7 @@
 
 struct TEditModel {
     std::string text;
-    std::vector<char> coloured;  // one flag per byte: drawn in the syntax colour
+    std::vector<char> coloured; // one flag per byte: drawn in the syntax colour
     std::size_t selStart = 0;
     std::size_t selLength = 0;
     TKeyState keys;
@@ -21,10 +21,7 @@ struct TEditModel {
     bool colorize = false;
     int localPasses = 0;
 
-    explicit TEditModel(std::string initial = std::string())
-        : text(std::move(initial)), coloured(text.size(), 0)
-    {
-    }
+    explicit TEditModel(std::string initial = std::string()) : text(std::move(initial)), coloured(text.size(), 0) {}
 
     void Select(std::size_t start, std::size_t length)
     {

@@ -8,9 +8,9 @@
 
 TEST(Palette, HexTextsInStoredLetters)
 {
-    const char* const expected[kPaletteSize] = {
-        "000000", "800000", "008000", "808000", "000080", "800080", "008080", "c0c0c0",
-        "808080", "FF0000", "00FF00", "FFFF00", "0000FF", "FF00FF", "00FFFF", "FFFFFF"};
+    const char* const expected[kPaletteSize] = {"000000", "800000", "008000", "808000", "000080", "800080",
+                                                "008080", "c0c0c0", "808080", "FF0000", "00FF00", "FFFF00",
+                                                "0000FF", "FF00FF", "00FFFF", "FFFFFF"};
     for (int i = 0; i < kPaletteSize; ++i) {
         std::string text = "unchanged";
         PaletteHex(i, text);
@@ -40,8 +40,8 @@ TEST(Palette, ScreenColours)
         int r, g, b;
     };
     const TCase cases[] = {
-        {4, 0, 0, 128},     {7, 192, 192, 192}, {9, 255, 0, 0},  {13, 255, 0, 255},
-        {15, 255, 255, 255}, {0, 0, 0, 0},      {16, 0, 0, 0},   {-1, 0, 0, 0},
+        {4, 0, 0, 128},      {7, 192, 192, 192}, {9, 255, 0, 0}, {13, 255, 0, 255},
+        {15, 255, 255, 255}, {0, 0, 0, 0},       {16, 0, 0, 0},  {-1, 0, 0, 0},
     };
     for (const TCase& c : cases) {
         TRgb rgb = PaletteColor(c.index);

@@ -30,7 +30,7 @@ std::string Inserted(const char* item, TTagCase tagCase)
     return InsertSnippet(ctx, Snippet(item)).Text();
 }
 
-}  // namespace
+} // namespace
 
 TEST(Snippets, TextBoxReplacesSelection)
 {
@@ -60,8 +60,7 @@ TEST(Snippets, TagCaseConvertsAttributeValuesToo)
         {"Body1", TTagCase::Upper,
          "<BODY BACKGROUND=\"\" BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" VLINK=\"#800080\" "
          "ALINK=\"#FF0000\">"},
-        {"InsertTextArea", TTagCase::Upper,
-         "<TEXTAREA NAME=\"\" COLS=\"40\" ROWS=\"5\" WRAP=\"VIRTUAL\"></TEXTAREA>"},
+        {"InsertTextArea", TTagCase::Upper, "<TEXTAREA NAME=\"\" COLS=\"40\" ROWS=\"5\" WRAP=\"VIRTUAL\"></TEXTAREA>"},
         {"InsertHidden", TTagCase::Lower, "<input type=\"hidden\" name=\"\" value=\"\">"},
         {"InsertRadio", TTagCase::Lower, "<input type=\"radio\" name=\"\" value=\"\" checked>"},
         {"InsertCheckBox", TTagCase::Upper, "<INPUT TYPE=\"CHECKBOX\" NAME=\"\" VALUE=\"\" CHECKED>"},
@@ -75,21 +74,20 @@ TEST(Snippets, ListBoxIsFiveLinesEachColouredInTurn)
     doc.colorize = true;
     doc.Select(5, 0);
     TEditResult r = InsertSnippet(doc.Context(), Snippet("InsertDropDown"));
-    const std::vector<std::string> lines = {
-        "<select name=\"\"> \r\n", "  <option value=\"\" selected> \r\n", "  <option value=\"\"> \r\n",
-        "  <option value=\"\"> \r\n", "</select> \r\n"};
+    const std::vector<std::string> lines = {"<select name=\"\"> \r\n", "  <option value=\"\" selected> \r\n",
+                                            "  <option value=\"\"> \r\n", "  <option value=\"\"> \r\n",
+                                            "</select> \r\n"};
     EXPECT_EQ(r.pieces, lines);
     doc.Apply(r);
     EXPECT_EQ(doc.localPasses, 5);
     EXPECT_EQ(doc.selStart, doc.text.size());
     // Every tag of the five lines, and the tag before them, is coloured.
-    EXPECT_EQ(doc.ColouredMask(),
-              "<p>.."
-              "<select name=\"\">..."
-              "..<option value=\"\" selected>..."
-              "..<option value=\"\">..."
-              "..<option value=\"\">..."
-              "</select>...");
+    EXPECT_EQ(doc.ColouredMask(), "<p>.."
+                                  "<select name=\"\">..."
+                                  "..<option value=\"\" selected>..."
+                                  "..<option value=\"\">..."
+                                  "..<option value=\"\">..."
+                                  "</select>...");
 }
 
 TEST(Snippets, AppletIsNeverColouredAfterInsertion)
@@ -97,9 +95,8 @@ TEST(Snippets, AppletIsNeverColouredAfterInsertion)
     TEditModel doc;
     doc.colorize = true;
     doc.Apply(InsertSnippet(doc.Context(), Snippet("InsertApplet")));
-    EXPECT_EQ(doc.text,
-              "\r\n<applet codebase=\"\" code=\".class\">\r\n<param name=\"\" value=\"\">\r\n"
-              "<param name=\"\" value=\"\">\r\n</applet>\r\n");
+    EXPECT_EQ(doc.text, "\r\n<applet codebase=\"\" code=\".class\">\r\n<param name=\"\" value=\"\">\r\n"
+                        "<param name=\"\" value=\"\">\r\n</applet>\r\n");
     EXPECT_EQ(doc.localPasses, 0);
     EXPECT_EQ(doc.ColouredMask(), std::string(doc.text.size(), '.'));
     EXPECT_EQ(doc.selStart, doc.text.size());
@@ -172,14 +169,13 @@ TEST(Snippets, FormatBarButtonsInBarOrder)
     const std::vector<TFormatBarButton>& bar = FormatBarButtons();
     std::vector<std::string> hints;
     for (const TFormatBarButton& b : bar) {
-        EXPECT_NE(std::string(b.handler), "") << b.button;  // each button runs a known command
+        EXPECT_NE(std::string(b.handler), "") << b.button; // each button runs a known command
         hints.push_back(b.hint);
     }
     const std::vector<std::string> expected = {
-        "Paragraph", "Bold", "Italic", "Center", "Underline", "Comment", "Typed Text",
-        "Pre-formatted Text", "Line Break", "Space", "Table Cell", "Table Row", "Heading 1",
-        "Heading 2", "Heading 3", "Heading 4", "Heading 5", "Heading 6", "Ordered LIst",
-        "Unordered List", "List Item"};
+        "Paragraph",          "Bold",       "Italic",    "Center",     "Underline",    "Comment",        "Typed Text",
+        "Pre-formatted Text", "Line Break", "Space",     "Table Cell", "Table Row",    "Heading 1",      "Heading 2",
+        "Heading 3",          "Heading 4",  "Heading 5", "Heading 6",  "Ordered LIst", "Unordered List", "List Item"};
     EXPECT_EQ(hints, expected);
     EXPECT_EQ(std::string(bar[8].caption), "BR");
     EXPECT_EQ(std::string(bar[8].handler), "InsertBreakClick");
@@ -194,8 +190,7 @@ TEST(Snippets, LineBreaksFollowTheDocument)
     TEditResult r = InsertSnippet(ctx, Snippet("InsertApplet"));
     const std::string text = r.Text();
     EXPECT_EQ(text.find('\r'), std::string::npos);
-    EXPECT_EQ(text,
-              "\n<applet codebase=\"\" code=\".class\">\n<param name=\"\" value=\"\">\n"
-              "<param name=\"\" value=\"\">\n</applet>\n");
+    EXPECT_EQ(text, "\n<applet codebase=\"\" code=\".class\">\n<param name=\"\" value=\"\">\n"
+                    "<param name=\"\" value=\"\">\n</applet>\n");
     EXPECT_EQ(r.selStart, 3 + text.size());
 }

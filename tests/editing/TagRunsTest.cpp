@@ -13,8 +13,8 @@ constexpr std::size_t npos = std::string_view::npos;
 // The passes done step by step the way the editor's find primitive works,
 // over a line list, with one colour flag per byte.
 struct TLineList {
-    std::vector<std::size_t> start;  // first byte of each line
-    std::vector<std::size_t> end;    // just after its last character
+    std::vector<std::size_t> start; // first byte of each line
+    std::vector<std::size_t> end;   // just after its last character
 };
 
 TLineList SplitLines(const std::string& text)
@@ -31,7 +31,7 @@ TLineList SplitLines(const std::string& text)
             ++i;
         }
     }
-    if (s < text.size()) {  // an empty last line is not counted
+    if (s < text.size()) { // an empty last line is not counted
         lines.start.push_back(s);
         lines.end.push_back(text.size());
     }
@@ -76,7 +76,7 @@ std::vector<char> ReferenceLocal(const std::string& text, std::size_t caret)
     while (s + n > count - 1) --n;
     std::size_t a0 = lines.start[s];
     std::size_t z = lines.end[s + n];
-    std::size_t q = a0;  // one past the previous "<"
+    std::size_t q = a0; // one past the previous "<"
     for (;;) {
         std::size_t c = Find(text, '<', q, z);
         if (c == npos) break;
@@ -136,7 +136,7 @@ struct TWholeCase {
     std::size_t stoppedAt;
 };
 
-}  // namespace
+} // namespace
 
 TEST(TagRuns, WholeTextPass)
 {
@@ -220,9 +220,9 @@ TEST(TagRuns, TagCrossingWindowEdgesIsNotPainted)
     const std::size_t line120 = LineStart(text, 120);
     TTagRuns runs = FindTagRunsNearCaret(text, line120);
     ASSERT_FALSE(runs.runs.empty());
-    EXPECT_EQ(runs.runs.front(), (TTagRun{line70 + 7, 5}));              // "<t70>", not "close>"
-    EXPECT_EQ(runs.runs.back(), (TTagRun{line120 + 7, 3}));              // "<x>"
-    EXPECT_EQ(runs.stoppedAt, line120 + 11);                             // the "<y"
+    EXPECT_EQ(runs.runs.front(), (TTagRun{line70 + 7, 5})); // "<t70>", not "close>"
+    EXPECT_EQ(runs.runs.back(), (TTagRun{line120 + 7, 3})); // "<x>"
+    EXPECT_EQ(runs.stoppedAt, line120 + 11);                // the "<y"
     EXPECT_EQ(PaintedLines(text, runs), Range(70, 120));
 }
 
@@ -245,7 +245,7 @@ TEST(TagRuns, LocalPassHandlesEveryKindOfLineBreak)
 
 TEST(TagRuns, CaretAtEndOrBetweenCrAndLf)
 {
-    const std::string text = NumberedLines(60);  // ends with a line break
+    const std::string text = NumberedLines(60); // ends with a line break
     // Caret after the last break: the caret line is the empty line 60, so the
     // window starts on line 10.
     TTagRuns atEnd = FindTagRunsNearCaret(text, text.size());

@@ -28,15 +28,12 @@ const TClosingTagCommand& Closing(const char* item)
 
 void RunCommand(TEditModel& doc, const char* item) { doc.Apply(RunFormatCommand(Command(item), doc.Context())); }
 
-void RunClosing(TEditModel& doc, const char* item)
-{
-    doc.Apply(InsertClosingTag(doc.Context(), Closing(item).text));
-}
+void RunClosing(TEditModel& doc, const char* item) { doc.Apply(InsertClosingTag(doc.Context(), Closing(item).text)); }
 
 void KeyDown(TEditModel& doc, bool shift, bool ctrl, bool alt) { doc.keys = KeyStateAfterKeyDown(shift, ctrl, alt); }
 void KeyUp(TEditModel& doc) { doc.keys = KeyStateAfterKeyUp(doc.keys); }
 
-}  // namespace
+} // namespace
 
 TEST(TagCase, ConvertsAsciiLettersOnly)
 {
@@ -55,9 +52,8 @@ TEST(KeyState, FollowsModifiersOfEachKeyDown)
         bool shiftHeld, shiftCtrlHeld;
     };
     const TCase cases[] = {
-        {false, false, false, false, false}, {true, false, false, true, false},
-        {true, true, false, false, true},    {true, true, true, false, false},
-        {true, false, true, false, false},   {false, true, false, false, false},
+        {false, false, false, false, false}, {true, false, false, true, false}, {true, true, false, false, true},
+        {true, true, true, false, false},    {true, false, true, false, false}, {false, true, false, false, false},
         {false, false, true, false, false},  {false, true, true, false, false},
     };
     for (const TCase& c : cases) {
@@ -132,7 +128,7 @@ TEST(WrapSelection, UpperTagCase)
 
     TEditModel h(std::string{});
     h.tagCase = TTagCase::Upper;
-    h.keys = {true, true};  // a closing item reads neither state and ends the Shift-held one
+    h.keys = {true, true}; // a closing item reads neither state and ends the Shift-held one
     RunClosing(h, "h11");
     EXPECT_EQ(h.text, "</H1>");
     EXPECT_EQ(h.selStart, 5u);
@@ -149,7 +145,7 @@ TEST(WrapSelection, ShiftHeldInsertsClosingTagOnly)
     EXPECT_EQ(doc.text, "</b>");
     EXPECT_EQ(doc.selStart, 4u);
     EXPECT_EQ(doc.selLength, 0u);
-    EXPECT_FALSE(doc.keys.shiftHeld);  // the insertion ends the closing mode
+    EXPECT_FALSE(doc.keys.shiftHeld); // the insertion ends the closing mode
     EXPECT_EQ(doc.ColouredMask(), "</b>");
 
     // With Shift held again and then released, the next click opens a tag.
@@ -208,7 +204,7 @@ TEST(FormatComments, ThreeForms)
         EXPECT_EQ(doc.text, c.expected);
         EXPECT_EQ(doc.selStart, c.caret);
         EXPECT_EQ(doc.selLength, 0u);  // never keeps the selection
-        EXPECT_EQ(doc.localPasses, 0);  // never colours
+        EXPECT_EQ(doc.localPasses, 0); // never colours
         EXPECT_FALSE(doc.keys.shiftHeld);
     }
 

@@ -68,7 +68,8 @@ TEST_F(TTagsWindow, EveryRowOfTheCommandTablesHasItsMenuItemShortcutAndButton)
     std::vector<Row> rows;
     for (const TFormatCommand& c : FormatCommands())
         rows.push_back({c.handler, c.caption, c.button, c.buttonHint, c.shortcut});
-    for (const TSnippet& s : FixedSnippets()) rows.push_back({s.handler, s.caption, s.button, s.buttonHint, s.shortcut});
+    for (const TSnippet& s : FixedSnippets())
+        rows.push_back({s.handler, s.caption, s.button, s.buttonHint, s.shortcut});
     for (const TSpecialChar& c : SpecialChars())
         rows.push_back({c.handler, c.caption, c.button, c.buttonHint, c.shortcut});
     for (const Row& row : rows) {

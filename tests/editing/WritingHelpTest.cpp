@@ -55,11 +55,12 @@ TEST(HtmlVocabulary, ValuesDependOnElementAndAttribute)
         {"ul", "type", {"circle", "disc", "square"}},
         {"p", "dir", {"auto", "ltr", "rtl"}},
         {"meta", "name", {"author", "description", "generator", "keywords", "robots", "viewport"}},
-        {"a", "name", {}},    // free text
-        {"a", "href", {}},    // free text
+        {"a", "name", {}},      // free text
+        {"a", "href", {}},      // free text
         {"span", "method", {}}, // span takes no method
     };
-    for (const TCase& c : cases) EXPECT_EQ(ValuesOf(c.element, c.attribute), c.values) << c.element << " " << c.attribute;
+    for (const TCase& c : cases)
+        EXPECT_EQ(ValuesOf(c.element, c.attribute), c.values) << c.element << " " << c.attribute;
 }
 
 TEST(WritingHelp, WhatIsOfferedWhere)
@@ -75,28 +76,28 @@ TEST(WritingHelp, WhatIsOfferedWhere)
         {"<tabl|", K::Element, 4, "table", ""},
         {"x <t|", K::Element, 1, "td", ""},
         {"<p>text <b|", K::Element, 1, "blockquote", ""},
-        {"<|", K::None, 0, "", ""},              // no letter yet
-        {"< t|", K::None, 0, "", ""},            // a lone "<" in text
-        {"</ta|", K::None, 0, "", ""},           // an end tag: "</" closes
+        {"<|", K::None, 0, "", ""},    // no letter yet
+        {"< t|", K::None, 0, "", ""},  // a lone "<" in text
+        {"</ta|", K::None, 0, "", ""}, // an end tag: "</" closes
         {"<table b|", K::Attribute, 1, "border", "href"},
         {"<a h|", K::Attribute, 1, "href", "border"},
         {"<a href=\"x\" h|", K::Attribute, 1, "hreflang", "href"}, // written ones are left out
         {"<td c|", K::Attribute, 1, "colspan", ""},
-        {"<td c|>", K::Attribute, 1, "class", ""},  // the global ones too
-        {"<td |", K::None, 0, "", ""},              // a blank alone opens nothing
+        {"<td c|>", K::Attribute, 1, "class", ""}, // the global ones too
+        {"<td |", K::None, 0, "", ""},             // a blank alone opens nothing
         {"<form method=\"|", K::Value, 0, "post", ""},
         {"<form method=\"p|\">", K::Value, 1, "post", ""},
         {"<a target='_b|", K::Value, 2, "_blank", ""},
-        {"<a href=\"|", K::None, 0, "", ""},        // free text
+        {"<a href=\"|", K::None, 0, "", ""}, // free text
         {"<a href=\"x\" target=\"_top\" |", K::None, 0, "", ""},
-        {"<form method=|", K::None, 0, "", ""},     // no quote yet
+        {"<form method=|", K::None, 0, "", ""}, // no quote yet
         {"caf&eac|", K::Entity, 3, "eacute;", ""},
         {"&|", K::Entity, 0, "nbsp;", ""},
         {"<a href=\"?a=1&am|", K::Entity, 2, "amp;", ""},
-        {"<p>a</p> t|", K::None, 0, "", ""},        // plain text
-        {"<!-- <tab|", K::None, 0, "", ""},         // in a comment
+        {"<p>a</p> t|", K::None, 0, "", ""}, // plain text
+        {"<!-- <tab|", K::None, 0, "", ""},  // in a comment
         {"<!-- x --> <tab|", K::Element, 3, "table", ""},
-        {"<script>if (a <b|", K::None, 0, "", ""},  // script content
+        {"<script>if (a <b|", K::None, 0, "", ""}, // script content
         {"<style>p &a|", K::None, 0, "", ""},
         {"<script>x</script><b|", K::Element, 1, "b", ""},
         {"<script t|", K::Attribute, 1, "type", ""}, // its own start tag
@@ -149,21 +150,21 @@ TEST(WritingHelp, WhichElementAnEndTagCloses)
         {"<table><tr><td>x|", "td"},
         {"<table><tr><td>x</td>|", "tr"},
         {"<table><tr><td>x</td></tr>|", "table"},
-        {"<TABLE><TR><TD>x|", "td"},                      // the name in lower case
+        {"<TABLE><TR><TD>x|", "td"}, // the name in lower case
         {"<p>a <b>bold</b> and <i>it|", "i"},
         {"<p>a <b>bold</b> and|", "p"},
-        {"<div><br><img src=\"a.gif\"><hr/>|", "div"},     // void elements never
-        {"<div><span/>|", "div"},                           // nor self-closed tags
+        {"<div><br><img src=\"a.gif\"><hr/>|", "div"}, // void elements never
+        {"<div><span/>|", "div"},                      // nor self-closed tags
         {"<ul><li>one<li>two|", "li"},
-        {"<div><ul><li>one<li>two</ul>|", "div"},          // left open inside the list
-        {"<div><span>x</div>|", ""},                        // unbalanced: the div is closed
+        {"<div><ul><li>one<li>two</ul>|", "div"}, // left open inside the list
+        {"<div><span>x</div>|", ""},              // unbalanced: the div is closed
         {"<b>x</b>|", ""},
         {"plain text|", ""},
-        {"<div><!-- <p> -->|", "div"},                     // a commented tag is no tag
-        {"<div><!-- <p> |", ""},                            // inside a comment nothing
+        {"<div><!-- <p> -->|", "div"}, // a commented tag is no tag
+        {"<div><!-- <p> |", ""},       // inside a comment nothing
         {"<div><script>if (a < b) { s = '<p>'; }|", "script"},
         {"<div><style>p > b { }|", "style"},
-        {"<div><script>var s = '<p>';</script>|", "div"},  // script content is skipped
+        {"<div><script>var s = '<p>';</script>|", "div"}, // script content is skipped
         {"<div a=\"1\" b='2'>|", "div"},
         {"<!DOCTYPE html><html><body>|", "body"},
     };
@@ -187,18 +188,10 @@ TEST(WritingHelp, WhichStartTagGetsItsEndTag)
         const char* text; // its last ">" was typed
         const char* name;
     } cases[] = {
-        {"<div>", "div"},
-        {"<P class=\"a>b\">", "P"}, // as written, past a quoted ">"
-        {"<br>", ""},
-        {"<img src=x>", ""},
-        {"<span/>", ""},
-        {"</div>", ""},
-        {"<!-- x -->", ""},
-        {"<!DOCTYPE html>", ""},
-        {"a > b", ""},
-        {"<script>if (a <b>", ""},
-        {"<script>", "script"},
-        {"<!-- <b>", ""},
+        {"<div>", "div"},       {"<P class=\"a>b\">", "P"}, // as written, past a quoted ">"
+        {"<br>", ""},           {"<img src=x>", ""},        {"<span/>", ""}, {"</div>", ""},
+        {"<!-- x -->", ""},     {"<!DOCTYPE html>", ""},    {"a > b", ""},   {"<script>if (a <b>", ""},
+        {"<script>", "script"}, {"<!-- <b>", ""},
     };
     for (const TCase& c : cases) {
         const std::string text = c.text;
@@ -219,10 +212,14 @@ TPartnerCase PartnerCase(const std::string& marked)
     TPartnerCase c;
     std::size_t open = std::string::npos;
     for (char ch : marked) {
-        if (ch == '|') c.caret = c.text.size();
-        else if (ch == '[') open = c.text.size();
-        else if (ch == ']') c.partner = TTagSpan{open, c.text.size()};
-        else c.text += ch;
+        if (ch == '|')
+            c.caret = c.text.size();
+        else if (ch == '[')
+            open = c.text.size();
+        else if (ch == ']')
+            c.partner = TTagSpan{open, c.text.size()};
+        else
+            c.text += ch;
     }
     return c;
 }
@@ -232,22 +229,22 @@ TEST(WritingHelp, PartnerOfTheTagAtTheCaret)
     const char* cases[] = {
         "<d|iv><p>x</p>[</div>]",
         "[<div>]<p>x</p></d|iv>",
-        "|<div><div></div>[</div>]",                      // at the "<"
-        "<div>|x[</div>]",                                // right after the ">"
-        "<u|l><li>a<ul><li>b</ul>[</ul>]",                // nested of the same name
+        "|<div><div></div>[</div>]",       // at the "<"
+        "<div>|x[</div>]",                 // right after the ">"
+        "<u|l><li>a<ul><li>b</ul>[</ul>]", // nested of the same name
         "[<ul>]<li>a<ul><li>b</ul></u|l>",
-        "<ta|ble><!-- </table> -->[</table>]",            // a commented end tag is no partner
-        "<di|v><script>s = '</div>';</script>[</div>]",   // nor one in script content
+        "<ta|ble><!-- </table> -->[</table>]",          // a commented end tag is no partner
+        "<di|v><script>s = '</div>';</script>[</div>]", // nor one in script content
         "[<div>]<script>s = '<div>';</script></d|iv>",
         "<scr|ipt>a = '<div>';[</script>]",
         "[<style>]p > b {}</sty|le>",
-        "<TD|>x[</td>]",                                  // case ignored
-        "<di|v><p>x</p>",                                 // unbalanced: nothing
+        "<TD|>x[</td>]",  // case ignored
+        "<di|v><p>x</p>", // unbalanced: nothing
         "<p>x</p></di|v>",
-        "<b|r>",                                          // void: nothing
+        "<b|r>", // void: nothing
         "<span|/>",
-        "<!-- <d|iv> --></div>",                          // in a comment: nothing
-        "te|xt <b>x</b>",                                 // not in a tag
+        "<!-- <d|iv> --></div>", // in a comment: nothing
+        "te|xt <b>x</b>",        // not in a tag
     };
     for (const char* marked : cases) {
         const TPartnerCase c = PartnerCase(marked);
@@ -289,16 +286,15 @@ TEST(WritingHelp, StyleSheetsAreTheContentOfStyleElements)
 
 TEST(WritingHelp, FoldLevelsFollowTheElements)
 {
-    const std::string text =
-        "<html>\r\n"              // 0: opens
-        "<body>\r\n"              // 1: opens
-        "<p>one</p><br>\r\n"      // 2: stays
-        "<!-- <div>\r\n"          // 3: a comment
-        "--> <div\r\n"            // 4: a tag over two lines
-        " class=\"a\">\r\n"       // 5
-        "<script>if (a<b) {\r\n"  // 6: script
-        "}</script></div>\r\n"    // 7: closes the div
-        "</body></html>";         // 8
+    const std::string text = "<html>\r\n"             // 0: opens
+                             "<body>\r\n"             // 1: opens
+                             "<p>one</p><br>\r\n"     // 2: stays
+                             "<!-- <div>\r\n"         // 3: a comment
+                             "--> <div\r\n"           // 4: a tag over two lines
+                             " class=\"a\">\r\n"      // 5
+                             "<script>if (a<b) {\r\n" // 6: script
+                             "}</script></div>\r\n"   // 7: closes the div
+                             "</body></html>";        // 8
     int state = 0;
     std::vector<TFoldLine> lines;
     FoldLines(text, state, lines);

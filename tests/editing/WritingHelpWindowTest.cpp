@@ -36,7 +36,8 @@ protected:
             // The simulator presses the key that carries the character, without
             // Shift: capitals and these symbols need it on the test display's
             // keyboard ("<" has a key of its own there).
-            const bool shifted = std::string_view(">&\"!?:_+()").find(*p) != std::string_view::npos || (*p >= 'A' && *p <= 'Z');
+            const bool shifted =
+                std::string_view(">&\"!?:_+()").find(*p) != std::string_view::npos || (*p >= 'A' && *p <= 'Z');
             sim_.Char(static_cast<unsigned char>(*p), shifted ? wxMOD_SHIFT : wxMOD_NONE);
             Pump(10);
         }

@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const char c = text[i];
         if (!inTag && c == '<') {
             inTag = true;
-            if (brokenAt == std::string_view::npos && text.find('>', i + 1) == std::string_view::npos)
-                brokenAt = i;
+            if (brokenAt == std::string_view::npos && text.find('>', i + 1) == std::string_view::npos) brokenAt = i;
         } else if (inTag && c == '>') {
             inTag = false;
         }

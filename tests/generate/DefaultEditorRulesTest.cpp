@@ -49,26 +49,21 @@ TEST(DefaultEditorRulesTest, AddAssociation)
         std::string before, after;
     } cases[] = {
         {"empty file", "", "[Added Associations]\ntext/html=quillet.desktop;\n"},
-        {"other groups only",
-         "[Default Applications]\ntext/html=firefox.desktop\n",
+        {"other groups only", "[Default Applications]\ntext/html=firefox.desktop\n",
          "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\n"
          "text/html=quillet.desktop;\n"},
-        {"no final line break",
-         "[Default Applications]\ntext/html=firefox.desktop",
+        {"no final line break", "[Default Applications]\ntext/html=firefox.desktop",
          "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\n"
          "text/html=quillet.desktop;\n"},
-        {"ends with a blank line",
-         "[Default Applications]\nx/y=a.desktop\n\n",
+        {"ends with a blank line", "[Default Applications]\nx/y=a.desktop\n\n",
          "[Default Applications]\nx/y=a.desktop\n\n[Added Associations]\ntext/html=quillet.desktop;\n"},
         {"existing list: added last, order kept",
          "[Added Associations]\ntext/html=firefox.desktop;geany.desktop;\nimage/png=gimp.desktop;\n",
          "[Added Associations]\ntext/html=firefox.desktop;geany.desktop;quillet.desktop;\n"
          "image/png=gimp.desktop;\n"},
-        {"list without final semicolon",
-         "[Added Associations]\ntext/html=firefox.desktop\n",
+        {"list without final semicolon", "[Added Associations]\ntext/html=firefox.desktop\n",
          "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;\n"},
-        {"empty list", "[Added Associations]\ntext/html=\n",
-         "[Added Associations]\ntext/html=quillet.desktop;\n"},
+        {"empty list", "[Added Associations]\ntext/html=\n", "[Added Associations]\ntext/html=quillet.desktop;\n"},
         {"key with blanks", "[Added Associations]\ntext/html = a.desktop; \n",
          "[Added Associations]\ntext/html = a.desktop;quillet.desktop;\n"},
         {"group without the key, before the next group",
@@ -83,8 +78,7 @@ TEST(DefaultEditorRulesTest, AddAssociation)
          "text/html=quillet.desktop;\n"},
         {"CR LF file", "[Added Associations]\r\nimage/png=g.desktop;\r\n",
          "[Added Associations]\r\nimage/png=g.desktop;\r\ntext/html=quillet.desktop;\r\n"},
-        {"already there: unchanged",
-         "[Added Associations]\ntext/html=quillet.desktop;a.desktop\n# end",
+        {"already there: unchanged", "[Added Associations]\ntext/html=quillet.desktop;a.desktop\n# end",
          "[Added Associations]\ntext/html=quillet.desktop;a.desktop\n# end"},
     };
     for (const Case& c : cases) {
@@ -105,25 +99,21 @@ TEST(DefaultEditorRulesTest, RemoveAssociationTouchesNothingElse)
          "[Default Applications]\ntext/html=firefox.desktop\n\n[Added Associations]\n"
          "text/html=quillet.desktop;\n",
          "[Default Applications]\ntext/html=firefox.desktop\n"},
-        {"others in the list stay",
-         "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;geany.desktop;\n",
+        {"others in the list stay", "[Added Associations]\ntext/html=firefox.desktop;quillet.desktop;geany.desktop;\n",
          "[Added Associations]\ntext/html=firefox.desktop;geany.desktop;\n"},
-        {"last entry without semicolon",
-         "[Added Associations]\ntext/html=a.desktop;quillet.desktop\n",
+        {"last entry without semicolon", "[Added Associations]\ntext/html=a.desktop;quillet.desktop\n",
          "[Added Associations]\ntext/html=a.desktop;\n"},
         {"twice in the list", "[Added Associations]\ntext/html=quillet.desktop;a.desktop;quillet.desktop;\n",
          "[Added Associations]\ntext/html=a.desktop;\n"},
-        {"only the HTML key",
-         "[Added Associations]\ntext/plain=quillet.desktop;\ntext/html=quillet.desktop;\n",
+        {"only the HTML key", "[Added Associations]\ntext/plain=quillet.desktop;\ntext/html=quillet.desktop;\n",
          "[Added Associations]\ntext/plain=quillet.desktop;\n"},
         {"other groups keep it",
          "[Default Applications]\ntext/html=quillet.desktop\n[Added Associations]\ntext/html=quillet.desktop;\n",
          "[Default Applications]\ntext/html=quillet.desktop\n"},
-        {"a group with something else stays",
-         "[Added Associations]\n# mine\ntext/html=quillet.desktop;\n", "[Added Associations]\n# mine\n"},
+        {"a group with something else stays", "[Added Associations]\n# mine\ntext/html=quillet.desktop;\n",
+         "[Added Associations]\n# mine\n"},
         {"the whole file was ours", "[Added Associations]\ntext/html=quillet.desktop;\n", ""},
-        {"a similar name stays",
-         "[Added Associations]\ntext/html=myquillet.desktop;quillet.desktop.bak;\n",
+        {"a similar name stays", "[Added Associations]\ntext/html=myquillet.desktop;quillet.desktop.bak;\n",
          "[Added Associations]\ntext/html=myquillet.desktop;quillet.desktop.bak;\n"},
         {"last line without break", "[Added Associations]\nimage/png=g;\ntext/html=quillet.desktop;",
          "[Added Associations]\nimage/png=g;\n"},
@@ -148,8 +138,7 @@ TEST(DefaultEditorRulesTest, AddThenRemoveGivesBackTheFile)
         "[Default Applications]\ntext/html=f.desktop\n",
         "",
     };
-    for (const std::string& f : files)
-        EXPECT_EQ(MimeAppsRemoveAssociation(MimeAppsAddAssociation(f, kId), kId), f);
+    for (const std::string& f : files) EXPECT_EQ(MimeAppsRemoveAssociation(MimeAppsAddAssociation(f, kId), kId), f);
 }
 
 TEST(DefaultEditorRulesTest, HasAssociation)

@@ -208,9 +208,8 @@ TEST_F(TGenerateWindow, FramesTemplateOpensTheFramesetDialog)
         Store("user", "usenewdialog", "0");
         Store("document", "template", "2");
         TfrmMain* f = StartMain();
-        wxTEST_DIALOG(f->RunCommand(cmdFileNew), Answer<TfrmFrame>([&](TfrmFrame* d) {
-                          return confirmed ? wxID_OK : wxID_CANCEL;
-                      }));
+        wxTEST_DIALOG(f->RunCommand(cmdFileNew),
+                      Answer<TfrmFrame>([&](TfrmFrame* d) { return confirmed ? wxID_OK : wxID_CANCEL; }));
         const std::string frameset = ConvertLineBreaks(FramesetText(TFrameFields{}, true), "\r\n");
         EXPECT_EQ(Text(f), FramesTemplateText(DefaultTemplate(""), confirmed ? frameset : ""));
         EXPECT_EQ(f->Body()->SelStart(), 0);
@@ -239,8 +238,7 @@ TEST_F(TGenerateWindow, MissingCustomTemplateIsReportedAndLoggedOnce)
     const std::string missing = Path("nothere.html");
     TfrmMain* f = StartMain();
     std::string text, caption;
-    wxTEST_DIALOG(f->RunCommand(cmdFileNew),
-                  Answer<TfrmNew>([&](TfrmNew* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFileNew), Answer<TfrmNew>([&](TfrmNew* d) {
                       d->txtCustom->SetValue(Wx(missing));
                       d->optCustom->SetValue(true);
                       return PressOk(d, d->btnOk);
@@ -324,8 +322,7 @@ TEST_F(TGenerateWindow, QuickPageWithTheDefaultNameOffersTheUserInfoPage)
     EXPECT_EQ(question, "You haven't filled out the user information yet, would you like to now?");
     EXPECT_NE(Text(f).find("Quillet User's Page"), std::string::npos);
     // Yes: the options dialog on its User Info page.
-    wxTEST_DIALOG(f->RunCommand(cmdToolsQuickPage), Box(wxID_YES),
-                  Answer<TfrmOptions>([](TfrmOptions* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdToolsQuickPage), Box(wxID_YES), Answer<TfrmOptions>([](TfrmOptions* d) {
                       EXPECT_EQ(d->pgPrefs->GetSelection(), kPageUserInfo);
                       d->txtName->SetValue("Bo");
                       return d->btnOKClick() ? wxID_OK : wxID_NONE;
@@ -410,8 +407,7 @@ TEST_F(TGenerateWindow, NewDialogControls)
 {
     WriteFile(Path("t.html"), "<p>t</p>");
     TfrmMain* f = StartMain();
-    wxTEST_DIALOG(f->RunCommand(cmdFileNew),
-                  Answer<TfrmNew>([&](TfrmNew* d) {
+    wxTEST_DIALOG(f->RunCommand(cmdFileNew), Answer<TfrmNew>([&](TfrmNew* d) {
                       // Editing the path chooses the custom template.
                       EXPECT_TRUE(d->optNormal->GetValue());
                       d->txtCustom->AppendText("x");

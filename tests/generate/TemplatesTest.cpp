@@ -42,7 +42,11 @@ const std::vector<std::string> kNormalLower = {
     "",
     "</head>",
     "<body bgcolor=\"c0c0c0\" text=\"000000\" link=\"0000ff\" vlink=\"800080\" alink=\"ff0000\">",
-    "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
     "</body>",
     "</html>",
 };
@@ -59,7 +63,11 @@ const std::vector<std::string> kNormalUpper = {
     "",
     "</HEAD>",
     "<BODY BGCOLOR=\"C0C0C0\" TEXT=\"000000\" LINK=\"0000FF\" VLINK=\"800080\" ALINK=\"FF0000\">",
-    "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
     "</BODY>",
     "</HTML>",
 };
@@ -200,12 +208,8 @@ TEST(TemplatesTest, AppendingEndsAnOpenLastLineFirst)
         const char* line;
         const char* after;
     } cases[] = {
-        {"", "", "\r\n"},
-        {"", "a", "a\r\n"},
-        {"x\r\n", "a", "x\r\na\r\n"},
-        {"x", "", "x\r\n"},
-        {"x", "a", "x\r\na\r\n"},
-        {"x\n", "a", "x\na\r\n"},
+        {"", "", "\r\n"},   {"", "a", "a\r\n"},       {"x\r\n", "a", "x\r\na\r\n"},
+        {"x", "", "x\r\n"}, {"x", "a", "x\r\na\r\n"}, {"x\n", "a", "x\na\r\n"},
     };
     for (const Case& c : cases) {
         std::string text = c.before;
@@ -235,8 +239,7 @@ TEST(TemplatesTest, TemplateNumbers)
     } cases[] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {0, 2}, {5, 2}, {-3, 2}};
     for (const Case& c : cases) EXPECT_EQ(TemplateChoiceOf(c.stored), c.choice) << c.stored;
     for (int choice = 1; choice <= 4; ++choice)
-        EXPECT_EQ(TemplateKindOf(TemplateNumberOfChoice(choice)),
-                  static_cast<TTemplateKind>(choice - 1));
+        EXPECT_EQ(TemplateKindOf(TemplateNumberOfChoice(choice)), static_cast<TTemplateKind>(choice - 1));
 }
 
 TEST(TemplatesTest, HexOfTheDialogsScrollBars)
@@ -249,8 +252,8 @@ TEST(TemplatesTest, HexOfTheDialogsScrollBars)
     } cases[] = {
         {"c0c0c0", 192, 192, 192},
         {"0A0bFf", 10, 11, 255},
-        {"zz8000", 0, 128, 0},  // a pair that is not hex reads as 0
-        {"80", 128, 0, 0},      // too short
+        {"zz8000", 0, 128, 0}, // a pair that is not hex reads as 0
+        {"80", 128, 0, 0},     // too short
         {"", 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -61,8 +61,7 @@ TEST(UpdateStampTest, DefaultStampAsComment)
 {
     const std::string time = StampTime(QuilletSettings::kUserTimeFormat.def.integerValue, Moment(), TDateLocale());
     EXPECT_EQ(UpdateStampText(QuilletSettings::kUserStampLeadIn.def.stringValue, time, QuilletDefaults::kCredit, false),
-              std::string("<!-- This page was last updated on Mar-05-98 ") + QuilletDefaults::kCredit +
-                  " -->");
+              std::string("<!-- This page was last updated on Mar-05-98 ") + QuilletDefaults::kCredit + " -->");
 }
 
 TEST(UpdateStampTest, EmptyPartsKeepTheirBlanks)
@@ -74,17 +73,13 @@ TEST(UpdateStampTest, EmptyPartsKeepTheirBlanks)
         bool pageText;
         const char* stamp;
     } cases[] = {
-        {"", 5, "end", true, " Mrz-05-98 end"},
-        {"", 5, "end", false, "<!--  Mrz-05-98 end -->"},
-        {"Lead", 5, "", true, "Lead Mrz-05-98 "},
-        {"Lead", 5, "", false, "<!-- Lead Mrz-05-98  -->"},
-        {"Lead", 7, "end", true, "Lead  end"},
-        {"Lead", 0, "end", false, "<!-- Lead  end -->"},
+        {"", 5, "end", true, " Mrz-05-98 end"},   {"", 5, "end", false, "<!--  Mrz-05-98 end -->"},
+        {"Lead", 5, "", true, "Lead Mrz-05-98 "}, {"Lead", 5, "", false, "<!-- Lead Mrz-05-98  -->"},
+        {"Lead", 7, "end", true, "Lead  end"},    {"Lead", 0, "end", false, "<!-- Lead  end -->"},
         {"Lead", -2, "end", true, "Lead  end"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(UpdateStampText(c.lead, StampTime(c.format, Moment(), Locale()), c.trailer, c.pageText),
-                  c.stamp)
+        EXPECT_EQ(UpdateStampText(c.lead, StampTime(c.format, Moment(), Locale()), c.trailer, c.pageText), c.stamp)
             << c.lead << "|" << c.format;
 }
 

@@ -18,7 +18,8 @@ namespace {
 // Private XDG folders for one test; the variables are put back afterwards.
 class DefaultEditorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/quillet-xdg-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
@@ -30,7 +31,8 @@ protected:
         // The system's data folders: none holds an entry unless a test puts one there.
         setenv("XDG_DATA_DIRS", (dir_ + "/local:" + dir_ + "/system/").c_str(), 1);
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         Restore("XDG_CONFIG_HOME", oldConfig_);
         Restore("XDG_DATA_HOME", oldData_);
         Restore("XDG_DATA_DIRS", oldDirs_);
@@ -38,25 +40,31 @@ protected:
         fs::remove_all(dir_, ec);
     }
 
-    static void Keep(const char* name, std::pair<bool, std::string>& old) {
+    static void Keep(const char* name, std::pair<bool, std::string>& old)
+    {
         const char* v = std::getenv(name);
         old = {v != nullptr, v ? v : ""};
     }
-    static void Restore(const char* name, const std::pair<bool, std::string>& old) {
-        if (old.first) setenv(name, old.second.c_str(), 1);
-        else unsetenv(name);
+    static void Restore(const char* name, const std::pair<bool, std::string>& old)
+    {
+        if (old.first)
+            setenv(name, old.second.c_str(), 1);
+        else
+            unsetenv(name);
     }
 
     std::string List() const { return dir_ + "/config/mimeapps.list"; }
     std::string Entry() const { return dir_ + "/data/applications/quillet.desktop"; }
 
-    static std::string Read(const std::string& path) {
+    static std::string Read(const std::string& path)
+    {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
     }
-    static void Put(const std::string& path, const std::string& text) {
+    static void Put(const std::string& path, const std::string& text)
+    {
         fs::create_directories(fs::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << text;
     }
@@ -125,9 +133,8 @@ TEST_F(DefaultEditorTest, WithASystemEntryOnlyTheAssociationIsWritten)
 
 TEST_F(DefaultEditorTest, ExistingFilesKeepTheirOtherLines)
 {
-    const std::string before =
-        "[Default Applications]\ntext/html=firefox.desktop\n\n"
-        "[Added Associations]\ntext/html=firefox.desktop;\nimage/png=gimp.desktop;\n";
+    const std::string before = "[Default Applications]\ntext/html=firefox.desktop\n\n"
+                               "[Added Associations]\ntext/html=firefox.desktop;\nimage/png=gimp.desktop;\n";
     Put(List(), before);
     Put(Entry(), "[Desktop Entry]\nName=Mine\n");
     std::string error;

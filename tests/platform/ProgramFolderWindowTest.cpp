@@ -25,8 +25,10 @@ protected:
     }
     void TearDown() override
     {
-        if (saved_.first) setenv("XDG_DATA_HOME", saved_.second.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (saved_.first)
+            setenv("XDG_DATA_HOME", saved_.second.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         TWindowTest::TearDown();
     }
     std::string xdg_;
@@ -50,12 +52,9 @@ TEST_F(TProgramFolderWindow, InstalledProgramsWriteToTheUsersDataFolder)
         std::string folder;
         std::string data;
     } cases[] = {
-        {own, own + "/"},
-        {"/usr/bin", users},
-        {"/usr/local/bin", users},
-        {"/opt/quillet/bin", users},
-        {others, users},
-        {InRoot("no-such-folder"), users},
+        {own, own + "/"},          {"/usr/bin", users},
+        {"/usr/local/bin", users}, {"/opt/quillet/bin", users},
+        {others, users},           {InRoot("no-such-folder"), users},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);

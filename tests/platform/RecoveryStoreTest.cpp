@@ -14,19 +14,22 @@ namespace {
 
 class RecoveryStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/quillet-recovery-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         SetRecoveryFolder("");
         std::system(("rm -rf '" + dir_ + "'").c_str());
     }
     std::string dir_;
 };
 
-TEST_F(RecoveryStoreTest, FolderFollowsXdgStateHomeAndIsCreatedWithParents) {
+TEST_F(RecoveryStoreTest, FolderFollowsXdgStateHomeAndIsCreatedWithParents)
+{
     const char* old = std::getenv("XDG_STATE_HOME");
     const std::string saved = old ? old : "";
     setenv("XDG_STATE_HOME", (dir_ + "/deep/state").c_str(), 1);
@@ -42,7 +45,8 @@ TEST_F(RecoveryStoreTest, FolderFollowsXdgStateHomeAndIsCreatedWithParents) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeGivesNoFolder) {
+TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeGivesNoFolder)
+{
     std::ofstream(dir_ + "/file") << "x";
     SetRecoveryFolder(dir_ + "/file/recovery");
     EXPECT_EQ(RecoveryFolder(), "");
@@ -50,7 +54,8 @@ TEST_F(RecoveryStoreTest, AFolderThatCannotBeMadeGivesNoFolder) {
 
 // A lock held by a running process cannot be taken; once that process has
 // ended (even killed), it can.
-TEST_F(RecoveryStoreTest, LockIsHeldWhileItsOwnerRunsAndFreedWhenItDies) {
+TEST_F(RecoveryStoreTest, LockIsHeldWhileItsOwnerRunsAndFreedWhenItDies)
+{
     const std::string path = dir_ + "/1-2.lock";
     int ready[2], release[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -77,7 +82,8 @@ TEST_F(RecoveryStoreTest, LockIsHeldWhileItsOwnerRunsAndFreedWhenItDies) {
     EXPECT_NE(TFileLock::TryTake(path), nullptr);
 }
 
-TEST_F(RecoveryStoreTest, InstanceNameIsPidAndStartTime) {
+TEST_F(RecoveryStoreTest, InstanceNameIsPidAndStartTime)
+{
     const std::string name = RecoveryInstanceName();
     const std::string pid = std::to_string(getpid()) + "-";
     ASSERT_EQ(name.substr(0, pid.size()), pid);
@@ -85,7 +91,8 @@ TEST_F(RecoveryStoreTest, InstanceNameIsPidAndStartTime) {
     EXPECT_EQ(name, RecoveryInstanceName());
 }
 
-TEST_F(RecoveryStoreTest, StampsAndListing) {
+TEST_F(RecoveryStoreTest, StampsAndListing)
+{
     const std::string a = dir_ + "/a.qrc";
     std::ofstream(a) << "12345";
     std::ofstream(dir_ + "/a.lock") << "";

@@ -45,7 +45,7 @@ TEST_F(TRegistryFile, TwoCopiesOnlyOverwriteTheValuesBothWrote)
     WriteAsOtherCopy(std::string(kUser) + "name=Cy\nphone=1\nmail=cy@example.org\n");
     mine.Close();
     TSettingsStore after;
-    EXPECT_EQ(after.ReadString("user", "name", ""), "Bea");             // both wrote it: the last wins
+    EXPECT_EQ(after.ReadString("user", "name", ""), "Bea");            // both wrote it: the last wins
     EXPECT_EQ(after.ReadString("user", "mail", ""), "cy@example.org"); // the other copy's stays
     EXPECT_EQ(after.ReadString("user", "phone", ""), "1");
 }

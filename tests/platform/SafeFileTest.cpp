@@ -26,34 +26,36 @@ namespace {
 // A fresh folder for one test, removed with everything in it afterwards.
 class SafeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/quillet-safefile-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         chmod(dir_.c_str(), 0755);
-        for (const std::string& name : Names())
-            unlink((dir_ + "/" + name).c_str());
+        for (const std::string& name : Names()) unlink((dir_ + "/" + name).c_str());
         rmdir(dir_.c_str());
     }
 
     std::string Path(const std::string& name) const { return dir_ + "/" + name; }
 
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const
+    {
         std::vector<std::string> names;
         if (DIR* d = opendir(dir_.c_str())) {
             while (dirent* e = readdir(d)) {
                 const std::string n = e->d_name;
-                if (n != "." && n != "..")
-                    names.push_back(n);
+                if (n != "." && n != "..") names.push_back(n);
             }
             closedir(d);
         }
         return names;
     }
 
-    static void Put(const std::string& path, const std::string& bytes, mode_t mode) {
+    static void Put(const std::string& path, const std::string& bytes, mode_t mode)
+    {
         const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ASSERT_GE(fd, 0);
         ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
@@ -61,13 +63,15 @@ protected:
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
     }
 
-    static std::string Get(const std::string& path) {
+    static std::string Get(const std::string& path)
+    {
         std::string bytes, error;
         EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
         return bytes;
     }
 
-    static mode_t ModeOf(const std::string& path) {
+    static mode_t ModeOf(const std::string& path)
+    {
         struct stat st;
         EXPECT_EQ(stat(path.c_str(), &st), 0);
         return st.st_mode & 07777;
@@ -79,35 +83,30 @@ protected:
 // Runs `body` in a child process and returns the text it reports. With
 // `asOtherUser`, a child running as root first becomes an ordinary user, so
 // that file permissions are enforced; "skip" means they still are not.
-std::string InChild(const std::function<std::string()>& body, bool asOtherUser) {
+std::string InChild(const std::function<std::string()>& body, bool asOtherUser)
+{
     int fds[2];
-    if (pipe(fds) != 0)
-        return "pipe failed";
+    if (pipe(fds) != 0) return "pipe failed";
     const pid_t child = fork();
-    if (child < 0)
-        return "fork failed";
+    if (child < 0) return "fork failed";
     if (child == 0) {
         close(fds[0]);
         std::string report;
-        if (asOtherUser && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+        if (asOtherUser && geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
             report = "skip";
         else
             report = body();
-        if (write(fds[1], report.data(), report.size()) < 0)
-            _exit(2);
+        if (write(fds[1], report.data(), report.size()) < 0) _exit(2);
         _exit(0);
     }
     close(fds[1]);
     std::string report;
     char buffer[256];
     ssize_t n;
-    while ((n = read(fds[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, static_cast<std::size_t>(n));
+    while ((n = read(fds[0], buffer, sizeof buffer)) > 0) report.append(buffer, static_cast<std::size_t>(n));
     close(fds[0]);
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed";
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
     return report;
 }
 
@@ -115,13 +114,13 @@ std::string Outcome(bool ok, const std::string& error) { return (ok ? "ok:" : "f
 
 // Saves `bytes` to `path` in a child whose file size limit (4 KB) makes the
 // write fail as a full disk would; the outcome as Outcome gives it.
-std::string SaveOnAFullDisk(const std::string& path, const std::string& bytes) {
+std::string SaveOnAFullDisk(const std::string& path, const std::string& bytes)
+{
     return InChild(
         [&] {
             signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{4096, 4096};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return std::string("setrlimit failed");
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return std::string("setrlimit failed");
             std::string error;
             return Outcome(WriteFileSafely(path, bytes, error), error);
         },
@@ -133,7 +132,8 @@ const std::string kNew = "<p>new text</p>\n"s;
 
 } // namespace
 
-TEST_F(SafeFileTest, WritesNewFileWithTheUsualPermissions) {
+TEST_F(SafeFileTest, WritesNewFileWithTheUsualPermissions)
+{
     const mode_t mask = umask(022);
     umask(mask);
     std::string error = "stale";
@@ -144,7 +144,8 @@ TEST_F(SafeFileTest, WritesNewFileWithTheUsualPermissions) {
     EXPECT_EQ(Names(), std::vector<std::string>{"page.html"}); // no temporary file left
 }
 
-TEST_F(SafeFileTest, ReplacingKeepsPermissions) {
+TEST_F(SafeFileTest, ReplacingKeepsPermissions)
+{
     for (const mode_t mode : {mode_t(0640), mode_t(0755), mode_t(0600)}) {
         SCOPED_TRACE(mode);
         Put(Path("page.html"), kOld, mode);
@@ -156,7 +157,8 @@ TEST_F(SafeFileTest, ReplacingKeepsPermissions) {
     }
 }
 
-TEST_F(SafeFileTest, LongestFileNameStillSaves) {
+TEST_F(SafeFileTest, LongestFileNameStillSaves)
+{
     const std::string name(255, 'n');
     std::string error;
     ASSERT_TRUE(WriteFileSafely(Path(name), kOld, error)) << error;
@@ -165,7 +167,8 @@ TEST_F(SafeFileTest, LongestFileNameStillSaves) {
     EXPECT_EQ(Names(), std::vector<std::string>{name});
 }
 
-TEST_F(SafeFileTest, WritesThroughSymbolicLink) {
+TEST_F(SafeFileTest, WritesThroughSymbolicLink)
+{
     Put(Path("real.html"), kOld, 0644);
     ASSERT_EQ(symlink("real.html", Path("link.html").c_str()), 0);
     std::string error;
@@ -178,7 +181,8 @@ TEST_F(SafeFileTest, WritesThroughSymbolicLink) {
 
 // The program's own files: only the owner reads them, and a link at the name
 // is replaced, never written through.
-TEST_F(SafeFileTest, OwnFilesAreTheOwnersAndNeverWrittenThroughALink) {
+TEST_F(SafeFileTest, OwnFilesAreTheOwnersAndNeverWrittenThroughALink)
+{
     const mode_t mask = umask(0);
     std::string error;
     const bool wrote = WriteOwnFileSafely(Path("1-1.qrc"), kOld, error);
@@ -208,17 +212,18 @@ TEST_F(SafeFileTest, OwnFilesAreTheOwnersAndNeverWrittenThroughALink) {
 }
 
 // The id of a process that has ended.
-pid_t EndedProcess() {
+pid_t EndedProcess()
+{
     const pid_t child = fork();
-    if (child == 0)
-        _exit(0);
+    if (child == 0) _exit(0);
     waitpid(child, nullptr, 0);
     return child;
 }
 
 // What a save cut short by a crash leaves in a folder is removed by the next
 // save there; nothing else is.
-TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
+TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves)
+{
     const std::string dead = std::to_string(EndedProcess());
     const std::string alive = std::to_string(getppid());
     const std::vector<std::string> gone = {".page.html.save-" + dead + "-0", ".big.html.save-" + dead + "-17"};
@@ -226,9 +231,7 @@ TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
         ".page.html.save-" + dead + "-backup-0", // old contents kept after a failure
         ".page.html.save-" + alive + "-0",       // a process that runs
         "page.html.save-" + dead + "-0",         // not hidden: someone's own file
-        ".page.html.save-" + dead + "-0x",
-        ".page.html.save-" + dead,
-        "page.html",
+        ".page.html.save-" + dead + "-0x",       ".page.html.save-" + dead, "page.html",
     };
     for (const std::string& n : gone) Put(Path(n), "part of a save", 0644);
     for (const std::string& n : kept) Put(Path(n), "keep", 0644);
@@ -249,7 +252,8 @@ TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
 
 // Where the system has no unnamed files, the named temporary file works the
 // same and goes once the file has its name.
-TEST_F(SafeFileTest, NamedTemporaryFilesWhereThereAreNoUnnamedOnes) {
+TEST_F(SafeFileTest, NamedTemporaryFilesWhereThereAreNoUnnamedOnes)
+{
     UseUnnamedTempFiles(false);
     std::string error;
     const bool first = WriteFileSafely(Path("page.html"), kOld, error);
@@ -264,32 +268,33 @@ TEST_F(SafeFileTest, NamedTemporaryFilesWhereThereAreNoUnnamedOnes) {
     EXPECT_EQ(names, (std::vector<std::string>{"1-1.qrc", "page.html"}));
 }
 
-TEST_F(SafeFileTest, MissingFolderFailsWithReason) {
+TEST_F(SafeFileTest, MissingFolderFailsWithReason)
+{
     std::string error;
     EXPECT_FALSE(WriteFileSafely(Path("gone/page.html"), kNew, error));
     EXPECT_EQ(error, std::strerror(ENOENT));
 }
 
-TEST_F(SafeFileTest, FolderWithoutWriteRightsKeepsOldFile) {
+TEST_F(SafeFileTest, FolderWithoutWriteRightsKeepsOldFile)
+{
     Put(Path("page.html"), kOld, 0644);
     ASSERT_EQ(chmod(dir_.c_str(), 0555), 0);
     const std::string report = InChild(
         [&] {
-            if (access(dir_.c_str(), W_OK) == 0)
-                return std::string("skip");
+            if (access(dir_.c_str(), W_OK) == 0) return std::string("skip");
             std::string error;
             return Outcome(WriteFileSafely(Path("page.html"), kNew, error), error);
         },
         true);
-    if (report == "skip")
-        GTEST_SKIP() << "permissions are not enforced here";
+    if (report == "skip") GTEST_SKIP() << "permissions are not enforced here";
     EXPECT_EQ(report, "failed:"s + std::strerror(EACCES));
     chmod(dir_.c_str(), 0755);
     EXPECT_EQ(Get(Path("page.html")), kOld);
     EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
 }
 
-TEST_F(SafeFileTest, ReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
+TEST_F(SafeFileTest, ReadOnlyFileIsNotReplacedEvenInAWritableFolder)
+{
     Put(Path("page.html"), kOld, 0444);
     ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
     const std::string report = InChild(
@@ -300,15 +305,15 @@ TEST_F(SafeFileTest, ReadOnlyFileIsNotReplacedEvenInAWritableFolder) {
             return Outcome(WriteFileSafely(Path("page.html"), kNew, error), error);
         },
         true);
-    if (report == "skip")
-        GTEST_SKIP() << "permissions are not enforced here";
+    if (report == "skip") GTEST_SKIP() << "permissions are not enforced here";
     EXPECT_EQ(report, "failed:"s + std::strerror(EACCES));
     EXPECT_EQ(Get(Path("page.html")), kOld);
     EXPECT_EQ(ModeOf(Path("page.html")), 0444u);
     EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
 }
 
-TEST_F(SafeFileTest, FullDiskKeepsOldFile) {
+TEST_F(SafeFileTest, FullDiskKeepsOldFile)
+{
     Put(Path("page.html"), kOld, 0640);
     const std::string report = SaveOnAFullDisk(Path("page.html"), std::string(256 * 1024, 'x'));
     EXPECT_EQ(report, "failed:"s + std::strerror(EFBIG));
@@ -319,7 +324,8 @@ TEST_F(SafeFileTest, FullDiskKeepsOldFile) {
 
 // Two names of one file: a save through either keeps them one file, and a
 // save that fails on the way leaves the old contents under both.
-TEST_F(SafeFileTest, HardLinksStayOneFile) {
+TEST_F(SafeFileTest, HardLinksStayOneFile)
+{
     Put(Path("hard1.html"), kOld, 0640);
     ASSERT_EQ(link(Path("hard1.html").c_str(), Path("hard2.html").c_str()), 0);
     struct stat before;
@@ -352,7 +358,8 @@ TEST_F(SafeFileTest, HardLinksStayOneFile) {
     EXPECT_EQ(names, (std::vector<std::string>{"hard1.html", "hard2.html"})) << "no backup left";
 }
 
-TEST_F(SafeFileTest, TargetThatIsAFolderIsRefused) {
+TEST_F(SafeFileTest, TargetThatIsAFolderIsRefused)
+{
     ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
     std::string error;
     EXPECT_FALSE(WriteFileSafely(Path("sub"), kNew, error));
@@ -361,7 +368,8 @@ TEST_F(SafeFileTest, TargetThatIsAFolderIsRefused) {
     rmdir(Path("sub").c_str());
 }
 
-TEST_F(SafeFileTest, ReadsBytesAndReportsFailures) {
+TEST_F(SafeFileTest, ReadsBytesAndReportsFailures)
+{
     Put(Path("data.bin"), kOld, 0644);
     std::string out, error;
     ASSERT_TRUE(ReadFileBytes(Path("data.bin"), out, error));
@@ -383,8 +391,7 @@ TEST_F(SafeFileTest, ReadsBytesAndReportsFailures) {
     Put(Path("secret.html"), kOld, 0000);
     const std::string report = InChild(
         [&] {
-            if (access(Path("secret.html").c_str(), R_OK) == 0)
-                return std::string("skip");
+            if (access(Path("secret.html").c_str(), R_OK) == 0) return std::string("skip");
             std::string bytes = "previous", why;
             const bool ok = ReadFileBytes(Path("secret.html"), bytes, why);
             return Outcome(ok, why) + (bytes.empty() ? "" : " (not emptied)");
@@ -398,7 +405,8 @@ TEST_F(SafeFileTest, ReadsBytesAndReportsFailures) {
 // Only regular files are read. A FIFO with no writer and /dev/zero are
 // refused at once: each read runs in a child that is stopped after 20 s and
 // may use at most 1 GB, so a read that waits or never ends fails the test.
-TEST_F(SafeFileTest, ReadsOnlyRegularFiles) {
+TEST_F(SafeFileTest, ReadsOnlyRegularFiles)
+{
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     ASSERT_EQ(symlink("pipe", Path("link-to-pipe").c_str()), 0);
     Put(Path("page.html"), kOld, 0644);
@@ -406,12 +414,9 @@ TEST_F(SafeFileTest, ReadsOnlyRegularFiles) {
     const struct {
         std::string path, outcome;
     } cases[] = {
-        {Path("pipe"), "refused:not a regular file"},
-        {Path("link-to-pipe"), "refused:not a regular file"},
-        {"/dev/zero", "refused:not a regular file"},
-        {"/dev/null", "refused:not a regular file"},
-        {dir_, "refused:"s + std::strerror(EISDIR)},
-        {Path("link-to-page"), "ok:"},
+        {Path("pipe"), "refused:not a regular file"}, {Path("link-to-pipe"), "refused:not a regular file"},
+        {"/dev/zero", "refused:not a regular file"},  {"/dev/null", "refused:not a regular file"},
+        {dir_, "refused:"s + std::strerror(EISDIR)},  {Path("link-to-page"), "ok:"},
     };
     for (const auto& c : cases) {
         const std::string report = InChild(
@@ -422,10 +427,8 @@ TEST_F(SafeFileTest, ReadsOnlyRegularFiles) {
                 std::string bytes = "previous", error;
                 TReadFailure why = TReadFailure::System;
                 const bool ok = ReadFileBytes(c.path, bytes, error, &why);
-                if (ok)
-                    return std::string(why == TReadFailure::None && bytes == kOld ? "ok:" : "wrong bytes");
-                if (!bytes.empty())
-                    return std::string("not emptied");
+                if (ok) return std::string(why == TReadFailure::None && bytes == kOld ? "ok:" : "wrong bytes");
+                if (!bytes.empty()) return std::string("not emptied");
                 return (why == TReadFailure::NotRegularFile ? "refused:" : "failed:") + error;
             },
             false);
@@ -434,7 +437,8 @@ TEST_F(SafeFileTest, ReadsOnlyRegularFiles) {
     EXPECT_EQ(NotRegularFileMessage("/tmp/pipe"), "/tmp/pipe is not a regular file and cannot be opened.");
 }
 
-TEST_F(SafeFileTest, ReadRefusesFilesOverTheLimit) {
+TEST_F(SafeFileTest, ReadRefusesFilesOverTheLimit)
+{
     Put(Path("settings.reg"), std::string(100, 'x'), 0644);
     std::string out = "previous", error;
     TReadFailure why = TReadFailure::None;
@@ -464,19 +468,19 @@ namespace {
 // A fresh folder for one test, removed with everything in it afterwards.
 class SafeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         wchar_t temp[MAX_PATH + 1];
         ASSERT_GT(GetTempPathW(MAX_PATH + 1, temp), 0u);
         for (unsigned n = 0; n < 1000 && dir_.empty(); ++n) {
             const std::wstring candidate = std::wstring(temp) + L"quillet-safefile-" +
-                                           std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                           std::to_wstring(n);
-            if (CreateDirectoryW(candidate.c_str(), nullptr))
-                dir_ = Narrow(candidate);
+                                           std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(n);
+            if (CreateDirectoryW(candidate.c_str(), nullptr)) dir_ = Narrow(candidate);
         }
         ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         for (const std::string& name : Names()) {
             const std::wstring path = Wide(Path(name));
             SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
@@ -488,25 +492,25 @@ protected:
     std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
 
     // The folder's names, sorted.
-    std::vector<std::string> Names() const {
+    std::vector<std::string> Names() const
+    {
         std::vector<std::string> names;
         WIN32_FIND_DATAW found;
         HANDLE search = FindFirstFileW(Wide(dir_ + "\\*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE)
-            return names;
+        if (search == INVALID_HANDLE_VALUE) return names;
         do {
             const std::string n = Narrow(found.cFileName);
-            if (n != "." && n != "..")
-                names.push_back(n);
+            if (n != "." && n != "..") names.push_back(n);
         } while (FindNextFileW(search, &found));
         FindClose(search);
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    static void Put(const std::string& path, const std::string& bytes) {
-        HANDLE file = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+    static void Put(const std::string& path, const std::string& bytes)
+    {
+        HANDLE file =
+            CreateFileW(Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         DWORD written = 0;
         EXPECT_TRUE(WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
@@ -514,7 +518,8 @@ protected:
         CloseHandle(file);
     }
 
-    static std::string Get(const std::string& path) {
+    static std::string Get(const std::string& path)
+    {
         std::string bytes, error;
         EXPECT_TRUE(ReadFileBytes(path, bytes, error)) << error;
         return bytes;
@@ -525,41 +530,39 @@ protected:
         unsigned long long index = 0;
         DWORD links = 0;
     };
-    static TIdentity IdentityOf(const std::string& path) {
+    static TIdentity IdentityOf(const std::string& path)
+    {
         TIdentity id;
         HANDLE file = CreateFileW(Wide(path).c_str(), FILE_READ_ATTRIBUTES,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
         EXPECT_NE(file, INVALID_HANDLE_VALUE) << path;
         BY_HANDLE_FILE_INFORMATION info;
         if (file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &info)) {
             id.index = (static_cast<unsigned long long>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
             id.links = info.nNumberOfLinks;
         }
-        if (file != INVALID_HANDLE_VALUE)
-            CloseHandle(file);
+        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
         return id;
     }
 
     // hard1.html and hard2.html: two names of one file holding kOld.
-    void MakeLinkedPair() {
+    void MakeLinkedPair()
+    {
         Put(Path("hard1.html"), kOld);
-        ASSERT_TRUE(CreateHardLinkW(Wide(Path("hard2.html")).c_str(), Wide(Path("hard1.html")).c_str(),
-                                    nullptr))
+        ASSERT_TRUE(CreateHardLinkW(Wide(Path("hard2.html")).c_str(), Wide(Path("hard1.html")).c_str(), nullptr))
             << GetLastError();
         ASSERT_EQ(IdentityOf(Path("hard1.html")).links, 2u);
     }
 
-    static std::string SystemText(DWORD code) {
+    static std::string SystemText(DWORD code)
+    {
         wchar_t* buffer = nullptr;
-        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                           FORMAT_MESSAGE_IGNORE_INSERTS,
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
         std::string text = buffer ? Narrow(buffer) : std::string();
-        if (buffer)
-            LocalFree(buffer);
-        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-            text.pop_back();
+        if (buffer) LocalFree(buffer);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
         return text;
     }
 
@@ -572,7 +575,8 @@ const std::string SafeFileTest::kNew = "<p>new text</p>\n"s;
 
 } // namespace
 
-TEST_F(SafeFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
+TEST_F(SafeFileTest, WritesAndReplacesLeavingNoTemporaryFile)
+{
     std::string error = "stale";
     ASSERT_TRUE(WriteFileSafely(Path("page.html"), kOld, error)) << error;
     EXPECT_TRUE(error.empty());
@@ -582,7 +586,8 @@ TEST_F(SafeFileTest, WritesAndReplacesLeavingNoTemporaryFile) {
     EXPECT_EQ(Names(), std::vector<std::string>{"page.html"});
 }
 
-TEST_F(SafeFileTest, OwnFilesReplaceWhatHasTheirName) {
+TEST_F(SafeFileTest, OwnFilesReplaceWhatHasTheirName)
+{
     Put(Path("1-1.qrc"), kOld);
     std::string error;
     ASSERT_TRUE(WriteOwnFileSafely(Path("1-1.qrc"), kNew, error)) << error;
@@ -592,22 +597,23 @@ TEST_F(SafeFileTest, OwnFilesReplaceWhatHasTheirName) {
 
 // The temporary files of a save whose process has ended go with the next
 // save into that folder; nothing else does.
-TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
+TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves)
+{
     STARTUPINFOW si{};
     si.cb = sizeof si;
     PROCESS_INFORMATION pi{};
     wchar_t command[] = L"cmd.exe /c exit";
-    ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                               &si, &pi));
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi));
     WaitForSingleObject(pi.hProcess, 10000);
     const std::string dead = std::to_string(pi.dwProcessId);
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
     const std::string alive = std::to_string(GetCurrentProcessId());
     Put(Path("~page.html.qsave-" + dead + ".0.tmp"), "part of a save");
-    const std::vector<std::string> kept = {
-        "~page.html.qsave-" + dead + ".backup-0.tmp", "~page.html.qsave-" + alive + ".0.tmp",
-        "~page.html." + dead + ".0.tmp", "~WRL0001.tmp", "page.html"};
+    const std::vector<std::string> kept = {"~page.html.qsave-" + dead + ".backup-0.tmp",
+                                           "~page.html.qsave-" + alive + ".0.tmp", "~page.html." + dead + ".0.tmp",
+                                           "~WRL0001.tmp", "page.html"};
     for (const std::string& n : kept) Put(Path(n), "keep");
     std::string error;
     ASSERT_TRUE(WriteFileSafely(Path("other.html"), kNew, error)) << error;
@@ -617,7 +623,8 @@ TEST_F(SafeFileTest, TheNextSaveRemovesTheTemporaryFilesOfEndedSaves) {
     EXPECT_EQ(Names(), expected);
 }
 
-TEST_F(SafeFileTest, ReadOnlyFileAndFolderAreRefused) {
+TEST_F(SafeFileTest, ReadOnlyFileAndFolderAreRefused)
+{
     Put(Path("page.html"), kOld);
     ASSERT_TRUE(SetFileAttributesW(Wide(Path("page.html")).c_str(), FILE_ATTRIBUTE_READONLY));
     ASSERT_TRUE(CreateDirectoryW(Wide(Path("sub")).c_str(), nullptr));
@@ -633,7 +640,8 @@ TEST_F(SafeFileTest, ReadOnlyFileAndFolderAreRefused) {
 }
 
 // Two names of one file: a save through either keeps them one file.
-TEST_F(SafeFileTest, HardLinksStayOneFile) {
+TEST_F(SafeFileTest, HardLinksStayOneFile)
+{
     MakeLinkedPair();
     const TIdentity before = IdentityOf(Path("hard1.html"));
     std::string error;
@@ -652,10 +660,11 @@ TEST_F(SafeFileTest, HardLinksStayOneFile) {
 
 // Another program holds the file open and lets nobody write it: the save
 // fails with the system's reason and both names keep the old contents.
-TEST_F(SafeFileTest, LinkedFileThatAnotherProgramLocksKeepsItsContents) {
+TEST_F(SafeFileTest, LinkedFileThatAnotherProgramLocksKeepsItsContents)
+{
     MakeLinkedPair();
-    HANDLE other = CreateFileW(Wide(Path("hard2.html")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE other = CreateFileW(Wide(Path("hard2.html")).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     std::string error;
     const bool saved = WriteFileSafely(Path("hard1.html"), kNew, error);
@@ -671,11 +680,11 @@ TEST_F(SafeFileTest, LinkedFileThatAnotherProgramLocksKeepsItsContents) {
 // Another program has the file mapped into its memory, so that it cannot be
 // made shorter: shorter contents are written over the old ones before the
 // cut fails, so the old contents are put back and both names hold them again.
-TEST_F(SafeFileTest, LinkedFileWhoseWriteFailsGetsItsOldContentsBack) {
+TEST_F(SafeFileTest, LinkedFileWhoseWriteFailsGetsItsOldContentsBack)
+{
     MakeLinkedPair();
-    HANDLE other = CreateFileW(Wide(Path("hard2.html")).c_str(), GENERIC_READ,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE other = CreateFileW(Wide(Path("hard2.html")).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(other, INVALID_HANDLE_VALUE);
     HANDLE mapping = CreateFileMappingW(other, nullptr, PAGE_READONLY, 0, 0, nullptr);
     ASSERT_NE(mapping, nullptr) << GetLastError();

@@ -27,14 +27,15 @@ protected:
         Set("XDG_CURRENT_DESKTOP", "X-Generic");
         for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) Set(v, nullptr);
         const std::string script = root_ + "/fake-open";
-        WriteFile(script, "#!/bin/sh\n"
-                          "out=$1; shift\n"
-                          "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >\"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
+        WriteFile(script,
+                  "#!/bin/sh\n"
+                  "out=$1; shift\n"
+                  "for a in \"$@\"; do printf '%s\\n' \"$a\"; done >\"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
         chmod(script.c_str(), 0755);
         out_ = root_ + "/opened";
         WriteFile(home + "/applications/quillet-fake-open.desktop",
-                  "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" + script + " " +
-                      out_ + " %u\n");
+                  "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" + script + " " + out_ +
+                      " %u\n");
         WriteFile(configDir_ + "/mimeapps.list", "[Default Applications]\ntext/html=quillet-fake-open.desktop\n");
     }
     void TearDown() override

@@ -29,8 +29,10 @@ protected:
     }
     void TearDown() override
     {
-        if (hadData_) setenv("XDG_DATA_HOME", oldData_.c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
+        if (hadData_)
+            setenv("XDG_DATA_HOME", oldData_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
         wxFileName::Rmdir(root_, wxPATH_RMDIR_RECURSIVE);
     }
     void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
@@ -93,6 +95,6 @@ TEST_F(TrashTest, MissingFileIsAnError)
     EXPECT_FALSE(Exists(root_ + "/data/Trash/info/none.txt.trashinfo"));
 }
 
-}  // namespace
+} // namespace
 
 #endif

@@ -13,7 +13,7 @@ struct RefCase {
     std::string lineBreak;
     std::string text;
     std::size_t caretBack;
-    bool caseSensitiveNames = false;  // false: the Windows rule
+    bool caseSensitiveNames = false; // false: the Windows rule
 };
 
 TEST(FileReferenceTest, ThreeReferencesInBothCases)
@@ -29,14 +29,12 @@ TEST(FileReferenceTest, ThreeReferencesInBothCases)
          "<link rel=stylesheet href=\"Style.CSS\" type=\"text/css\">", 0},
         {"style sheet, upper, after the selection", "/site/Style.CSS", "home", "", false, "\r\n",
          "home<LINK REL=STYLESHEET HREF=\"Style.CSS\" TYPE=\"text/css\">", 0},
-        {"anchor, lower, empty", "/site/Page.htm", "", "images/", true, "\r\n",
-         "<a href=\"Page.htm\"></a>", 4},
+        {"anchor, lower, empty", "/site/Page.htm", "", "images/", true, "\r\n", "<a href=\"Page.htm\"></a>", 4},
         {"anchor, lower, around the selection", "/site/Page.htm", "home", "", true, "\r\n",
          "<a href=\"Page.htm\">home</a>", 4},
         {"anchor, upper, around the selection", "/site/Page.htm", "home", "", false, "\r\n",
          "<A HREF=\"Page.htm\">home</A>", 4},
-        {"anchor for any other file", "/site/movie.MPG", "", "", false, "\r\n",
-         "<A HREF=\"movie.MPG\"></A>", 4},
+        {"anchor for any other file", "/site/movie.MPG", "", "", false, "\r\n", "<A HREF=\"movie.MPG\"></A>", 4},
         {"a page in a folder named my.gifs is an anchor", "/site/my.gifs/page.htm", "", "", true, "\r\n",
          "<a href=\"page.htm\"></a>", 4},
         {"a picture in my.css is an image", "/site/my.css/a.gif", "", "", true, "\r\n",
@@ -45,14 +43,13 @@ TEST(FileReferenceTest, ThreeReferencesInBothCases)
          "<img src=\"logo.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0},
         // Where names are case-sensitive, the picture keeps its name's case.
         {"image, case-sensitive names", "/site/pics/Logo.GIF", "", "images/", true, "\r\n",
-         "<img src=\"images/Logo.GIF\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0,
-         true},
+         "<img src=\"images/Logo.GIF\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0, true},
         {"image, case-sensitive names, upper tags", "/site/Photo.jpg", "", "", false, "\r\n",
          "<IMG SRC=\"Photo.jpg\" ALIGN=\"\" WIDTH=\"32\" HEIGHT=\"16\" BORDER=\"0\" ALT=\"\">\r\n", 0, true},
         // Quotes, ampersands and "<" in a name are character references.
         {"image named with markup characters", "/site/a\"b&c<d.gif", "", "", true, "\r\n",
-         "<img src=\"a&quot;b&amp;c&lt;d.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n",
-         0, true},
+         "<img src=\"a&quot;b&amp;c&lt;d.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0,
+         true},
         {"image named with markup characters, lower-cased", "/site/A&B.GIF", "", "", true, "\r\n",
          "<img src=\"a&amp;b.gif\" align=\"\" width=\"32\" height=\"16\" border=\"0\" alt=\"\">\r\n", 0},
         {"style sheet named with markup characters", "/site/x\"&<.css", "", "", true, "\r\n",
@@ -97,4 +94,4 @@ TEST(FileReferenceTest, WindowsPath)
               "<img src=\"images/logo.gif\" align=\"\" width=\"1\" height=\"2\" border=\"0\" alt=\"\">\r\n");
 }
 
-}  // namespace
+} // namespace

@@ -15,31 +15,31 @@ TEST(SideMaskTest, PatternsCaseAndBlanks)
     const MaskCase cases[] = {
         {"index.html", kDefaultSideMask, true},
         {"index.htm", kDefaultSideMask, true},
-        {"LOGO.GIF", kDefaultSideMask, true},      // case does not matter
+        {"LOGO.GIF", kDefaultSideMask, true}, // case does not matter
         {"Photo.JpEg", kDefaultSideMask, true},
         {"script.js", kDefaultSideMask, true},
-        {"style.css", kDefaultSideMask, false},    // not in the default mask
+        {"style.css", kDefaultSideMask, false}, // not in the default mask
         {"index.html.bak", kDefaultSideMask, false},
         {"README", kDefaultSideMask, false},
-        {"page.htmx", kDefaultSideMask, false},    // "*.htm" is not a prefix match
+        {"page.htmx", kDefaultSideMask, false}, // "*.htm" is not a prefix match
         {"LOGO.GIF", "*.gif", true},
         {"logo.gif", "*.GIF", true},
-        {"a.txt", "*.gif ; *.txt", true},          // blanks around ";"
+        {"a.txt", "*.gif ; *.txt", true}, // blanks around ";"
         {"a.txt", " *.txt\t", true},
-        {"a.gif", "*.gif;;", true},                // empty patterns are skipped
+        {"a.gif", "*.gif;;", true}, // empty patterns are skipped
         {"a.css", "*.gif ; *.txt", false},
-        {"README", "*.*", true},                   // "*.*" lists names without a dot too
+        {"README", "*.*", true}, // "*.*" lists names without a dot too
         {".profile", "*.*", true},
         {"x.y.z", "*.*", true},
         {"notes", "*", true},
-        {"anything", "", true},                    // no pattern: everything
+        {"anything", "", true}, // no pattern: everything
         {"anything", " ; ", true},
         {"a1.gif", "a?.gif", true},
         {"a12.gif", "a?.gif", false},
         {"report-2024.txt", "report*.txt", true},
         {"report.txt", "report*.txt", true},
         {"xreport.txt", "report*.txt", false},
-        {"abcabd", "*abd", true},                  // the star takes more on a mismatch
+        {"abcabd", "*abd", true}, // the star takes more on a mismatch
         {"abcab", "*abd", false},
         {"café.HTML", "*.html", true},
     };
@@ -49,8 +49,7 @@ TEST(SideMaskTest, PatternsCaseAndBlanks)
 
 TEST(SideMaskTest, SplitsPatterns)
 {
-    EXPECT_EQ(SideMaskPatterns(" *.gif ;*.JPG;; *.a b ;"),
-              (std::vector<std::string>{"*.gif", "*.JPG", "*.a b"}));
+    EXPECT_EQ(SideMaskPatterns(" *.gif ;*.JPG;; *.a b ;"), (std::vector<std::string>{"*.gif", "*.JPG", "*.a b"}));
     EXPECT_TRUE(SideMaskPatterns("").empty());
 }
 
@@ -63,19 +62,19 @@ struct SplitCase {
 
 TEST(DroppedPathTest, NameAndExtension)
 {
-    const std::string longName = std::string(140, 'n') + ".html";  // longer than 127
+    const std::string longName = std::string(140, 'n') + ".html"; // longer than 127
     const SplitCase cases[] = {
         {"/site/pics/Logo.GIF", '/', "Logo.GIF", "GIF"},
-        {"/site/page.old.htm", '/', "page.old.htm", "old.htm"},  // after the first dot
-        {"/site/README", '/', "README", ""},                     // no dot
-        {"/my.site/README", '/', "README", ""},                  // a folder's dot is not the name's
+        {"/site/page.old.htm", '/', "page.old.htm", "old.htm"}, // after the first dot
+        {"/site/README", '/', "README", ""},                    // no dot
+        {"/my.site/README", '/', "README", ""},                 // a folder's dot is not the name's
         {"/site/.profile", '/', ".profile", "profile"},
         {"/site/trailing.", '/', "trailing.", ""},
-        {"index.html", '/', "index.html", "html"},               // no separator: the whole path
+        {"index.html", '/', "index.html", "html"}, // no separator: the whole path
         {"/site/" + longName, '/', longName, "html"},
         {"C:\\site\\pics\\Logo.GIF", '\\', "Logo.GIF", "GIF"},
         {"C:\\my.site\\page.old.htm", '\\', "page.old.htm", "old.htm"},
-        {"C:\\site\\a/b.txt", '\\', "a/b.txt", "txt"},          // only the given separator counts
+        {"C:\\site\\a/b.txt", '\\', "a/b.txt", "txt"}, // only the given separator counts
         {"", '/', "", ""},
     };
     for (const SplitCase& c : cases) {
@@ -104,10 +103,10 @@ TEST(FileKindTest, FromTheNameNotTheFolders)
     using K = TDropKind;
     const KindCase cases[] = {
         {"/site/pics/Logo.GIF", K::Image, false},
-        {"/site/photo.jpeg", K::Image, false},       // ".jpe" is in ".jpeg"
+        {"/site/photo.jpeg", K::Image, false}, // ".jpe" is in ".jpeg"
         {"/site/photo.JPG", K::Image, false},
         {"/site/Style.CSS", K::StyleSheet, true},
-        {"/site/index.html", K::Anchor, true},       // ".htm" is in ".html"
+        {"/site/index.html", K::Anchor, true}, // ".htm" is in ".html"
         {"/site/Page.htm", K::Anchor, true},
         {"/site/data.htx", K::Anchor, true},
         {"/site/err.LOG", K::Anchor, true},
@@ -115,7 +114,7 @@ TEST(FileKindTest, FromTheNameNotTheFolders)
         {"/site/notes.txt", K::Anchor, true},
         {"/site/notes.text", K::Anchor, true},
         {"/site/menu.js", K::Anchor, true},
-        {"/site/json.json", K::Anchor, true},        // ".js" is in ".json"
+        {"/site/json.json", K::Anchor, true}, // ".js" is in ".json"
         {"/site/movie.mpg", K::Anchor, false},
         {"/site/README", K::Anchor, false},
         // Folders with dotted names decide nothing.
@@ -123,7 +122,7 @@ TEST(FileKindTest, FromTheNameNotTheFolders)
         {"/site/my.texts/logo.gif", K::Image, false},
         {"/site/old.css/index.html", K::Anchor, true},
         {"/site.htm/movie.mpg", K::Anchor, false},
-        {"logo.gif", K::Image, false},               // no folder at all
+        {"logo.gif", K::Image, false}, // no folder at all
         // In this order: an image text wins over ".css".
         {"/site/shot.gif.css", K::Image, true},
     };
@@ -157,12 +156,12 @@ TEST(SideFolderTest, TrimAndCompare)
     EXPECT_TRUE(SameFolderText("/site/", "/site", '/'));
     EXPECT_TRUE(SameFolderText("/", "/", '/'));
     EXPECT_FALSE(SameFolderText("/", "", '/'));
-    EXPECT_FALSE(SameFolderText("/Site", "/site", '/'));  // exact letters
+    EXPECT_FALSE(SameFolderText("/Site", "/site", '/')); // exact letters
     EXPECT_FALSE(SameFolderText("/site//", "/site", '/'));
     EXPECT_TRUE(SameFolderText("C:\\site\\", "C:\\site", '\\'));
 }
 
-}  // namespace
+} // namespace
 
 TEST(SideRules, ReferenceNameSpellsOddBytesAsInAnAddress)
 {

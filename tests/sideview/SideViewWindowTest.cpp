@@ -342,14 +342,16 @@ TEST_F(FileDropWindowTest, ThreeFilesGiveAReferenceToTheFirst)
 {
     StartWith("home");
     frame_->Body()->SelectRange(0, 4);
-    EXPECT_TRUE(Target()->DropFiles(Files({JoinPath(site_, "index.html"), JoinPath(site_, "LOGO.GIF"), JoinPath(site_, "style.css")})));
+    EXPECT_TRUE(Target()->DropFiles(
+        Files({JoinPath(site_, "index.html"), JoinPath(site_, "LOGO.GIF"), JoinPath(site_, "style.css")})));
     Pump(20);
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<a href=\"index.html\">home</a>");
     // The caret stands in front of the closing tag.
     EXPECT_EQ(frame_->Body()->GetCurrentPos(), static_cast<int>(std::string("<a href=\"index.html\">home").size()));
     TFileDrag* d = Side().FileDrag();
     EXPECT_EQ(d->FileCount(), 3);
-    EXPECT_EQ(d->NameWithPath(), (Names{JoinPath(site_, "index.html"), JoinPath(site_, "LOGO.GIF"), JoinPath(site_, "style.css")}));
+    EXPECT_EQ(d->NameWithPath(),
+              (Names{JoinPath(site_, "index.html"), JoinPath(site_, "LOGO.GIF"), JoinPath(site_, "style.css")}));
     EXPECT_EQ(d->NameOnly(), (Names{"index.html", "LOGO.GIF", "style.css"}));
     EXPECT_EQ(d->Extension(), (Names{"html", "GIF", "css"}));
 }
@@ -524,8 +526,10 @@ TEST_F(SideViewWindowTest, MoveToTrashAsksFirst)
 #endif
     EXPECT_EQ(Shown(), (Names{"index.html", "LOGO.GIF", "zeta.HTM"}));
 #ifndef __WXMSW__
-    if (old) wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(saved));
-    else wxUnsetEnv("XDG_DATA_HOME");
+    if (old)
+        wxSetEnv("XDG_DATA_HOME", wxString::FromUTF8(saved));
+    else
+        wxUnsetEnv("XDG_DATA_HOME");
 #endif
 }
 
@@ -598,7 +602,7 @@ TEST_F(SideViewWindowTest, DoubleClickRunsTheDefaultApplication)
     EXPECT_TRUE(frame_->Documents().Path().empty());
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 

@@ -73,8 +73,10 @@ private:
                 std::wstring text = caption;
                 ::EnumChildWindows(box, AddText, reinterpret_cast<LPARAM>(&text));
                 seen_ = wxString(text).utf8_string();
-                if (HWND b = ::GetDlgItem(box, button)) ::PostMessageW(b, BM_CLICK, 0, 0);
-                else ::PostMessageW(box, WM_COMMAND, button, 0);
+                if (HWND b = ::GetDlgItem(box, button))
+                    ::PostMessageW(b, BM_CLICK, 0, 0);
+                else
+                    ::PostMessageW(box, WM_COMMAND, button, 0);
                 return;
             }
             ::Sleep(50);

@@ -73,8 +73,7 @@ TWineTrash PrivateWineTrash()
     // Wine gives the Unix home as \??\unix/home/name.
     wxString home;
     if (!data.EndsWith("/")) data += "/";
-    if (wxGetEnv("WINEHOMEDIR", &home) && home.StartsWith("\\??\\unix") &&
-        data == home.Mid(8) + "/.local/share/") {
+    if (wxGetEnv("WINEHOMEDIR", &home) && home.StartsWith("\\??\\unix") && data == home.Mid(8) + "/.local/share/") {
         t.why = "XDG_DATA_HOME is the user's own data folder";
         return t;
     }

@@ -69,8 +69,8 @@ TEST(CustomButtons, ApplyCustomButton)
     };
     const std::vector<TCase> cases = {
         {"caret", "ab", 1, 0, false, true, "<Custom 1>", "</Custom 1>", "a<Custom 1>b", 11, 0},
-        {"selection kept", "[abc]", 1, 3, false, true, "<Custom 1>", "</Custom 1>",
-         "[<Custom 1>abc</Custom 1>]", 11, 3},
+        {"selection kept", "[abc]", 1, 3, false, true, "<Custom 1>", "</Custom 1>", "[<Custom 1>abc</Custom 1>]", 11,
+         3},
         {"selection not kept", "[abc]", 1, 3, false, false, "<x>", "</x>", "[<x>abc</x>]", 11, 0},
         {"shift with selection", "[abc]", 1, 3, true, true, "<x>", "</x>", "[</x>]", 5, 0},
         {"shift at caret", "ab", 1, 0, true, true, "<x>", "</x>", "a</x>b", 5, 0},
@@ -78,8 +78,8 @@ TEST(CustomButtons, ApplyCustomButton)
         {"capitals stay", "", 0, 0, false, true, "<FONT Face=A>", "</FONT>", "<FONT Face=A>", 13, 0},
         {"empty start at caret", "ab", 1, 0, false, true, "", "</x>", "ab", 1, 0},
         {"empty stop with selection", "[abc]", 1, 3, false, true, "<x>", "", "[<x>abc]", 4, 3},
-        {"multi-byte selection", "\xC3\xA9t\xC3\xA9", 0, 5, false, true, "<i>", "</i>",
-         "<i>\xC3\xA9t\xC3\xA9</i>", 3, 5},
+        {"multi-byte selection", "\xC3\xA9t\xC3\xA9", 0, 5, false, true, "<i>", "</i>", "<i>\xC3\xA9t\xC3\xA9</i>", 3,
+         5},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,7 +61,9 @@ TEST(FindInFiles, SkipsBinaryAndLargeFilesAndCountsThem)
     const fs::path root = fs::temp_directory_path() / "quillet-findinfiles-test";
     fs::remove_all(root);
     fs::create_directories(root / "sub");
-    auto write = [&](const char* name, const std::string& text) { std::ofstream(root / name, std::ios::binary) << text; };
+    auto write = [&](const char* name, const std::string& text) {
+        std::ofstream(root / name, std::ios::binary) << text;
+    };
     write("a.html", "one needle\nneedle two\n");
     write("sub/b.htm", "no match here");
     write("sub/c.HTML", "x needle");
@@ -75,7 +77,9 @@ TEST(FindInFiles, SkipsBinaryAndLargeFilesAndCountsThem)
     std::atomic<bool> cancel{false};
     const TFindCounts counts = SearchFiles(
         files, TFilePattern({"needle", false, false, false}),
-        [&](TFileMatch&& m) { found.push_back(fs::u8path(m.path).filename().u8string() + ":" + std::to_string(m.line)); },
+        [&](TFileMatch&& m) {
+            found.push_back(fs::u8path(m.path).filename().u8string() + ":" + std::to_string(m.line));
+        },
         [&](std::size_t done) { lastDone = done; }, cancel, 1000);
     EXPECT_EQ(found, (std::vector<std::string>{"a.html:1", "a.html:2", "c.HTML:1"}));
     EXPECT_EQ(counts.searched, 3u);

@@ -51,7 +51,7 @@ TEST_F(FindInFilesWindowTest, ResultsStreamAndCancelStops)
     Pump(50);
     TFindInFilesCommands* part = f->Part<TFindInFilesCommands>();
     ASSERT_NE(part, nullptr);
-    part->SetFileDelayForTests(40);  // 40 files: over a second and a half
+    part->SetFileDelayForTests(40); // 40 files: over a second and a half
     std::string folder;
     wxTEST_DIALOG(f->RunCommand(cmdSearchFindInFiles), Find("Needle", &folder));
     EXPECT_EQ(folder, site_);
@@ -96,7 +96,7 @@ TEST_F(FindInFilesWindowTest, AResultOpensAtItsLine)
     for (int i = 0; i < 200 && results->Streaming(); ++i) Pump(20);
     ASSERT_FALSE(results->Streaming());
     wxListCtrl& list = results->List();
-    ASSERT_EQ(list.GetItemCount(), 1);  // "Needle 7" only
+    ASSERT_EQ(list.GetItemCount(), 1); // "Needle 7" only
     EXPECT_EQ(list.GetItemText(0, 0).utf8_string(), JoinPath("pages", "p107.html"));
     EXPECT_EQ(list.GetItemText(0, 1).utf8_string(), "3");
     EXPECT_EQ(list.GetItemText(0, 2).utf8_string(), "<p>the Needle 7</p>");

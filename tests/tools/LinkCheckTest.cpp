@@ -50,9 +50,9 @@ const std::map<std::string, std::string> kSite = {
 };
 
 struct TLinkCase {
-    const char* page;    // the page the link stands in
+    const char* page; // the page the link stands in
     const char* link;
-    int fault;           // -1: none, else a TLinkFaultKind
+    int fault; // -1: none, else a TLinkFaultKind
 };
 
 constexpr int kNone = -1;
@@ -114,23 +114,22 @@ TEST(LinkCheck, ResolvesEachLinkAgainstItsPageAndTheSiteFolder)
 
 TEST(LinkCheck, ExtractsEveryKindOfLinkWithItsLine)
 {
-    const std::string page =
-        "<html><head><link rel=stylesheet HREF='a.css'>\n"
-        "<style>\n"
-        "  body { background: url( \"b.png\" ) } /* url(not.png) */\n"
-        "  @import 'c.css';\n"
-        "</style>\n"
-        "<script>var s = '<img src=\"no.gif\">';</script>\n"
-        "<!-- <a href=\"commented.html\"> -->\n"
-        "<body background=d.jpg><img\n"
-        "  src=\"e&amp;f.gif\" alt=x><a href=\"g.html#h\" style=\"background:url(i.png)\">\n"
-        "<td background=\"j.gif\">";
+    const std::string page = "<html><head><link rel=stylesheet HREF='a.css'>\n"
+                             "<style>\n"
+                             "  body { background: url( \"b.png\" ) } /* url(not.png) */\n"
+                             "  @import 'c.css';\n"
+                             "</style>\n"
+                             "<script>var s = '<img src=\"no.gif\">';</script>\n"
+                             "<!-- <a href=\"commented.html\"> -->\n"
+                             "<body background=d.jpg><img\n"
+                             "  src=\"e&amp;f.gif\" alt=x><a href=\"g.html#h\" style=\"background:url(i.png)\">\n"
+                             "<td background=\"j.gif\">";
     const std::vector<TPageLink> links = PageLinks(page, false);
     std::vector<std::pair<std::string, int>> got;
     for (const TPageLink& l : links) got.emplace_back(l.target, l.line);
-    const std::vector<std::pair<std::string, int>> want = {
-        {"a.css", 1}, {"b.png", 3}, {"c.css", 4}, {"d.jpg", 8}, {"e&f.gif", 9},
-        {"g.html#h", 9}, {"i.png", 9}, {"j.gif", 10}};
+    const std::vector<std::pair<std::string, int>> want = {{"a.css", 1}, {"b.png", 3},   {"c.css", 4},
+                                                           {"d.jpg", 8}, {"e&f.gif", 9}, {"g.html#h", 9},
+                                                           {"i.png", 9}, {"j.gif", 10}};
     EXPECT_EQ(got, want);
     for (const TPageLink& l : links) {
         const std::string written = l.target == "e&f.gif" ? "e&amp;f.gif" : l.target;
@@ -159,7 +158,8 @@ TEST(LinkCheck, AnchorsAreIdsAndNamesOfAnchors)
 TEST(LinkCheck, ChecksAWholeSiteOnDisk)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("quillet-linkcheck-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const fs::path root = fs::temp_directory_path() /
+                          ("quillet-linkcheck-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::remove_all(root);
     fs::create_directories(root / "img");
     auto write = [&](const fs::path& p, const std::string& text) { std::ofstream(root / p, std::ios::binary) << text; };

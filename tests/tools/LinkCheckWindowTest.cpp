@@ -19,22 +19,18 @@ protected:
         TWindowTest::SetUp();
         site_ = JoinPath(root_, "site");
         wxFileName::Mkdir(JoinPath(site_, "img"), 0700, wxPATH_MKDIR_FULL);
-        WriteFile(JoinPath(site_, "index.html"),
-                  "<html><body>\r\n"
-                  "<a href=\"about.html#team\">Team</a>\r\n"
-                  "<img src=\"img/Logo.png\">\r\n"
-                  "<a href=\"about.html#history\">History</a>\r\n"
-                  "<a href=\"contact.html\">Contact</a>\r\n"
-                  "</body></html>\r\n");
+        WriteFile(JoinPath(site_, "index.html"), "<html><body>\r\n"
+                                                 "<a href=\"about.html#team\">Team</a>\r\n"
+                                                 "<img src=\"img/Logo.png\">\r\n"
+                                                 "<a href=\"about.html#history\">History</a>\r\n"
+                                                 "<a href=\"contact.html\">Contact</a>\r\n"
+                                                 "</body></html>\r\n");
         WriteFile(JoinPath(site_, "about.html"), "<h1 id=\"team\">Team</h1>\r\n");
         WriteFile(JoinPath(site_, "img/logo.png"), "");
         TSettingsStore s;
         s.WriteBool("user", "welcome", false);
     }
-    TSiteResults* Results() const
-    {
-        return dynamic_cast<TSiteResults*>(wxWindow::FindWindowByName("dlgLinkResults"));
-    }
+    TSiteResults* Results() const { return dynamic_cast<TSiteResults*>(wxWindow::FindWindowByName("dlgLinkResults")); }
     std::string site_;
 };
 
@@ -55,7 +51,8 @@ TEST_F(LinkCheckWindowTest, FindsTheFaultsAndOpensTheRowAtTheLink)
     wxListCtrl& list = results->List();
     ASSERT_EQ(list.GetItemCount(), 3);
     const char* const want[][3] = {
-        {"index.html", "3", "The target exists only in another letter case (\"Logo.png\" is \"logo.png\"): img/Logo.png"},
+        {"index.html", "3",
+         "The target exists only in another letter case (\"Logo.png\" is \"logo.png\"): img/Logo.png"},
         {"index.html", "4", "No id or name \"history\" in about.html: about.html#history"},
         {"index.html", "5", "The target does not exist: contact.html"},
     };

@@ -12,12 +12,10 @@ TEST(PreviewAddress, LocalAndServerMode)
         const char* address;
     } cases[] = {
         {true, "http://host/", "C:\\site\\index.html", "\\:", "C:\\site\\index.html"},
-        {true, "http://host/", "/home/u/my site/index page.html", "/",
-         "/home/u/my site/index page.html"},
+        {true, "http://host/", "/home/u/my site/index page.html", "/", "/home/u/my site/index page.html"},
         // The server root and the file name, whatever the folder.
         {false, "http://host/", "C:\\site\\sub\\index.html", "\\:", "http://host/index.html"},
-        {false, "http://host/~u/", "/home/u/site/sub/index.html", "/",
-         "http://host/~u/index.html"},
+        {false, "http://host/~u/", "/home/u/site/sub/index.html", "/", "http://host/~u/index.html"},
         // No slash is put between a root without one and the name.
         {false, "http://host", "C:\\site\\index.html", "\\:", "http://hostindex.html"},
         {false, "http://", "C:index.html", "\\:", "http://index.html"},
@@ -25,6 +23,5 @@ TEST(PreviewAddress, LocalAndServerMode)
         // A Linux name may hold a backslash; only "/" ends a folder there.
         {false, "http://host/", "/srv/a\\b.html", "/", "http://host/a\\b.html"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PreviewAddress(c.local, c.root, c.path, c.separators), c.address) << c.path;
+    for (const Case& c : cases) EXPECT_EQ(PreviewAddress(c.local, c.root, c.path, c.separators), c.address) << c.path;
 }

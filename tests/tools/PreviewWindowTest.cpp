@@ -230,8 +230,7 @@ TEST_F(TPreviewWindow, UntitledDocument)
     // with an empty name nor with the bare server root.
     wxTEST_DIALOG(Click(cmdToolPreviewNetscape), Box(wxID_YES), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     ServerMode("http://localhost/");
-    wxTEST_DIALOG(f->RunCommand(cmdToolsUpdateBrowser), Box(wxID_YES),
-                  wxExpectModal<wxFileDialog>("", wxID_CANCEL));
+    wxTEST_DIALOG(f->RunCommand(cmdToolsUpdateBrowser), Box(wxID_YES), wxExpectModal<wxFileDialog>("", wxID_CANCEL));
     ExpectNotStarted(out);
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(f->Documents().Path(), "");

@@ -133,8 +133,8 @@ protected:
         requests_ = InRoot("requests.log");
         const std::string ready = InRoot("server.ready");
         stop_ = InRoot("server.stop");
-        const std::string line =
-            "\"" + browser_ + "\" serve \"" + requests_ + "\" \"" + ready + "\" \"" + stop_ + "\"" + (mode.empty() ? "" : " " + mode);
+        const std::string line = "\"" + browser_ + "\" serve \"" + requests_ + "\" \"" + ready + "\" \"" + stop_ +
+                                 "\"" + (mode.empty() ? "" : " " + mode);
         server_ = wxExecute(wxString::FromUTF8(line), wxEXEC_ASYNC);
         ASSERT_NE(server_, 0) << line;
         wxStopWatch watch;
@@ -222,8 +222,8 @@ TEST_F(TWindowsPreviewWindow, ButtonsStartTheBrowserProgramFromTheRegistry)
         NO_DIALOG(Click(c.button));
         const std::string address = *c.address ? c.address : doc;
         // One argument, blanks and all, in quotes on the command line.
-        EXPECT_EQ(Started(), (TLines{"start command \"" + browser_ + "\" \"" + address + "\"",
-                                     "start arg " + address}));
+        EXPECT_EQ(Started(),
+                  (TLines{"start command \"" + browser_ + "\" \"" + address + "\"", "start arg " + address}));
         EXPECT_EQ(ReadFile(doc), shown) << "saved before the browser was called";
     }
     EXPECT_TRUE(opened_.empty());
@@ -275,8 +275,8 @@ TEST_F(TWindowsPreviewWindow, F9OpensTheDocumentWithTheShell)
     {
         TRegistryKey classes(TRegRoot::ClassesRoot, "");
         ASSERT_TRUE(classes.Write(kTestExtension, "", kTestType));
-        ASSERT_TRUE(classes.Write(std::string(kTestType) + "\\shell\\open\\command", "",
-                                  "\"" + browser_ + "\" \"%1\""));
+        ASSERT_TRUE(
+            classes.Write(std::string(kTestType) + "\\shell\\open\\command", "", "\"" + browser_ + "\" \"%1\""));
     }
     const std::string doc = JoinPath(site_, "page one" + std::string(kTestExtension));
     TfrmMain* f = StartChanged(doc);
@@ -286,7 +286,6 @@ TEST_F(TWindowsPreviewWindow, F9OpensTheDocumentWithTheShell)
     EXPECT_EQ(started.back(), "start arg " + doc);
     EXPECT_EQ(ReadFile(doc), f->Body()->TextUtf8());
     EXPECT_EQ(LogLines(), TLines{});
-
 }
 
 TEST_F(TWindowsPreviewWindow, F9ReportsATypeWithoutAProgram)
@@ -312,7 +311,10 @@ TEST_F(TWindowsPreviewWindow, ANameOutsideTheCodePageGoesAsItsShortName)
     SetCommand(kNetscapeCommand, "\"" + browser_ + "\"");
     StartServer();
     // No Windows code page holds these letters.
-    const std::string doc = JoinPath(site_, "\xC4\x9D" "is \xC5\x9D" "an\xC4\x9D" "o.html");
+    const std::string doc = JoinPath(site_, "\xC4\x9D"
+                                            "is \xC5\x9D"
+                                            "an\xC4\x9D"
+                                            "o.html");
     TfrmMain* f = StartChanged(doc);
     NO_DIALOG(Click(cmdToolPreviewNetscape));
     EXPECT_EQ(ReadFile(doc), f->Body()->TextUtf8());
@@ -347,8 +349,7 @@ TEST_F(TWindowsPreviewWindow, AHungBrowserIsGivenUpAndReported)
     EXPECT_EQ(requests.find("woke"), std::string::npos) << "the window waited the browser out";
     const TLines log = LogLines();
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find(" - updateBrowser: PreviewInBrowser(1) did not answer in time"), std::string::npos)
-        << log[0];
+    EXPECT_NE(log[0].find(" - updateBrowser: PreviewInBrowser(1) did not answer in time"), std::string::npos) << log[0];
     // Still hanging: no need to wait for its stop file.
     wxKill(server_, wxSIGKILL);
     server_ = 0;

@@ -24,8 +24,14 @@ TEST(SnippetFiles, LineRules)
         {"lone LF at the end", "a\n", {"a\n"}},
         {"lone CR ends a line", "a\rb", {"a", "b"}},
         {"CR CR LF", "a\r\r\nb", {"a", "", "b"}},
-        {"code 26 ends the file", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
-        {"code 26 first", "\x1a" "a\r\n", {}},
+        {"code 26 ends the file",
+         "a\r\nb\x1a"
+         "c\r\nd\r\n",
+         {"a", "b"}},
+        {"code 26 first",
+         "\x1a"
+         "a\r\n",
+         {}},
         {"code 26 after a line break", "a\r\n\x1a", {"a"}},
         {"NUL stays", std::string("a\0b", 3), {std::string("a\0b", 3)}},
     };
@@ -46,15 +52,21 @@ TEST(SnippetFiles, DecodedLikeDocumentsAndWrittenBackTheSameWay)
     };
     const std::vector<TCase> cases = {
         {"UTF-8", "caf\xC3\xA9\r\n", {"caf\xC3\xA9"}, TDocumentEncoding::Utf8, "caf\xC3\xA9\r\n"},
-        {"Windows-1252", "caf\xE9\r\n\x80\r\n", {"caf\xC3\xA9", "\xE2\x82\xAC"}, TDocumentEncoding::Windows1252,
+        {"Windows-1252",
+         "caf\xE9\r\n\x80\r\n",
+         {"caf\xC3\xA9", "\xE2\x82\xAC"},
+         TDocumentEncoding::Windows1252,
          "caf\xE9\r\n\x80\r\n"},
         // Plain ASCII reads the same in both; like a document it counts as Windows-1252.
         {"ASCII", "<b></b>\r\n", {"<b></b>"}, TDocumentEncoding::Windows1252, "<b></b>\r\n"},
         {"byte order mark", "\xEF\xBB\xBF<p>\r\n", {"<p>"}, TDocumentEncoding::Utf8, "\xEF\xBB\xBF<p>\r\n"},
         // What follows the end mark does not decide the encoding.
         {"junk after code 26", "caf\xC3\xA9\x1a\xFF", {"caf\xC3\xA9"}, TDocumentEncoding::Utf8, "caf\xC3\xA9\r\n"},
-        {"Windows-1252 without a last line break", "\xE9t\xE9", {"\xC3\xA9t\xC3\xA9"},
-         TDocumentEncoding::Windows1252, "\xE9t\xE9\r\n"},
+        {"Windows-1252 without a last line break",
+         "\xE9t\xE9",
+         {"\xC3\xA9t\xC3\xA9"},
+         TDocumentEncoding::Windows1252,
+         "\xE9t\xE9\r\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +113,9 @@ TEST(SnippetFiles, ScriptTitles)
         {"// ", ""},
         {"//  x  ", " x  "},
         // Characters, not bytes: "é" is one of the three.
-        {"\xC3\xA9\xC3\xA9" "ab", "b"},
+        {"\xC3\xA9\xC3\xA9"
+         "ab",
+         "b"},
         {"\xC3\xA9\xC3\xA9\xC3\xA9", ""},
     };
     for (const TCase& c : cases) {
@@ -150,8 +164,7 @@ TEST(SnippetFiles, ScriptGoesAfterTheCaretLine)
         at.textLength = c.text.size();
         at.endsWithLineBreak = c.text.empty() || c.text.back() == '\n' || c.text.back() == '\r';
         const std::size_t brk = c.text.find_first_of("\r\n", c.caret);
-        if (brk != std::string::npos)
-            at.nextLineStart = brk + (c.text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
+        if (brk != std::string::npos) at.nextLineStart = brk + (c.text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
         const TScriptInsertion ins = ScriptInsertion(c.lines, at, c.lineBreak);
         ASSERT_TRUE(ins.changes);
         std::string text = c.text;

@@ -21,8 +21,8 @@ using TStartProgram = TWindowTest;
 TEST_F(TStartProgram, ArgumentsArriveAsTheQuotesGroupThem)
 {
     const std::string program = CopyEchoProgram("my tool");
-    const std::string line = "\"" + program + "\" one \"two words\"  \"say \\\"hi\\\"\" C:\\x" +
-                             " \"C:\\my dir\\\\\" \"x\\\\y\" a\\\"b";
+    const std::string line =
+        "\"" + program + "\" one \"two words\"  \"say \\\"hi\\\"\" C:\\x" + " \"C:\\my dir\\\\\" \"x\\\\y\" a\\\"b";
     ASSERT_TRUE(StartCommandLine(line));
     const TEchoed got = WaitForEcho();
     ASSERT_TRUE(got.arrived);
@@ -86,7 +86,12 @@ TEST_F(TStartProgram, WhatCannotRunIsAFailure)
     const std::string notRunnable = root_ + "/plain.txt";
     WriteFile(notRunnable, "text");
     const std::vector<std::string> lines = {
-        "", "   ", root_ + "/missing-tool", "quillet-no-such-program-here", notRunnable, root_,
+        "",
+        "   ",
+        root_ + "/missing-tool",
+        "quillet-no-such-program-here",
+        notRunnable,
+        root_,
         // A line is started as typed: no prefix makes it mean something else.
         "WX_DDE#" + EchoProgram() + "#server#topic#command",
 #ifndef _WIN32

@@ -42,8 +42,7 @@ TEST(TagList, ChoosingAnEntry)
     };
     const std::vector<TCase> cases = {
         {"wraps nothing", "<dd></dd>", "", 0, 0, "<dd></dd>", 4},
-        {"wraps the selection", "<strong></strong>", "go home now", 3, 4,
-         "go <strong>home</strong> now", 15},
+        {"wraps the selection", "<strong></strong>", "go home now", 3, 4, "go <strong>home</strong> now", 15},
         {"no closing part", "<nobr>", "ab", 1, 0, "a<nobr>b", 7},
         {"no bracket", "&nbsp;", "[abc]", 1, 3, "[&nbsp;]", 7},
         {"empty entry deletes the selection", "", "[abc]", 1, 3, "[]", 1},
@@ -78,8 +77,7 @@ TEST(TagList, ColouringOnlyAfterASplitEntry)
 
 TEST(TagList, ItemListsEndWithTheirCommand)
 {
-    EXPECT_EQ(TagListItems({"<b></b>", ""}),
-              (std::vector<std::string>{"<b></b>", "", "-", "&Modify Tag List"}));
+    EXPECT_EQ(TagListItems({"<b></b>", ""}), (std::vector<std::string>{"<b></b>", "", "-", "&Modify Tag List"}));
     EXPECT_EQ(TagListItems({}), (std::vector<std::string>{"-", "&Modify Tag List"}));
     EXPECT_EQ(QuickScriptItems({"a", "", "c", "d", "e"}),
               (std::vector<std::string>{"a", "", "c", "d", "e", "-", "&Edit Scripts"}));

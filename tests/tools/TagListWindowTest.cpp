@@ -51,9 +51,8 @@ protected:
     int drops_ = 0;
 };
 
-const char* const kDefaultTagList =
-    "<address></address>\r\n<big></big>\r\n<cite></cite>\r\n<dd></dd>\r\n<dt></dt>\r\n"
-    "<nobr>\r\n<strong></strong>\r\n<samp></samp>\r\n<sup></sup>\r\n<th></th>\r\n";
+const char* const kDefaultTagList = "<address></address>\r\n<big></big>\r\n<cite></cite>\r\n<dd></dd>\r\n<dt></dt>\r\n"
+                                    "<nobr>\r\n<strong></strong>\r\n<samp></samp>\r\n<sup></sup>\r\n<th></th>\r\n";
 
 } // namespace
 
@@ -198,8 +197,7 @@ TEST_F(TTagListWindow, ScriptTitlesAndAScriptAtTheEndOfAnEmptyDocument)
     ASSERT_TRUE(f->IsCommandEnabled(cmdToolQuick));
     f->RunCommand(cmdToolQuick);
     ASSERT_EQ(drops_, 1);
-    EXPECT_EQ(dropped_,
-              (std::vector<std::string>{"Counter", " ", " ", " ", " ", "-", "&Edit Scripts"}));
+    EXPECT_EQ(dropped_, (std::vector<std::string>{"Counter", " ", " ", " ", " ", "-", "&Edit Scripts"}));
 
     f->RunCommand(cmdScript1);
     EXPECT_EQ(Text(), "// Counter\r\n<script>\r\nn = 1;\r\n</script>\r\n");

@@ -28,11 +28,11 @@ protected:
 };
 
 // Runs code that must show no modal dialog at all.
-#define NO_DIALOG(code)                                                                            \
-    do {                                                                                           \
-        TStrictModalHook wx_hook(__FILE__, __LINE__, "");                                          \
-        code;                                                                                      \
-        wx_hook.CheckUnmetExpectations();                                                          \
+#define NO_DIALOG(code)                                                                                                \
+    do {                                                                                                               \
+        TStrictModalHook wx_hook(__FILE__, __LINE__, "");                                                              \
+        code;                                                                                                          \
+        wx_hook.CheckUnmetExpectations();                                                                              \
     } while (0)
 
 // Answers the modal dialog of type D with whatever `fn` does to it.

@@ -56,8 +56,8 @@ void TWindowTest::SetUp()
     // A fresh folder, with no dot in its name: some rules look for a dot
     // anywhere in a document's full name.
     static unsigned serial = 0;
-    wxString base = wxFileName::GetTempDir() + wxFILE_SEP_PATH +
-                    wxString::Format("quillet-wtest-%lu-", wxGetProcessId());
+    wxString base =
+        wxFileName::GetTempDir() + wxFILE_SEP_PATH + wxString::Format("quillet-wtest-%lu-", wxGetProcessId());
     wxString folder;
     for (int tries = 0; tries < 1000; ++tries) {
         folder = base + wxString::Format("%u", ++serial);

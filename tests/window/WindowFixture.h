@@ -78,12 +78,12 @@ protected:
     // start can be waited for.
     TEchoed WaitForEcho(int ms = 5000);
 
-    std::string root_;       // a fresh folder for this test, also the working folder
+    std::string root_; // a fresh folder for this test, also the working folder
     std::string savedCwd_;
-    std::string configDir_;  // $XDG_CONFIG_HOME
-    std::string dataDir_;    // err.txt and the other files beside the program
-    std::string stateDir_;   // $XDG_STATE_HOME (the recovery copies)
-    std::string echoReport_; // $QUILLET_ECHO_TO, where the stand-in program reports
+    std::string configDir_;           // $XDG_CONFIG_HOME
+    std::string dataDir_;             // err.txt and the other files beside the program
+    std::string stateDir_;            // $XDG_STATE_HOME (the recovery copies)
+    std::string echoReport_;          // $QUILLET_ECHO_TO, where the stand-in program reports
     std::vector<std::string> opened_; // what the shell was asked to open
     TfrmMain* frame_ = nullptr;
 };

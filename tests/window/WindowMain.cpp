@@ -32,8 +32,7 @@ protected:
     int Enter(wxDialog* dialog) override
     {
         if (TShowDialogsForReal::active > 0) return wxID_NONE;
-        ADD_FAILURE() << "a dialog was shown that no test answered: \"" << dialog->GetTitle().utf8_string()
-                      << "\"";
+        ADD_FAILURE() << "a dialog was shown that no test answered: \"" << dialog->GetTitle().utf8_string() << "\"";
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
@@ -58,11 +57,10 @@ int main(int argc, char** argv)
     TNoWaitingDialogs noWaiting;
     noWaiting.Register();
     // Assertion boxes would wait for a click; fail the test instead.
-    wxSetAssertHandler([](const wxString& file, int line, const wxString& func, const wxString& cond,
-                          const wxString& msg) {
-        ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << func << ": " << cond
-                      << " " << msg;
-    });
+    wxSetAssertHandler(
+        [](const wxString& file, int line, const wxString& func, const wxString& cond, const wxString& msg) {
+            ADD_FAILURE() << "wx assertion at " << file << ":" << line << " in " << func << ": " << cond << " " << msg;
+        });
     wxLog::SetActiveTarget(new wxLogStderr);
 #ifdef __WXMSW__
     // wxMSW dispatches messages (Pending, Dispatch) only through an active

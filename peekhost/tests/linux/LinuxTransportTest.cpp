@@ -26,10 +26,7 @@ std::string ReadAll(const std::string& path)
     return s.str();
 }
 
-void Write(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
 void MakeDirs(const std::string& path)
 {
@@ -83,14 +80,13 @@ protected:
         // The stand-in browser sits in a folder whose name has a blank.
         MakeDirs(root_ + "/fake bin");
         script_ = root_ + "/fake bin/fake-browser";
-        Write(script_,
-              "#!/bin/sh\n"
-              "# The first argument names the output file; the others are listed.\n"
-              "out=$1; shift\n"
-              "{ for a in \"$@\"; do printf 'arg %s\\n' \"$a\"; done\n"
-              "  printf 'sid %s\\n' \"$(awk '{print $6}' /proc/$$/stat)\"\n"
-              "  printf 'stdin %s\\n' \"$(readlink /proc/$$/fd/0)\"\n"
-              "} >\"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
+        Write(script_, "#!/bin/sh\n"
+                       "# The first argument names the output file; the others are listed.\n"
+                       "out=$1; shift\n"
+                       "{ for a in \"$@\"; do printf 'arg %s\\n' \"$a\"; done\n"
+                       "  printf 'sid %s\\n' \"$(awk '{print $6}' /proc/$$/stat)\"\n"
+                       "  printf 'stdin %s\\n' \"$(readlink /proc/$$/fd/0)\"\n"
+                       "} >\"$out.tmp\" && mv \"$out.tmp\" \"$out\"\n");
         ::chmod(script_.c_str(), 0755);
         env_.Set("XDG_DATA_HOME", &home_);
         env_.Set("XDG_DATA_DIRS", &system_);
@@ -103,12 +99,11 @@ protected:
 
     // A desktop entry whose Exec line runs the stand-in with `args` after
     // the output file's name.
-    void Entry(const std::string& folder, const std::string& name, const std::string& out,
-               const std::string& args)
+    void Entry(const std::string& folder, const std::string& name, const std::string& out, const std::string& args)
     {
-        Write(folder + "/applications/" + name,
-              "[Desktop Entry]\nType=Application\nName=Fake\n"
-              "Exec=\"" + script_ + "\" " + out + " " + args + "\n");
+        Write(folder + "/applications/" + name, "[Desktop Entry]\nType=Application\nName=Fake\n"
+                                                "Exec=\"" +
+                                                    script_ + "\" " + out + " " + args + "\n");
     }
 
     // The lines the stand-in wrote, once it has written them.
@@ -200,12 +195,10 @@ TEST_F(LinuxTransport, NotInstalledIsZero)
 TEST_F(LinuxTransport, ExecQuotingAndFieldCodes)
 {
     std::string out = root_ + "/out";
-    Entry(home_, "chromium.desktop", out,
-          "--flag \"two words\" \"q\\\\\"uote\" %i %c --url=%u 100%% \"\"");
+    Entry(home_, "chromium.desktop", out, "--flag \"two words\" \"q\\\\\"uote\" %i %c --url=%u 100%% \"\"");
     EXPECT_EQ(PreviewInBrowser(1, "/site/index.html"), 1);
     EXPECT_EQ(Args(Output(out)),
-              (std::vector<std::string>{"--flag", "two words", "q\"uote", "--url=/site/index.html",
-                                        "100%", ""}));
+              (std::vector<std::string>{"--flag", "two words", "q\"uote", "--url=/site/index.html", "100%", ""}));
 }
 
 TEST_F(LinuxTransport, NoFileCodeAddsTheAddressLast)
@@ -235,11 +228,10 @@ TEST_F(LinuxTransport, InstalledButNotStartableIsStillOne)
 {
     // The entry is there, so the browser counts as installed; its program
     // is missing or its line is broken, and nothing is started.
-    Write(home_ + "/applications/chromium.desktop",
-          "[Desktop Entry]\nExec=/nonexistent/chromium %U\n");
+    Write(home_ + "/applications/chromium.desktop", "[Desktop Entry]\nExec=/nonexistent/chromium %U\n");
     EXPECT_EQ(PreviewInBrowser(1, "/a.html"), 1);
-    Write(home_ + "/applications/firefox.desktop", "[Desktop Entry]\nExec=\"" + script_ +
-                                                       "\" " + root_ + "/out \"open %u\n");
+    Write(home_ + "/applications/firefox.desktop",
+          "[Desktop Entry]\nExec=\"" + script_ + "\" " + root_ + "/out \"open %u\n");
     EXPECT_EQ(PreviewInBrowser(2, "/a.html"), 1);
     ExpectNoOutput(root_ + "/out");
 }
@@ -249,8 +241,7 @@ TEST_F(LinuxTransport, BareProgramNameIsFoundOnPath)
     std::string path = root_ + "/fake bin:/usr/bin:/bin";
     env_.Set("PATH", &path);
     std::string out = root_ + "/out";
-    Write(home_ + "/applications/chromium.desktop",
-          "[Desktop Entry]\nExec=fake-browser " + out + " %U\n");
+    Write(home_ + "/applications/chromium.desktop", "[Desktop Entry]\nExec=fake-browser " + out + " %U\n");
     EXPECT_EQ(PreviewInBrowser(1, "/a.html"), 1);
     EXPECT_EQ(Args(Output(out)), std::vector<std::string>{"/a.html"});
 }
@@ -267,8 +258,8 @@ TEST_F(LinuxTransport, DefaultBrowserFromMimeapps)
     ASSERT_EQ(::symlink(script_.c_str(), plainScript.c_str()), 0);
     std::string out = root_ + "/out";
     Write(home_ + "/applications/peekfake.desktop",
-          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" +
-              plainScript + " " + out + " %u\n");
+          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" + plainScript + " " + out +
+              " %u\n");
     env_.Set("XDG_CONFIG_HOME", &config);
     env_.Set("XDG_CONFIG_DIRS", &configDirs);
     env_.Set("DISPLAY", &display);
@@ -303,11 +294,11 @@ TEST_F(LinuxTransport, DefaultBrowserGoesByTheFilesName)
     ASSERT_EQ(::symlink(script_.c_str(), plainScript.c_str()), 0);
     const std::string out = root_ + "/out", text = root_ + "/text-out";
     Write(home_ + "/applications/peekfake.desktop",
-          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" +
-              plainScript + " " + out + " %u\n");
+          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" + plainScript + " " + out +
+              " %u\n");
     Write(home_ + "/applications/peektext.desktop",
-          "[Desktop Entry]\nType=Application\nName=Text\nMimeType=text/plain;\nExec=" +
-              plainScript + " " + text + " %f\n");
+          "[Desktop Entry]\nType=Application\nName=Text\nMimeType=text/plain;\nExec=" + plainScript + " " + text +
+              " %f\n");
     env_.Set("XDG_CONFIG_HOME", &config);
     env_.Set("XDG_CONFIG_DIRS", &configDirs);
     env_.Set("DISPLAY", &display);

@@ -19,8 +19,8 @@ int main(int argc, char** argv)
     }
     // Through a plain function pointer type: FARPROC's own type has no
     // arguments, and a direct cast between the two draws a warning.
-    PreviewInBrowserFn inBrowser = reinterpret_cast<PreviewInBrowserFn>(
-        reinterpret_cast<void (*)()>(GetProcAddress(dll, "PreviewInBrowser")));
+    PreviewInBrowserFn inBrowser =
+        reinterpret_cast<PreviewInBrowserFn>(reinterpret_cast<void (*)()>(GetProcAddress(dll, "PreviewInBrowser")));
     PreviewInDefaultBrowserFn inDefault = reinterpret_cast<PreviewInDefaultBrowserFn>(
         reinterpret_cast<void (*)()>(GetProcAddress(dll, "PreviewInDefaultBrowser")));
     if (!inBrowser || !inDefault) {

@@ -42,23 +42,17 @@ void Log(const std::string& path, const std::string& line)
     std::fclose(f);
 }
 
-HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA,
-                        ULONG_PTR, ULONG_PTR)
+HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, HDDEDATA, ULONG_PTR, ULONG_PTR)
 {
     switch (type) {
     case XTYP_CONNECT: {
         std::string topic = Text(hsz1);
         if (lstrcmpiA(topic.c_str(), "WWW_Activate") == 0) return reinterpret_cast<HDDEDATA>(TRUE);
-        if (lstrcmpiA(topic.c_str(), "WWW_OpenURL") == 0 && !refuseOpenUrl)
-            return reinterpret_cast<HDDEDATA>(TRUE);
+        if (lstrcmpiA(topic.c_str(), "WWW_OpenURL") == 0 && !refuseOpenUrl) return reinterpret_cast<HDDEDATA>(TRUE);
         return nullptr;
     }
-    case XTYP_CONNECT_CONFIRM:
-        services[conv] = Text(hsz2);
-        return nullptr;
-    case XTYP_DISCONNECT:
-        services.erase(conv);
-        return nullptr;
+    case XTYP_CONNECT_CONFIRM: services[conv] = Text(hsz2); return nullptr;
+    case XTYP_DISCONNECT: services.erase(conv); return nullptr;
     case XTYP_REQUEST: {
         Log(logPath, "request " + services[conv] + "|" + Text(hsz1) + "|" + Text(hsz2));
         if (hang) {
@@ -69,16 +63,14 @@ HDDEDATA CALLBACK Serve(UINT type, UINT format, HCONV conv, HSZ hsz1, HSZ hsz2, 
         const char reply[] = "4294967295";
         return DdeCreateDataHandle(instance, (LPBYTE)reply, sizeof reply, 0, hsz2, format, 0);
     }
-    default:
-        return nullptr;
+    default: return nullptr;
     }
 }
 
 int RunServer(const std::string& ready, const std::string& stop)
 {
-    if (DdeInitializeA(&instance, Serve, APPCLASS_STANDARD | CBF_SKIP_REGISTRATIONS |
-                                             CBF_SKIP_UNREGISTRATIONS,
-                       0) != DMLERR_NO_ERROR)
+    if (DdeInitializeA(&instance, Serve, APPCLASS_STANDARD | CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0) !=
+        DMLERR_NO_ERROR)
         return 2;
     HSZ netscape = DdeCreateStringHandleA(instance, "NETSCAPE", CP_WINANSI);
     HSZ iexplore = DdeCreateStringHandleA(instance, "iexplore", CP_WINANSI);

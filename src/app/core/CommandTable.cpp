@@ -197,8 +197,7 @@ std::vector<TCommandRow> BuildTable()
         .Bar(T::Standard, 14, "Style Sheet", "stylesheet");
     b.Sep(insert);
     b.Tag(insert, cmdInsertLineBreak, "InsertBreakClick");
-    b.Tag(insert, cmdInsertHorizontalLine, "HorizontalLine1Click")
-        .Bar(T::Standard, 13, "Horizontal Line", "hline");
+    b.Tag(insert, cmdInsertHorizontalLine, "HorizontalLine1Click").Bar(T::Standard, 13, "Horizontal Line", "hline");
     b.Tag(insert, cmdInsertSpace, "Space1Click");
     b.Sep(insert);
     b.Tag(insert, cmdInsertForm, "InserFormClick");
@@ -373,7 +372,8 @@ std::vector<const TCommandRow*> ToolBarRows(TToolBar bar)
         if (r.bar == bar && r.id != 0) out.push_back(&r);
     // A stable insertion sort keeps equal positions in table order.
     for (std::size_t i = 1; i < out.size(); ++i)
-        for (std::size_t j = i; j > 0 && out[j]->barPosition < out[j - 1]->barPosition; --j) std::swap(out[j], out[j - 1]);
+        for (std::size_t j = i; j > 0 && out[j]->barPosition < out[j - 1]->barPosition; --j)
+            std::swap(out[j], out[j - 1]);
     return out;
 }
 

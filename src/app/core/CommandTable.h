@@ -13,19 +13,19 @@ enum class TMenuKind { Normal, Check, Separator };
 enum class TToolBar { None, Standard, Extended, Custom };
 
 struct TCommandRow {
-    int id = 0;                 // 0 for a separator row
-    std::string menu;           // "&File", "&View/E&xplorer View"; "" for no menu item
-    std::string caption;        // "&Bold"
-    std::string accelerator;    // "Ctrl+B", written Ctrl, Shift, Alt, key; "" for none
+    int id = 0;              // 0 for a separator row
+    std::string menu;        // "&File", "&View/E&xplorer View"; "" for no menu item
+    std::string caption;     // "&Bold"
+    std::string accelerator; // "Ctrl+B", written Ctrl, Shift, Alt, key; "" for none
     TMenuKind kind = TMenuKind::Normal;
     TToolBar bar = TToolBar::None;
-    int barPosition = 0;        // left to right within its bar
-    std::string buttonCaption;  // caption of a button without a picture: "TD", " Script"
-    std::string art;            // a stock picture of the window library ("wxART_NEW"), or ""
-    std::string icon;           // resources/icons/<icon>.svg, or ""
-    std::string control;        // the control's name: "btnBold"; "" when it has none
-    std::string hint;           // tool tip
-    std::string handler;        // "FormatBoldClick": who runs the command
+    int barPosition = 0;       // left to right within its bar
+    std::string buttonCaption; // caption of a button without a picture: "TD", " Script"
+    std::string art;           // a stock picture of the window library ("wxART_NEW"), or ""
+    std::string icon;          // resources/icons/<icon>.svg, or ""
+    std::string control;       // the control's name: "btnBold"; "" when it has none
+    std::string hint;          // tool tip
+    std::string handler;       // "FormatBoldClick": who runs the command
 };
 
 // Every row: menu rows in menu order (top-level menus and sub-menus appear

@@ -93,6 +93,6 @@ inline constexpr TCommandRange kSpellingMenuRange{cmdSpellingFirst, cmdSpellingL
 
 // Every block above, for the window's range binding and the table checks.
 inline constexpr TCommandRange kCommandRanges[] = {
-    kRecentFileRange, kCustomButtonRange, kCustomCloseRange, kTagListRange, kScriptRange, kUserToolRange,
-    kSpellingMenuRange,
+    kRecentFileRange, kCustomButtonRange, kCustomCloseRange,  kTagListRange,
+    kScriptRange,     kUserToolRange,     kSpellingMenuRange,
 };

@@ -16,8 +16,7 @@ inline constexpr const char* kOpenDialogFilter =
     "HyperText Documents|*.html;*.htm;*.shtml|Text Documents|*.txt;*.text|All files (*.*)|*.*";
 inline constexpr const char* kOpenDialogPreset = "*.html;*.htm;*.shtml";
 inline constexpr const char* kSaveDialogTitle = "Save As";
-inline constexpr const char* kSaveDialogFilter =
-    "HyperText Document|*.html;*.htm;*.shtml|Active Server Page|*.asp";
+inline constexpr const char* kSaveDialogFilter = "HyperText Document|*.html;*.htm;*.shtml|Active Server Page|*.asp";
 inline constexpr const char* kInsertTextDialogTitle = "Browse for File";
 inline constexpr const char* kInsertTextDialogFilter =
     "Text|*.html;*.htm;*.shtml;*.txt;*.map|Style Sheets|*.css|All files|*.*";
@@ -43,8 +42,7 @@ std::string ReplaceExistingQuestion(std::string_view fileName);
 
 // The folder part of a path: up to and including its last separator
 // (`withSeparator`), or up to it; empty when the path has no separator.
-std::string FolderPart(const std::string& path, bool withSeparator,
-                       const char* separators = kPathSeparators);
+std::string FolderPart(const std::string& path, bool withSeparator, const char* separators = kPathSeparators);
 
 // ---- OpenOrInsertFile ------------------------------------------------------
 
@@ -65,8 +63,8 @@ bool HasRefusedExtension(std::string_view lowerCasePath);
 
 // The image tag's source: the image prefix followed by the file-name part of
 // `path`, lower-cased where file names are not case-sensitive.
-std::string ImageSourceName(const std::string& path, std::string_view imagePrefix,
-                            bool caseSensitiveNames, const char* separators = kPathSeparators);
+std::string ImageSourceName(const std::string& path, std::string_view imagePrefix, bool caseSensitiveNames,
+                            const char* separators = kPathSeparators);
 
 // `value` as the text of a quoted attribute: "&", '"' and "<" become
 // character references, so that a file name holding them keeps the markup
@@ -80,6 +78,5 @@ std::string ImageTag(std::string_view source, int width, int height, bool upperC
 // The text that replaces the selection when an image is inserted: the selected
 // text, the tag and, for a JPEG, a line break; every line break in it is
 // written as `lineBreak`.
-std::string ImageInsertText(std::string_view selected, std::string_view source, int width,
-                            int height, bool upperCaseTags, TOpenedFileKind kind,
-                            std::string_view lineBreak = "\r\n");
+std::string ImageInsertText(std::string_view selected, std::string_view source, int width, int height,
+                            bool upperCaseTags, TOpenedFileKind kind, std::string_view lineBreak = "\r\n");

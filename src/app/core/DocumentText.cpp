@@ -19,7 +19,8 @@ constexpr char32_t kHigh1252[32] = {
 
 // Length of the well-formed UTF-8 sequence at `i`, or 0 when there is none.
 // On success `cp` holds its code point.
-std::size_t Utf8SequenceAt(std::string_view s, std::size_t i, char32_t& cp) {
+std::size_t Utf8SequenceAt(std::string_view s, std::size_t i, char32_t& cp)
+{
     const auto b0 = static_cast<unsigned char>(s[i]);
     if (b0 < 0x80) {
         cp = b0;
@@ -42,31 +43,29 @@ std::size_t Utf8SequenceAt(std::string_view s, std::size_t i, char32_t& cp) {
     } else {
         return 0;
     }
-    if (i + len > s.size())
-        return 0;
+    if (i + len > s.size()) return 0;
     for (std::size_t k = 1; k < len; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
+        if ((b & 0xC0) != 0x80) return 0;
         cp = (cp << 6) | (b & 0x3F);
     }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0;
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
     return len;
 }
 
-std::string EncodeUtf8(std::string_view text, bool bom) {
+std::string EncodeUtf8(std::string_view text, bool bom)
+{
     std::string out;
     out.reserve(text.size() + 3);
-    if (bom)
-        out += kUtf8ByteOrderMark;
+    if (bom) out += kUtf8ByteOrderMark;
     out += text;
     return out;
 }
 
 } // namespace
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendUtf8(std::string& out, char32_t cp)
+{
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -84,7 +83,8 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool IsValidUtf8(std::string_view bytes) {
+bool IsValidUtf8(std::string_view bytes)
+{
     char32_t cp;
     for (std::size_t i = 0; i < bytes.size();) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
@@ -92,16 +92,15 @@ bool IsValidUtf8(std::string_view bytes) {
             continue;
         }
         const std::size_t len = Utf8SequenceAt(bytes, i, cp);
-        if (len == 0)
-            return false;
+        if (len == 0) return false;
         i += len;
     }
     return true;
 }
 
-std::string ShownText(std::string_view bytes) {
-    if (IsValidUtf8(bytes))
-        return std::string(bytes);
+std::string ShownText(std::string_view bytes)
+{
+    if (IsValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     char32_t cp;
     for (std::size_t i = 0; i < bytes.size();) {
@@ -117,38 +116,36 @@ std::string ShownText(std::string_view bytes) {
     return out;
 }
 
-char32_t CodePointFromWindows1252(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F)
-        return kHigh1252[byte - 0x80];
+char32_t CodePointFromWindows1252(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F) return kHigh1252[byte - 0x80];
     return byte;
 }
 
-int Windows1252FromCodePoint(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<int>(cp);
+int Windows1252FromCodePoint(char32_t cp)
+{
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
     for (int k = 0; k < 32; ++k)
-        if (kHigh1252[k] == cp)
-            return 0x80 + k;
+        if (kHigh1252[k] == cp) return 0x80 + k;
     return -1;
 }
 
 namespace {
 
-bool HasHighByte(std::string_view bytes) {
+bool HasHighByte(std::string_view bytes)
+{
     for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return true;
+        if (static_cast<unsigned char>(c) >= 0x80) return true;
     return false;
 }
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
-bool StartsWithNoCase(std::string_view s, std::size_t at, std::string_view word) {
-    if (at + word.size() > s.size())
-        return false;
+bool StartsWithNoCase(std::string_view s, std::size_t at, std::string_view word)
+{
+    if (at + word.size() > s.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
-        if (LowerAscii(s[at + i]) != word[i])
-            return false;
+        if (LowerAscii(s[at + i]) != word[i]) return false;
     return true;
 }
 
@@ -156,33 +153,25 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 
 // The attributes of the tag whose name ends at `pos`, up to its ">", as
 // (lower-case name, value) pairs.
-std::vector<std::pair<std::string, std::string>> TagAttributes(std::string_view s,
-                                                               std::size_t pos) {
+std::vector<std::pair<std::string, std::string>> TagAttributes(std::string_view s, std::size_t pos)
+{
     std::vector<std::pair<std::string, std::string>> attributes;
     while (pos < s.size()) {
-        while (pos < s.size() && IsBlank(s[pos]))
-            ++pos;
-        if (pos >= s.size() || s[pos] == '>' || s[pos] == '?')
-            break;
+        while (pos < s.size() && IsBlank(s[pos])) ++pos;
+        if (pos >= s.size() || s[pos] == '>' || s[pos] == '?') break;
         std::string name;
-        while (pos < s.size() && !IsBlank(s[pos]) && s[pos] != '=' && s[pos] != '>')
-            name += LowerAscii(s[pos++]);
-        while (pos < s.size() && IsBlank(s[pos]))
-            ++pos;
+        while (pos < s.size() && !IsBlank(s[pos]) && s[pos] != '=' && s[pos] != '>') name += LowerAscii(s[pos++]);
+        while (pos < s.size() && IsBlank(s[pos])) ++pos;
         std::string value;
         if (pos < s.size() && s[pos] == '=') {
             ++pos;
-            while (pos < s.size() && IsBlank(s[pos]))
-                ++pos;
+            while (pos < s.size() && IsBlank(s[pos])) ++pos;
             if (pos < s.size() && (s[pos] == '"' || s[pos] == '\'')) {
                 const char quote = s[pos++];
-                while (pos < s.size() && s[pos] != quote)
-                    value += s[pos++];
-                if (pos < s.size())
-                    ++pos;
+                while (pos < s.size() && s[pos] != quote) value += s[pos++];
+                if (pos < s.size()) ++pos;
             } else {
-                while (pos < s.size() && !IsBlank(s[pos]) && s[pos] != '>')
-                    value += s[pos++];
+                while (pos < s.size() && !IsBlank(s[pos]) && s[pos] != '>') value += s[pos++];
             }
         }
         if (name.empty())
@@ -193,12 +182,12 @@ std::vector<std::pair<std::string, std::string>> TagAttributes(std::string_view 
     return attributes;
 }
 
-std::string CleanLabel(std::string_view label) {
+std::string CleanLabel(std::string_view label)
+{
     std::string out;
     for (const char c : label) {
         if (c == ';' || c == '"' || c == '\'' || IsBlank(c)) {
-            if (out.empty())
-                continue;
+            if (out.empty()) continue;
             break;
         }
         out += LowerAscii(c);
@@ -208,73 +197,64 @@ std::string CleanLabel(std::string_view label) {
 
 } // namespace
 
-std::string DeclaredCharset(std::string_view text) {
+std::string DeclaredCharset(std::string_view text)
+{
     const std::string_view head = text.substr(0, 1024);
     if (StartsWithNoCase(head, 0, "<?xml")) {
         for (const auto& [name, value] : TagAttributes(head, 5))
-            if (name == "encoding")
-                return CleanLabel(value);
+            if (name == "encoding") return CleanLabel(value);
     }
-    for (std::size_t at = head.find('<'); at != std::string_view::npos;
-         at = head.find('<', at + 1)) {
+    for (std::size_t at = head.find('<'); at != std::string_view::npos; at = head.find('<', at + 1)) {
         if (StartsWithNoCase(head, at + 1, "!--")) {
             const std::size_t end = head.find("-->", at + 4);
-            if (end == std::string_view::npos)
-                break;
+            if (end == std::string_view::npos) break;
             at = end;
             continue;
         }
-        if (!StartsWithNoCase(head, at + 1, "meta") || at + 5 >= head.size() ||
-            !IsBlank(head[at + 5]))
-            continue;
+        if (!StartsWithNoCase(head, at + 1, "meta") || at + 5 >= head.size() || !IsBlank(head[at + 5])) continue;
         bool contentType = false;
         std::string fromContent;
         for (const auto& [name, value] : TagAttributes(head, at + 5)) {
-            if (name == "charset")
-                return CleanLabel(value);
+            if (name == "charset") return CleanLabel(value);
             if (name == "http-equiv") {
                 std::string v;
-                for (char c : value)
-                    v += LowerAscii(c);
+                for (char c : value) v += LowerAscii(c);
                 contentType = v == "content-type";
             }
             if (name == "content") {
                 std::string v;
-                for (char c : value)
-                    v += LowerAscii(c);
+                for (char c : value) v += LowerAscii(c);
                 const std::size_t cs = v.find("charset");
                 if (cs != std::string::npos) {
                     std::size_t p = cs + 7;
-                    while (p < v.size() && IsBlank(v[p]))
-                        ++p;
-                    if (p < v.size() && v[p] == '=')
-                        fromContent = CleanLabel(std::string_view(v).substr(p + 1));
+                    while (p < v.size() && IsBlank(v[p])) ++p;
+                    if (p < v.size() && v[p] == '=') fromContent = CleanLabel(std::string_view(v).substr(p + 1));
                 }
             }
         }
-        if (contentType && !fromContent.empty())
-            return fromContent;
+        if (contentType && !fromContent.empty()) return fromContent;
     }
     return std::string();
 }
 
 bool IsUtf8Charset(std::string_view charset) { return charset == "utf-8" || charset == "utf8"; }
 
-TDocumentFormat NewDocumentFormat() {
+TDocumentFormat NewDocumentFormat()
+{
     TDocumentFormat format;
     format.encoding = TDocumentEncoding::Windows1252;
     format.byDeclaration = true;
     return format;
 }
 
-TDecodedDocument DecodeDocument(std::string_view bytes) {
+TDecodedDocument DecodeDocument(std::string_view bytes)
+{
     TDecodedDocument doc;
     if (!HasHighByte(bytes)) {
         doc.text.assign(bytes);
         doc.format.byDeclaration = true;
-        doc.format.encoding = IsUtf8Charset(DeclaredCharset(doc.text))
-                                  ? TDocumentEncoding::Utf8
-                                  : TDocumentEncoding::Windows1252;
+        doc.format.encoding =
+            IsUtf8Charset(DeclaredCharset(doc.text)) ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
         return doc;
     }
     if (IsValidUtf8(bytes)) {
@@ -298,13 +278,13 @@ TDecodedDocument DecodeDocument(std::string_view bytes) {
     return doc;
 }
 
-TDecodedDocument DecodeDocument(std::string&& bytes) {
+TDecodedDocument DecodeDocument(std::string&& bytes)
+{
     if (!HasHighByte(bytes)) {
         TDecodedDocument doc;
         doc.format.byDeclaration = true;
-        doc.format.encoding = IsUtf8Charset(DeclaredCharset(bytes))
-                                  ? TDocumentEncoding::Utf8
-                                  : TDocumentEncoding::Windows1252;
+        doc.format.encoding =
+            IsUtf8Charset(DeclaredCharset(bytes)) ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
         doc.text = std::move(bytes);
         return doc;
     }
@@ -319,11 +299,12 @@ TDecodedDocument DecodeDocument(std::string&& bytes) {
     return doc;
 }
 
-TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format) {
+TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& format)
+{
     if (format.byDeclaration) {
         TDocumentFormat chosen;
-        chosen.encoding = IsUtf8Charset(DeclaredCharset(text)) ? TDocumentEncoding::Utf8
-                                                               : TDocumentEncoding::Windows1252;
+        chosen.encoding =
+            IsUtf8Charset(DeclaredCharset(text)) ? TDocumentEncoding::Utf8 : TDocumentEncoding::Windows1252;
         TEncodedDocument result = EncodeDocument(text, chosen);
         result.format.byDeclaration = !HasHighByte(result.bytes);
         return result;
@@ -365,7 +346,8 @@ TEncodedDocument EncodeDocument(std::string_view text, const TDocumentFormat& fo
     return result;
 }
 
-std::string DetectLineBreak(std::string_view text) {
+std::string DetectLineBreak(std::string_view text)
+{
     // Every LF, and those of them that follow a CR, found with memchr: a
     // load runs this over the whole document, byte by byte it was a tenth of
     // the time of opening a large file.
@@ -389,14 +371,13 @@ std::string DetectLineBreak(std::string_view text) {
         p = static_cast<const char*>(hit) + 1;
     }
     cr -= crlf; // the CRs of CR LF pairs
-    if (lf > crlf && lf >= cr)
-        return "\n";
-    if (cr > crlf && cr > lf)
-        return "\r";
+    if (lf > crlf && lf >= cr) return "\n";
+    if (cr > crlf && cr > lf) return "\r";
     return "\r\n";
 }
 
-std::string ConvertLineBreaks(std::string_view text, std::string_view lineBreak) {
+std::string ConvertLineBreaks(std::string_view text, std::string_view lineBreak)
+{
     std::string out;
     // One break of one byte never makes the text longer.
     out.reserve(lineBreak.size() <= 1 ? text.size() : text.size() + text.size() / 16);

@@ -21,10 +21,11 @@ const std::string* FindFace(const std::vector<std::string>& faces, const std::st
 
 // Fixed-pitch faces in the order they stand in for a missing one.
 const char* const kFixedFaces[] = {
-    "Courier New", "Liberation Mono", "Cousine",                              // Courier New's metrics
-    "Nimbus Mono PS", "Nimbus Mono L", "FreeMono",                            // Courier's shapes
-    "Consolas", "Lucida Console", "DejaVu Sans Mono", "Bitstream Vera Sans Mono", // common system faces
-    "Noto Sans Mono", "Noto Mono", "Ubuntu Mono", "Menlo", "Monaco", "Monospace",
+    "Courier New",    "Liberation Mono", "Cousine",                                      // Courier New's metrics
+    "Nimbus Mono PS", "Nimbus Mono L",   "FreeMono",                                     // Courier's shapes
+    "Consolas",       "Lucida Console",  "DejaVu Sans Mono", "Bitstream Vera Sans Mono", // common system faces
+    "Noto Sans Mono", "Noto Mono",       "Ubuntu Mono",      "Menlo",
+    "Monaco",         "Monospace",
 };
 
 std::string Lower(std::string s)

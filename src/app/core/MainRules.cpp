@@ -8,10 +8,7 @@ std::string FileNamePart(const std::string& path, const char* separators)
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-std::string DocumentCaption(const std::string& nameOrPath)
-{
-    return FileNamePart(nameOrPath) + " - Quillet";
-}
+std::string DocumentCaption(const std::string& nameOrPath) { return FileNamePart(nameOrPath) + " - Quillet"; }
 
 std::string DocumentNameFromCaption(const std::string& caption)
 {

@@ -32,8 +32,8 @@ std::string QuickScriptTitle(const std::string& fileBytes);
 // A script file as the memo shows it: the text with line feeds only, and
 // what writing it back needs to give the file its encoding and line breaks.
 struct TScriptMemo {
-    std::string text;         // UTF-8, lines separated by "\n"
-    TDocumentFormat format;   // the file's encoding
+    std::string text;       // UTF-8, lines separated by "\n"
+    TDocumentFormat format; // the file's encoding
     std::string lineBreak = "\r\n";
 };
 TScriptMemo ScriptMemoFromFile(const std::string& fileBytes);

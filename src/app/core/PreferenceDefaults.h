@@ -10,8 +10,7 @@ inline constexpr const char* kPhone = "555-1212";
 inline constexpr const char* kFax = "555-1313";
 inline constexpr const char* kAddress = "1 Main Street\r\nAnytown, ST 00000";
 inline constexpr const char* kUrl = "http://www.example.com/";
-inline constexpr const char* kSideMask =
-    "*.html;*.htm;*.shtml;*.asp;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
+inline constexpr const char* kSideMask = "*.html;*.htm;*.shtml;*.asp;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
 inline constexpr int kSyntaxColorIndex = 4;
 } // namespace QuilletDefaults
 

@@ -8,7 +8,8 @@ namespace {
 // byte with the continuation bytes it announces (as many as follow), or one
 // byte that starts no valid sequence, a stray continuation byte included.
 // Every byte belongs to exactly one character, so nothing is dropped.
-std::size_t CharacterLength(std::string_view text, std::size_t i) {
+std::size_t CharacterLength(std::string_view text, std::size_t i)
+{
     const auto b = static_cast<unsigned char>(text[i]);
     std::size_t want = 0;
     if (b >= 0xC2 && b <= 0xDF)
@@ -18,24 +19,23 @@ std::size_t CharacterLength(std::string_view text, std::size_t i) {
     else if (b >= 0xF0 && b <= 0xF4)
         want = 3;
     std::size_t n = 1;
-    while (n <= want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
-        ++n;
+    while (n <= want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
     return n;
 }
 
-int CountCharacters(std::string_view text) {
+int CountCharacters(std::string_view text)
+{
     int n = 0;
-    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i))
-        ++n;
+    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i)) ++n;
     return n;
 }
 
 // Byte offsets of the character starts of `text`, and its end.
-std::vector<std::size_t> CharacterBounds(std::string_view text) {
+std::vector<std::size_t> CharacterBounds(std::string_view text)
+{
     std::vector<std::size_t> bounds;
     bounds.reserve(text.size() + 1);
-    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i))
-        bounds.push_back(i);
+    for (std::size_t i = 0; i < text.size(); i += CharacterLength(text, i)) bounds.push_back(i);
     bounds.push_back(text.size());
     return bounds;
 }
@@ -43,10 +43,12 @@ std::vector<std::size_t> CharacterBounds(std::string_view text) {
 class TLineWrapper {
 public:
     TLineWrapper(const TPrintLayoutOptions& options, bool header)
-        : options_(options), header_(header),
-          measure_(header ? options.measureHeader : options.measureBody) {}
+        : options_(options), header_(header), measure_(header ? options.measureHeader : options.measureBody)
+    {
+    }
 
-    std::vector<TPrintLine> Wrap(std::string_view line) {
+    std::vector<TPrintLine> Wrap(std::string_view line)
+    {
         out_.clear();
         out_.push_back(NewLine());
         x_ = 0;
@@ -55,33 +57,32 @@ public:
             const std::size_t tab = line.find('\t', start);
             const std::string_view piece =
                 line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start);
-            if (!first)
-                AdvanceToTabStop();
+            if (!first) AdvanceToTabStop();
             Place(piece);
-            if (tab == std::string_view::npos)
-                break;
+            if (tab == std::string_view::npos) break;
             start = tab + 1;
         }
         return std::move(out_);
     }
 
 private:
-    TPrintLine NewLine() const {
+    TPrintLine NewLine() const
+    {
         TPrintLine l;
         l.header = header_;
         return l;
     }
 
-    void BreakLine() {
+    void BreakLine()
+    {
         out_.push_back(NewLine());
         x_ = 0;
     }
 
-    int Width(std::string_view text) const {
-        return measure_ ? measure_(text) : CountCharacters(text);
-    }
+    int Width(std::string_view text) const { return measure_ ? measure_(text) : CountCharacters(text); }
 
-    void AdvanceToTabStop() {
+    void AdvanceToTabStop()
+    {
         const int step = std::max(1, options_.tabWidth);
         const int stop = (x_ / step + 1) * step;
         if (stop > options_.pageWidth)
@@ -92,16 +93,15 @@ private:
 
     // Puts text without tabs at the current position, continuing on new
     // lines where it does not fit.
-    void Place(std::string_view text) {
-        if (text.empty())
-            return;
+    void Place(std::string_view text)
+    {
+        if (text.empty()) return;
         const std::vector<std::size_t> bounds = CharacterBounds(text);
         const std::size_t chars = bounds.size() - 1;
         std::size_t from = 0; // index into bounds
         while (from < chars) {
             auto fits = [&](std::size_t count) {
-                const std::string_view part =
-                    text.substr(bounds[from], bounds[from + count] - bounds[from]);
+                const std::string_view part = text.substr(bounds[from], bounds[from + count] - bounds[from]);
                 return x_ + Width(part) <= options_.pageWidth;
             };
             // Widest prefix that fits: grow by doubling, then halve the gap.
@@ -114,8 +114,7 @@ private:
                     break;
                 }
                 good = probe;
-                if (probe == left)
-                    break;
+                if (probe == left) break;
             }
             while (bad - good > 1) {
                 const std::size_t mid = good + (bad - good) / 2;
@@ -131,13 +130,11 @@ private:
                 }
                 good = 1; // not even one character fits: print it anyway
             }
-            const std::string_view part =
-                text.substr(bounds[from], bounds[from + good] - bounds[from]);
+            const std::string_view part = text.substr(bounds[from], bounds[from + good] - bounds[from]);
             out_.back().runs.push_back(TPrintRun{x_, std::string(part)});
             x_ += Width(part);
             from += good;
-            if (from < chars)
-                BreakLine();
+            if (from < chars) BreakLine();
         }
     }
 
@@ -152,7 +149,8 @@ class TPager {
 public:
     explicit TPager(int pageHeight) : pageHeight_(pageHeight) { pages_.emplace_back(); }
 
-    void Add(TPrintLine line, int height) {
+    void Add(TPrintLine line, int height)
+    {
         if (y_ + height > pageHeight_ && !pages_.back().lines.empty()) {
             pages_.emplace_back();
             y_ = 0;
@@ -172,16 +170,17 @@ private:
 
 } // namespace
 
-std::string PrintHeaderLine(std::string_view documentPath, std::string_view dateText) {
+std::string PrintHeaderLine(std::string_view documentPath, std::string_view dateText)
+{
     return std::string(documentPath) + "  -  Quillet " + std::string(dateText);
 }
 
 std::vector<TPrintPage> LayoutPrintPages(std::string_view header, std::string_view text,
-                                         const TPrintLayoutOptions& options) {
+                                         const TPrintLayoutOptions& options)
+{
     TPager pager(options.pageHeight);
     TLineWrapper headerWrapper(options, true);
-    for (TPrintLine& l : headerWrapper.Wrap(header))
-        pager.Add(std::move(l), options.headerLineHeight);
+    for (TPrintLine& l : headerWrapper.Wrap(header)) pager.Add(std::move(l), options.headerLineHeight);
     TPrintLine gap;
     gap.header = true;
     pager.Add(std::move(gap), options.headerLineHeight);
@@ -204,7 +203,8 @@ std::vector<TPrintPage> LayoutPrintPages(std::string_view header, std::string_vi
     return pager.Take();
 }
 
-std::string PrintLineColumns(const TPrintLine& line) {
+std::string PrintLineColumns(const TPrintLine& line)
+{
     std::string out;
     int column = 0;
     for (const TPrintRun& run : line.runs) {

@@ -21,11 +21,11 @@ inline constexpr const char* kPrintDatePattern = "mmm-dd-yy hh:nn";
 std::string PrintHeaderLine(std::string_view documentPath, std::string_view dateText);
 
 struct TPrintLayoutOptions {
-    int pageWidth = 80;       // usable width, left to right margin
-    int pageHeight = 60;      // usable height, top to bottom margin
+    int pageWidth = 80;  // usable width, left to right margin
+    int pageHeight = 60; // usable height, top to bottom margin
     int headerLineHeight = 1;
     int bodyLineHeight = 1;
-    int tabWidth = 8;         // distance between tab stops: eight average body characters
+    int tabWidth = 8; // distance between tab stops: eight average body characters
     // Width of a piece of text (no tabs, no line breaks) in the header or body
     // font; empty means one unit per character.
     std::function<int(std::string_view)> measureHeader;
@@ -39,8 +39,8 @@ struct TPrintRun {
 };
 
 struct TPrintLine {
-    bool header = false; // drawn in the header font, else the body font
-    int y = 0;           // from the top margin
+    bool header = false;         // drawn in the header font, else the body font
+    int y = 0;                   // from the top margin
     std::vector<TPrintRun> runs; // empty for an empty line
 };
 

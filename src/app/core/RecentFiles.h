@@ -27,18 +27,17 @@ std::string RecentFileKey(std::string_view name, bool caseSensitiveNames);
 // The list after opening or saving `fileName`: unchanged when the name is
 // already in it (it does not move); otherwise the name becomes entry 0 and the
 // others move down (copied as stored), the oldest falling out.
-TRecentList AddRecentFile(const TRecentList& stored, const std::string& fileName,
-                          bool caseSensitiveNames);
+TRecentList AddRecentFile(const TRecentList& stored, const std::string& fileName, bool caseSensitiveNames);
 
 // The list after the file `from` was renamed to `to`: each entry naming it
 // names `to` instead, in its place.
-TRecentList RenameRecentFile(const TRecentList& stored, const std::string& from,
-                             const std::string& to, bool caseSensitiveNames);
+TRecentList RenameRecentFile(const TRecentList& stored, const std::string& from, const std::string& to,
+                             bool caseSensitiveNames);
 
 // The File menu's view of the list.
 struct TRecentMenu {
     std::array<bool, kRecentFileCount> shown{};
-    std::array<std::string, kRecentFileCount> caption; // "&1 " + name, when shown
+    std::array<std::string, kRecentFileCount> caption;  // "&1 " + name, when shown
     std::array<std::string, kRecentFileCount> fileName; // the name the item opens
     bool separatorShown = false;
 };

@@ -22,7 +22,7 @@ struct TRecoveryCopy {
     // false when it had no file then), so that a restore can tell whether
     // another program has written the file since.
     TFileStamp fileStamp;
-    std::string text;         // the editor's UTF-8 text
+    std::string text; // the editor's UTF-8 text
 };
 
 // The last second a copy may have been taken at (the end of the year 9999):
@@ -39,8 +39,8 @@ void FinishRecoveryCopy(std::string& bytes);
 
 enum class TRecoveryReadResult {
     Ok,
-    NotACopy,  // no recovery header: some other file
-    Damaged,   // a header, but cut short, altered, or not understood
+    NotACopy, // no recovery header: some other file
+    Damaged,  // a header, but cut short, altered, or not understood
 };
 
 TRecoveryReadResult ReadRecoveryCopy(std::string_view bytes, TRecoveryCopy& out);

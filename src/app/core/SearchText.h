@@ -21,8 +21,7 @@ std::string LowerCaseText(std::string_view text);
 // the match lies wholly inside the text. None when `what` is empty, `from` is
 // past the end or nothing matches. Linear in the length of the text searched
 // plus that of `what`, whatever they hold.
-std::optional<std::size_t> SearchFrom(std::string_view text, std::string_view what,
-                                      std::size_t from);
+std::optional<std::size_t> SearchFrom(std::string_view text, std::string_view what, std::size_t from);
 
 // "\"text\" not found."
 std::string NotFoundMessage(std::string_view what);
@@ -43,8 +42,7 @@ struct TFindStep {
     std::string message;                     // information box text when not found
 };
 
-TFindStep FindNext(std::string_view text, std::string_view what, std::size_t findStart,
-                   TFindDialog dialog);
+TFindStep FindNext(std::string_view text, std::string_view what, std::size_t findStart, TFindDialog dialog);
 
 // The outcome of the replace dialog's Replace. `edit*` describe the one
 // replacement to make (when `replaced`), in the text as it was; the selection
@@ -59,8 +57,8 @@ struct TReplaceStep {
     std::string message; // when nothing more was found
 };
 
-TReplaceStep ReplaceNext(std::string_view text, std::size_t selStart, std::size_t selLength,
-                         std::string_view what, std::string_view with, std::size_t findStart);
+TReplaceStep ReplaceNext(std::string_view text, std::size_t selStart, std::size_t selLength, std::string_view what,
+                         std::string_view with, std::size_t findStart);
 
 // Replace All: every occurrence from the top, left to right, each search
 // resuming behind the inserted replacement. One pass over the text, linear
@@ -129,7 +127,7 @@ struct TUndoState {
 };
 
 enum class TUndoEvent {
-    TextChanged,             // any change of the editor's text
+    TextChanged, // any change of the editor's text
     Cut,
     Paste,
     WholeTextCommandFinished // Remove Empty Spaces, list conversions, tag case, Remove All Tags

@@ -87,7 +87,8 @@ struct TSettingKey {
                                 (type == TSettingType::Integer && member.integerMember) ||
                                 (type == TSettingType::String && member.stringMember);
         const bool controlFits = !control || type != TSettingType::Integer;
-        const bool shownFits = shownAs == TShownAs::Value || (shownAs == TShownAs::Inverted && type == TSettingType::Bool) ||
+        const bool shownFits = shownAs == TShownAs::Value ||
+                               (shownAs == TShownAs::Inverted && type == TSettingType::Bool) ||
                                (shownAs == TShownAs::Lines && type == TSettingType::String);
         return def.type == type && memberFits && controlFits && shownFits && (!controlDefault || control);
     }

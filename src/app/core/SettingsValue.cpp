@@ -34,7 +34,4 @@ long ParseSettingInteger(const std::string& text, long def)
 
 std::string FormatSettingInteger(long value) { return std::to_string(value); }
 
-bool ParseSettingBool(const std::string& text, bool def)
-{
-    return ParseSettingInteger(text, def ? 1 : 0) != 0;
-}
+bool ParseSettingBool(const std::string& text, bool def) { return ParseSettingInteger(text, def ? 1 : 0) != 0; }

@@ -92,8 +92,8 @@ void ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t
     // A first size for lines of forty-odd characters; shorter lines make
     // the buffer grow. Every byte sized here is written once, so the guess
     // is kept close rather than generous.
-    out.resize(r.length + r.length / 4 + 2 * itemExtra + tags.open.size() + tags.close.size() +
-               2 * lineBreak.size() + kSlack);
+    out.resize(r.length + r.length / 4 + 2 * itemExtra + tags.open.size() + tags.close.size() + 2 * lineBreak.size() +
+               kSlack);
     std::size_t used = 0;
     const auto put = [&out, &used](const char* data, std::size_t size) {
         std::memcpy(out.data() + used, data, size);
@@ -128,8 +128,8 @@ void ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t
     r.changed = true;
 }
 
-TTextReplacement ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t selLength,
-                                    bool ordered, bool upperTagCase, std::string_view lineBreak)
+TTextReplacement ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t selLength, bool ordered,
+                                    bool upperTagCase, std::string_view lineBreak)
 {
     TTextReplacement r;
     ConvertLinesToList(text, selStart, selLength, ordered, upperTagCase, lineBreak, r);

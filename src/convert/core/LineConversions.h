@@ -49,7 +49,7 @@ TListTags ListTags(bool ordered, bool upperTagCase);
 // just the two tag lines above it. New lines end with `lineBreak`; the
 // items keep their own line breaks. The caret goes to the start of the
 // line that held the selection end.
-TTextReplacement ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t selLength,
-                                    bool ordered, bool upperTagCase, std::string_view lineBreak = "\r\n");
+TTextReplacement ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t selLength, bool ordered,
+                                    bool upperTagCase, std::string_view lineBreak = "\r\n");
 void ConvertLinesToList(std::string_view text, std::size_t selStart, std::size_t selLength, bool ordered,
                         bool upperTagCase, std::string_view lineBreak, TTextReplacement& r);

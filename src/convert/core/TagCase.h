@@ -10,8 +10,7 @@
 
 inline constexpr const char* kConvertingTagsCaption = "Converting Tags - Please wait...";
 inline constexpr const char* kConvertCaseBrokenTagWarning = "An error occurred, possibly due to a broken tag.";
-inline constexpr const char* kConvertCaseBrokenTagLog =
-    "ConvertAllCase: unmatched closing tag - no closing tag found";
+inline constexpr const char* kConvertCaseBrokenTagLog = "ConvertAllCase: unmatched closing tag - no closing tag found";
 
 // Called with the share of the text done, 0 to 100, each time it grows.
 using TProgressFn = std::function<void(int percent)>;

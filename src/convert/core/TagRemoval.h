@@ -8,8 +8,7 @@
 inline constexpr const char* kRemovingTagsCaption = "Removing Tags - Please wait...";
 inline constexpr const char* kRemoveTagsBrokenTagWarning =
     "An error occurred, possibly due to a broken or unmatched tag.";
-inline constexpr const char* kRemoveTagsBrokenTagLog =
-    "RemoveAllTags: unmatched closing tag - no closing tag found";
+inline constexpr const char* kRemoveTagsBrokenTagLog = "RemoveAllTags: unmatched closing tag - no closing tag found";
 
 struct TTagRemovalResult {
     std::string text;

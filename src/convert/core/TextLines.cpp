@@ -6,10 +6,7 @@ namespace {
 inline bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 } // namespace
 
-std::size_t FirstLineEnd(std::string_view text)
-{
-    return LineEndAt(text, 0);
-}
+std::size_t FirstLineEnd(std::string_view text) { return LineEndAt(text, 0); }
 
 std::size_t LineStartAt(std::string_view text, std::size_t pos)
 {

@@ -5,10 +5,7 @@
 
 using dialog_markup::TrimBlanks;
 
-bool FontSizeIsDefault(std::string_view size)
-{
-    return ToTagCase(size, true) == kFontSizeItems[kFontDefaultSizeIndex];
-}
+bool FontSizeIsDefault(std::string_view size) { return ToTagCase(size, true) == kFontSizeItems[kFontDefaultSizeIndex]; }
 
 std::optional<TFontTags> FontTags(const TFontFields& fields, bool lowerCase)
 {
@@ -88,7 +85,7 @@ std::size_t FindIgnoringCase(std::string_view text, std::string_view needle)
     return std::string_view::npos;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<TRgb> PageBackground(std::string_view documentText)
 {
@@ -103,6 +100,6 @@ std::optional<TRgb> PageBackground(std::string_view documentText)
         value[i] = HexDigit(documentText[pos + i]);
         if (value[i] < 0) return std::nullopt;
     }
-        auto byte = [&](int i) { return static_cast<unsigned char>(value[i] * 16 + value[i + 1]); };
+    auto byte = [&](int i) { return static_cast<unsigned char>(value[i] * 16 + value[i + 1]); };
     return TRgb{byte(0), byte(2), byte(4)};
 }

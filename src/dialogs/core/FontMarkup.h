@@ -38,7 +38,7 @@ inline constexpr TControlText kFontApply{"btnApply", "&Apply", nullptr, "Use thi
 
 // The size list accepts typed text; item 3 is the default size.
 inline constexpr std::array<const char*, 14> kFontSizeItems{"-3", "-2", "-1", "<default>", "+1", "+2", "+3",
-                                                            "+4", "+5", "+6", "+7", "+8", "+9", "+10"};
+                                                            "+4", "+5", "+6", "+7",        "+8", "+9", "+10"};
 inline constexpr int kFontDefaultSizeIndex = 3;
 
 // The dialog's widths: narrow shows only the left part, wide also the custom
@@ -54,23 +54,23 @@ inline constexpr int kFontNarrowMaxWidth = 350;
 inline constexpr int kFontScrollMin = 0;
 inline constexpr int kFontScrollMax = 255;
 inline constexpr int kFontScrollLargeChange = 15;
-inline constexpr int kFontDarkerStep = 7;  // Darker subtracts, Lighter adds
-inline constexpr int kFontFineStep = 1;    // "<" subtracts, ">" adds
+inline constexpr int kFontDarkerStep = 7; // Darker subtracts, Lighter adds
+inline constexpr int kFontFineStep = 1;   // "<" subtracts, ">" adds
 
 // Remembered values, read on opening and written when OK inserts.
 inline constexpr const char* kFontSection = "fonts";
-inline constexpr TIntSetting kFontLastSize{"lastsize", kFontDefaultSizeIndex};  // size item index
+inline constexpr TIntSetting kFontLastSize{"lastsize", kFontDefaultSizeIndex}; // size item index
 inline constexpr TStringSetting kFontLastColor{"lastcolor", "000000"};         // hex, no number sign
 inline constexpr TStringSetting kFontLastFace{"lastface", ""};
-inline constexpr TBoolSetting kFontColors{"colors", true};                     // Color ticked
+inline constexpr TBoolSetting kFontColors{"colors", true}; // Color ticked
 inline constexpr TIntSetting kFontRedPos{"redpos", 0};
 inline constexpr TIntSetting kFontGreenPos{"greenpos", 0};
 inline constexpr TIntSetting kFontBluePos{"bluepos", 0};
 
 struct TFontFields {
-    std::string size = kFontSizeItems[kFontDefaultSizeIndex];  // as shown in the size list
-    bool color = true;                                         // Color ticked
-    std::string colorHex = kFontLastColor.def;                 // the text of pnlPreview
+    std::string size = kFontSizeItems[kFontDefaultSizeIndex]; // as shown in the size list
+    bool color = true;                                        // Color ticked
+    std::string colorHex = kFontLastColor.def;                // the text of pnlPreview
     std::string face;
 };
 
@@ -89,7 +89,6 @@ std::optional<TFontTags> FontTags(const TFontFields& fields, bool lowerCase);
 // The font element around `selectedText`, or the opening tag alone at the caret
 // when nothing is selected; nothing when FontTags gives nothing.
 std::optional<TMarkupEdit> FontMarkup(const TFontFields& fields, bool lowerCase, const std::string& selectedText);
-
 
 // All three values moved by `delta` (Darker, Lighter, "<", ">"), each kept
 // within 0..255.

@@ -23,10 +23,10 @@ inline constexpr int kFrameHorizPos = 76;
 inline constexpr int kFrameVertPos = 112;
 
 struct TFrameFields {
-    bool horizontal = false;           // optHoriz selected: panes one above the other
-    int dividerPos = kFrameVertPos;    // first pane's size in pixels
-    bool scroll = true;                // Allow Scrolling
-    bool resize = true;                // Allow Resize
+    bool horizontal = false;        // optHoriz selected: panes one above the other
+    int dividerPos = kFrameVertPos; // first pane's size in pixels
+    bool scroll = true;             // Allow Scrolling
+    bool resize = true;             // Allow Resize
     std::string border = kFrameBorder.initial;
 };
 

@@ -1,7 +1,6 @@
 #include "dialogs/core/ImageMarkup.h"
 #include "editing/core/MarkupCase.h"
 
-
 std::string ImageWarning(const TImageFields& fields)
 {
     if (fields.image.empty()) return kImageNoImage;
@@ -20,7 +19,7 @@ void AddAttribute(std::string& out, const char* lowerName, const char* upperName
     out += '"';
 }
 
-}  // namespace
+} // namespace
 
 std::string ImageTag(const TImageFields& fields, bool lowerCase)
 {

@@ -18,8 +18,7 @@ inline constexpr TControlText kImageLinkCheck{"chkLink", "&Link to:", nullptr,
 inline constexpr TControlText kImageLink{"txtLink", nullptr, "http://", "URL to link this image to"};
 inline constexpr TControlText kImageBorder{"cmbBorder", "&Border:", "", "Width of border around image, in pixels"};
 inline constexpr TControlText kImageWidth{"txtWidth", "&Width:", "", "Width of image, in either pixels or percent"};
-inline constexpr TControlText kImageHeight{"txtHeight", "&Height:", "",
-                                           "Height of image, in either pixels or percent"};
+inline constexpr TControlText kImageHeight{"txtHeight", "&Height:", "", "Height of image, in either pixels or percent"};
 inline constexpr TControlText kImageAlign{"cmbAlign", "&Align:", "", "Alignment of image on page"};
 inline constexpr TControlText kImageAlt{"txtAlt", "&Alternate Text:", "Image Loading...",
                                         "Text to show if image doesn't load"};
@@ -47,7 +46,7 @@ struct TImageFields {
     bool linked = false;
     std::string link = kImageLink.initial;
     std::string border;
-    std::string width;   // as typed or as the picture's size, "%" kept
+    std::string width; // as typed or as the picture's size, "%" kept
     std::string height;
     std::string align;
     std::string alt = kImageAlt.initial;

@@ -1,7 +1,6 @@
 #include "dialogs/core/LineMarkup.h"
 #include "editing/core/MarkupCase.h"
 
-
 std::string LineTag(const TLineFields& fields, bool lowerCase)
 {
     bool anySet = !fields.size.empty() || !fields.width.empty() || !fields.color.empty();

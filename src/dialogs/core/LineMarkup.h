@@ -33,15 +33,15 @@ inline constexpr int kLineNoColorIndex = 0;
 inline constexpr const char* kLineSection = "hr";
 inline constexpr TStringSetting kLineLastSize{"lastsize", "2"};
 inline constexpr TStringSetting kLineLastWidth{"lastwidth", ""};
-inline constexpr TIntSetting kLineLastColor{"lastcolor", kLineNoColorIndex};  // colour item index
-inline constexpr TIntSetting kLineLastAlign{"lastalign", 0};                  // align item index
+inline constexpr TIntSetting kLineLastColor{"lastcolor", kLineNoColorIndex}; // colour item index
+inline constexpr TIntSetting kLineLastAlign{"lastalign", 0};                 // align item index
 inline constexpr TBoolSetting kLineShadeSetting{"shade", true};
 
 struct TLineFields {
     std::string size = kLineLastSize.def;
     std::string width;
-    std::string align = kLineAlignItems[0];  // the text of the align box
-    std::string color;                       // hex of the chosen item; empty for "<default>"
+    std::string align = kLineAlignItems[0]; // the text of the align box
+    std::string color;                      // hex of the chosen item; empty for "<default>"
     bool shade = true;
 };
 

@@ -1,7 +1,6 @@
 #include "dialogs/core/LinkMarkup.h"
 #include "editing/core/MarkupCase.h"
 
-
 std::string AnchorWarning(const TAnchorFields& fields)
 {
     if (fields.address.empty()) return kAnchorNoAddress;

@@ -13,8 +13,7 @@ inline constexpr TCommandText kAnchorCommand{"InsertHlinkClick", "An&chor", "Ctr
 inline constexpr TControlText kAnchorAddr{"txtAddr", "&Address:", "http://", "URL to link to"};
 inline constexpr TControlText kAnchorDesc{"txtDesc", "&Description:", "",
                                           "The link that shows on the page - text, image tag, etc."};
-inline constexpr TControlText kAnchorTarget{"txtTarget", "&Target:", "",
-                                            "Name of target frame, leave blank for none"};
+inline constexpr TControlText kAnchorTarget{"txtTarget", "&Target:", "", "Name of target frame, leave blank for none"};
 // The address field opens with the caret after "http://", nothing selected.
 inline constexpr long kAnchorAddrCaret = 7;
 
@@ -23,8 +22,8 @@ inline constexpr const char* kAnchorNoDescription = "No description is specified
 
 struct TAnchorFields {
     std::string address;
-    std::string description;  // opens with the editor's selected text
-    std::string target;       // empty for none
+    std::string description; // opens with the editor's selected text
+    std::string target;      // empty for none
 };
 
 // The warning that keeps the dialog open, or empty when OK may insert.
@@ -46,7 +45,7 @@ inline constexpr TControlText kEMailDesc{"txtDesc", "&Description:", "", "Link t
 
 struct TEMailFields {
     std::string address;
-    std::string description;  // opens with the editor's selected text
+    std::string description; // opens with the editor's selected text
 };
 
 // The mail anchor; no field is checked, empty ones included.

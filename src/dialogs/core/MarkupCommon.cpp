@@ -64,4 +64,4 @@ std::string TrimBlanks(std::string_view text)
     return std::string(text.substr(begin, end - begin));
 }
 
-}  // namespace dialog_markup
+} // namespace dialog_markup

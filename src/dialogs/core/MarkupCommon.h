@@ -42,8 +42,8 @@ std::string AppendLinesText(bool documentEndsOpen, const std::vector<std::string
 // A document with a selection, and the result of applying an edit to it.
 struct TMarkupDocument {
     std::string text;
-    std::size_t selStart = 0;   // byte offset
-    std::size_t selLength = 0;  // bytes; 0 means only a caret
+    std::size_t selStart = 0;  // byte offset
+    std::size_t selLength = 0; // bytes; 0 means only a caret
 };
 
 // Applies `edit` the way the editor does and returns the new text with the
@@ -53,10 +53,10 @@ TMarkupDocument ApplyMarkupEdit(const TMarkupDocument& doc, const TMarkupEdit& e
 // The fixed texts of one control of a dialog; a null member means the
 // control has no such text.
 struct TControlText {
-    const char* name;     // control name
-    const char* label;    // label in front of it, or its own caption
-    const char* initial;  // initial text
-    const char* hint;     // tool tip
+    const char* name;    // control name
+    const char* label;   // label in front of it, or its own caption
+    const char* initial; // initial text
+    const char* hint;    // tool tip
 };
 
 // A remembered setting: its key in the dialog's section and its default.
@@ -75,10 +75,10 @@ struct TStringSetting {
 
 // A main-window command that opens a dialog or inserts markup.
 struct TCommandText {
-    const char* handler;   // event handler name
-    const char* caption;   // menu caption, with its "&" mark
-    const char* shortcut;  // in wxWidgets accelerator notation; empty for none
-    const char* hint;      // tool button hint; empty when there is no tool button
+    const char* handler;  // event handler name
+    const char* caption;  // menu caption, with its "&" mark
+    const char* shortcut; // in wxWidgets accelerator notation; empty for none
+    const char* hint;     // tool button hint; empty when there is no tool button
 };
 
 // The buttons every element dialog has.
@@ -90,4 +90,4 @@ namespace dialog_markup {
 // `text` without leading and trailing blanks and control characters.
 std::string TrimBlanks(std::string_view text);
 
-}  // namespace dialog_markup
+} // namespace dialog_markup

@@ -21,8 +21,8 @@ std::string StyleFieldFromBrowse(const std::string& path, const char* separators
 
 std::string RefreshTag(const std::string& seconds, const std::string& url, bool lowerCase)
 {
-    return ToTagCase("<meta http-equiv=\"refresh\" content=\"", lowerCase) + TrimBlanks(seconds) + ";url=" +
-           TrimBlanks(url) + "\">";
+    return ToTagCase("<meta http-equiv=\"refresh\" content=\"", lowerCase) + TrimBlanks(seconds) +
+           ";url=" + TrimBlanks(url) + "\">";
 }
 
 TMarkupEdit RefreshMarkup(const std::string& seconds, const std::string& url, bool lowerCase)
@@ -30,10 +30,7 @@ TMarkupEdit RefreshMarkup(const std::string& seconds, const std::string& url, bo
     return {TMarkupPlace::ReplaceSelection, RefreshTag(seconds, url, lowerCase)};
 }
 
-std::string KeywordsTag(bool lowerCase)
-{
-    return ToTagCase("<meta name=\"keywords\" content=\"\">", lowerCase);
-}
+std::string KeywordsTag(bool lowerCase) { return ToTagCase("<meta name=\"keywords\" content=\"\">", lowerCase); }
 
 TMarkupEdit KeywordsMarkup(bool lowerCase, bool documentEndsOpen)
 {

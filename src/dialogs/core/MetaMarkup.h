@@ -12,17 +12,17 @@
 // ---- Commands ---------------------------------------------------------------
 
 inline constexpr TCommandText kStyleCommand{"InsertStyleClick", "Sty&le Sheet", "Alt+Shift+Y", "Style Sheet"};
-inline constexpr const char* kMetaSubmenu = "Meta Command";  // in the Special menu
+inline constexpr const char* kMetaSubmenu = "Meta Command"; // in the Special menu
 inline constexpr TCommandText kKeywordsCommand{"N36Click", "&Keywords", "", ""};
 inline constexpr TCommandText kGeneratorCommand{"N38Click", "&Generator", "", ""};
-inline constexpr TCommandText kRefreshCommand{"N40Click", "&Refresh", "", ""};  // after a separator
+inline constexpr TCommandText kRefreshCommand{"N40Click", "&Refresh", "", ""};   // after a separator
 inline constexpr TCommandText kScriptCommand{"Script1Click", "&Script", "", ""}; // in the Special menu
 
 // ---- Style-sheet dialog -----------------------------------------------------
 
 inline constexpr const char* kStyleCaption = "Style Sheet";
 inline constexpr TControlText kStyleFile{"txtStyle", "&Style Sheet:", "", nullptr};
-inline constexpr TControlText kStyleBrowse{"btnBrowse", "...", nullptr, nullptr};  // small, bold
+inline constexpr TControlText kStyleBrowse{"btnBrowse", "...", nullptr, nullptr}; // small, bold
 // The browse button's open-file dialog.
 inline constexpr const char* kStyleBrowseTitle = "Browse";
 inline constexpr const char* kStyleBrowseFileName = "*.css";

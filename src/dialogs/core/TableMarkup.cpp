@@ -38,8 +38,8 @@ std::vector<std::string> TableLines(const TTableFields& fields, bool lowerCase)
 {
     const std::string table = lowerCase ? "table" : "TABLE";
     const std::string row = lowerCase ? "tr" : "TR";
-    const std::string cell = "  <" + std::string(lowerCase ? "td" : "TD") + "></" +
-                             std::string(lowerCase ? "td" : "TD") + ">";
+    const std::string cell =
+        "  <" + std::string(lowerCase ? "td" : "TD") + "></" + std::string(lowerCase ? "td" : "TD") + ">";
 
     std::string start = "<" + table;
     auto add = [&](const char* lowerName, const std::string& value) {
@@ -50,7 +50,8 @@ std::vector<std::string> TableLines(const TTableFields& fields, bool lowerCase)
     add(" width=\"", fields.width);
     add(" cellpadding=\"", fields.padding);
     add(" cellspacing=\"", fields.spacing);
-    if (fields.align != kTableAlignItems[0]) add(" align=\"", lowerCase ? fields.align : ToTagCase(fields.align, false));
+    if (fields.align != kTableAlignItems[0])
+        add(" align=\"", lowerCase ? fields.align : ToTagCase(fields.align, false));
     start += ">";
 
     int rows = ParseTableCount(fields.rows).value_or(0);

@@ -40,7 +40,7 @@ struct TTableFields {
     std::string padding;
     std::string rows = kTableRows.initial;
     std::string cols = kTableCols.initial;
-    std::string align = kTableAlignItems[0];  // the text of the align box
+    std::string align = kTableAlignItems[0]; // the text of the align box
 };
 
 // A count typed as a whole number (blanks around it allowed, a sign allowed);

@@ -15,10 +15,10 @@ struct TEditContext {
     std::size_t selStart = 0;
     // The selected text; empty when nothing is selected (the caret is at selStart).
     std::string selText;
-    TTagCase tagCase = TTagCase::Lower;  // "case"
-    bool keepSelected = true;            // "keepselected"
-    bool fullCellTag = false;            // "fullcelltag"
-    bool colorize = false;               // "colorize": syntax colouring on
+    TTagCase tagCase = TTagCase::Lower; // "case"
+    bool keepSelected = true;           // "keepselected"
+    bool fullCellTag = false;           // "fullcelltag"
+    bool colorize = false;              // "colorize": syntax colouring on
     TKeyState keys;
     // The document's line break: the line breaks of fixed snippets take it,
     // so that a file with LF line breaks keeps them.

@@ -15,16 +15,15 @@ TFormatBarButton Lookup(const char* button)
     return {button, "", "", ""};
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<TFormatBarButton>& FormatBarButtons()
 {
     static const std::vector<TFormatBarButton> buttons = [] {
         const char* const order[] = {
-            "btnPara", "btnBold", "btnItalic", "btnCenter", "btnUnderline", "btnComment",
-            "btnTypedText", "btnPre", "SpeedButton1", "btnBreak", "btnTd", "btnTr",
-            "btnH1", "btnH2", "btnH3", "btnH4", "btnH5", "btnH6",
-            "btnOl", "btnUl", "btnListItem",
+            "btnPara", "btnBold",      "btnItalic", "btnCenter", "btnUnderline", "btnComment", "btnTypedText",
+            "btnPre",  "SpeedButton1", "btnBreak",  "btnTd",     "btnTr",        "btnH1",      "btnH2",
+            "btnH3",   "btnH4",        "btnH5",     "btnH6",     "btnOl",        "btnUl",      "btnListItem",
         };
         std::vector<TFormatBarButton> list;
         for (const char* name : order) list.push_back(Lookup(name));

@@ -32,7 +32,8 @@ const std::vector<THtmlElement> kElements = {
     {"blockquote", false, "cite"},
     {"body", false, "alink background bgcolor link onload onunload text vlink"},
     {"br", true, "clear"},
-    {"button", false, "autofocus disabled form formaction formenctype formmethod formnovalidate formtarget name type value"},
+    {"button", false,
+     "autofocus disabled form formaction formenctype formmethod formnovalidate formtarget name type value"},
     {"canvas", false, "height width"},
     {"caption", false, "align"},
     {"center", false, ""},
@@ -72,13 +73,16 @@ const std::vector<THtmlElement> kElements = {
     {"hr", true, "align color noshade size width"},
     {"html", false, "manifest version xmlns"},
     {"i", false, ""},
-    {"iframe", false, "align allow allowfullscreen frameborder height loading marginheight marginwidth name "
-                      "referrerpolicy sandbox scrolling src srcdoc width"},
-    {"img", true, "align alt border crossorigin decoding height hspace ismap loading longdesc referrerpolicy sizes "
-                  "src srcset usemap vspace width"},
-    {"input", true, "accept align alt autocomplete autofocus checked disabled form formaction formenctype formmethod "
-                    "formnovalidate formtarget height list max maxlength min minlength multiple name onchange "
-                    "onselect pattern placeholder readonly required size src step type value width"},
+    {"iframe", false,
+     "align allow allowfullscreen frameborder height loading marginheight marginwidth name "
+     "referrerpolicy sandbox scrolling src srcdoc width"},
+    {"img", true,
+     "align alt border crossorigin decoding height hspace ismap loading longdesc referrerpolicy sizes "
+     "src srcset usemap vspace width"},
+    {"input", true,
+     "accept align alt autocomplete autofocus checked disabled form formaction formenctype formmethod "
+     "formnovalidate formtarget height list max maxlength min minlength multiple name onchange "
+     "onselect pattern placeholder readonly required size src step type value width"},
     {"ins", false, "cite datetime"},
     {"kbd", false, ""},
     {"label", false, "for form"},
@@ -96,8 +100,9 @@ const std::vector<THtmlElement> kElements = {
     {"nobr", false, ""},
     {"noframes", false, ""},
     {"noscript", false, ""},
-    {"object", false, "align archive border classid codebase codetype data declare form height hspace name standby "
-                      "type usemap vspace width"},
+    {"object", false,
+     "align archive border classid codebase codetype data declare form height hspace name standby "
+     "type usemap vspace width"},
     {"ol", false, "compact reversed start type"},
     {"optgroup", false, "disabled label"},
     {"option", false, "disabled label selected value"},
@@ -127,14 +132,17 @@ const std::vector<THtmlElement> kElements = {
     {"sup", false, ""},
     {"table", false, "align background bgcolor border bordercolor cellpadding cellspacing frame rules summary width"},
     {"tbody", false, "align char charoff valign"},
-    {"td", false, "abbr align axis background bgcolor char charoff colspan headers height nowrap rowspan scope "
-                  "valign width"},
+    {"td", false,
+     "abbr align axis background bgcolor char charoff colspan headers height nowrap rowspan scope "
+     "valign width"},
     {"template", false, ""},
-    {"textarea", false, "autocomplete autofocus cols disabled form maxlength minlength name onchange onselect "
-                        "placeholder readonly required rows wrap"},
+    {"textarea", false,
+     "autocomplete autofocus cols disabled form maxlength minlength name onchange onselect "
+     "placeholder readonly required rows wrap"},
     {"tfoot", false, "align char charoff valign"},
-    {"th", false, "abbr align axis background bgcolor char charoff colspan headers height nowrap rowspan scope "
-                  "valign width"},
+    {"th", false,
+     "abbr align axis background bgcolor char charoff colspan headers height nowrap rowspan scope "
+     "valign width"},
     {"thead", false, "align char charoff valign"},
     {"time", false, "datetime"},
     {"title", false, ""},
@@ -164,8 +172,9 @@ const TValueRow kValues[] = {
     {"align", "table hr", "center left right"},
     {"align", "", "center justify left right"},
     {"valign", "", "baseline bottom middle top"},
-    {"type", "input", "button checkbox color date datetime-local email file hidden image month number password "
-                      "radio range reset search submit tel text time url week"},
+    {"type", "input",
+     "button checkbox color date datetime-local email file hidden image month number password "
+     "radio range reset search submit tel text time url week"},
     {"type", "button", "button reset submit"},
     {"type", "ol", "1 A I a i"},
     {"type", "li", "1 A I a i circle disc square"},
@@ -184,8 +193,9 @@ const TValueRow kValues[] = {
     {"scrolling", "", "auto no yes"},
     {"frameborder", "", "0 1"},
     {"clear", "", "all left none right"},
-    {"rel", "", "alternate author bookmark help icon license next nofollow noopener noreferrer prev search "
-                "stylesheet"},
+    {"rel", "",
+     "alternate author bookmark help icon license next nofollow noopener noreferrer prev search "
+     "stylesheet"},
     {"http-equiv", "", "content-language content-type default-style expires pragma refresh"},
     {"name", "meta", "author description generator keywords robots viewport"},
     {"autocomplete", "", "off on"},
@@ -194,8 +204,9 @@ const TValueRow kValues[] = {
     {"decoding", "", "async auto sync"},
     {"preload", "", "auto metadata none"},
     {"crossorigin", "", "anonymous use-credentials"},
-    {"referrerpolicy", "", "no-referrer no-referrer-when-downgrade origin origin-when-cross-origin same-origin "
-                           "strict-origin strict-origin-when-cross-origin unsafe-url"},
+    {"referrerpolicy", "",
+     "no-referrer no-referrer-when-downgrade origin origin-when-cross-origin same-origin "
+     "strict-origin strict-origin-when-cross-origin unsafe-url"},
     {"behavior", "", "alternate scroll slide"},
     {"direction", "", "down left right up"},
     {"frame", "", "above below border box hsides lhs rhs void vsides"},
@@ -218,7 +229,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
 }
 
 // Calls `word` for each blank-separated word of `list`.
-template <class F> void ForEachWord(std::string_view list, F word)
+template <class F>
+void ForEachWord(std::string_view list, F word)
 {
     std::size_t i = 0;
     while (i < list.size()) {
@@ -272,8 +284,8 @@ std::vector<std::string_view> ValuesOf(std::string_view element, std::string_vie
 {
     std::vector<std::string_view> out;
     const std::vector<std::string_view> takes = AttributesOf(element);
-    const bool has = std::any_of(takes.begin(), takes.end(),
-                                 [&](std::string_view a) { return EqualIgnoringCase(a, attribute); });
+    const bool has =
+        std::any_of(takes.begin(), takes.end(), [&](std::string_view a) { return EqualIgnoringCase(a, attribute); });
     if (!has) return out;
     for (const TValueRow& row : kValues) {
         if (!EqualIgnoringCase(row.attribute, attribute)) continue;

@@ -6,22 +6,22 @@
 namespace {
 
 const char* const kPaletteHex[kPaletteSize] = {
-    "000000",  // black
-    "800000",  // maroon
-    "008000",  // green
-    "808000",  // olive
-    "000080",  // navy
-    "800080",  // purple
-    "008080",  // teal
-    "c0c0c0",  // silver
-    "808080",  // grey
-    "FF0000",  // red
-    "00FF00",  // lime
-    "FFFF00",  // yellow
-    "0000FF",  // blue
-    "FF00FF",  // fuchsia
-    "00FFFF",  // aqua
-    "FFFFFF",  // white
+    "000000", // black
+    "800000", // maroon
+    "008000", // green
+    "808000", // olive
+    "000080", // navy
+    "800080", // purple
+    "008080", // teal
+    "c0c0c0", // silver
+    "808080", // grey
+    "FF0000", // red
+    "00FF00", // lime
+    "FFFF00", // yellow
+    "0000FF", // blue
+    "FF00FF", // fuchsia
+    "00FFFF", // aqua
+    "FFFFFF", // white
 };
 
 int HexDigit(char c)
@@ -32,14 +32,11 @@ int HexDigit(char c)
     return 0;
 }
 
-unsigned char HexByte(const char* two)
-{
-    return static_cast<unsigned char>(HexDigit(two[0]) * 16 + HexDigit(two[1]));
-}
+unsigned char HexByte(const char* two) { return static_cast<unsigned char>(HexDigit(two[0]) * 16 + HexDigit(two[1])); }
 
 bool InPalette(int index) { return index >= 0 && index < kPaletteSize; }
 
-}  // namespace
+} // namespace
 
 void PaletteHex(int index, std::string& text)
 {

@@ -68,7 +68,7 @@ std::size_t BreakLength(std::string_view text, std::size_t pos)
     return 1;
 }
 
-}  // namespace
+} // namespace
 
 TTagRuns FindTagRuns(std::string_view text)
 {

@@ -18,10 +18,7 @@ struct TTagRun {
     std::size_t length;
 };
 
-inline bool operator==(const TTagRun& a, const TTagRun& b)
-{
-    return a.start == b.start && a.length == b.length;
-}
+inline bool operator==(const TTagRun& a, const TTagRun& b) { return a.start == b.start && a.length == b.length; }
 
 struct TTagRuns {
     // The runs to paint, in text order, never overlapping.

@@ -44,17 +44,17 @@ enum class TFormatKind { Wrap, Comments, Cell };
 // One format command: its menu item, tool button and what it does. Menu item,
 // shortcut and tool button all run the same handler.
 struct TFormatCommand {
-    const char* item;           // menu item, "FormatBold"
-    const char* menu;           // "Format" or "Special"
-    const char* submenu;        // "&Heading" for the headings, "" otherwise
-    const char* caption;        // "&Bold"
-    const char* shortcut;       // "Ctrl+B"
-    bool separatorBefore;       // a separator stands before the item (or its submenu)
-    const char* button;         // tool button on pnlFormat, "" when there is none
-    const char* buttonCaption;  // "!--"; "" for a button that shows a picture
-    const char* buttonHint;     // "Comment"; "" when there is no button
-    const char* handler;        // "FormatBoldClick"
-    const char* tag;            // "b"; "" for Comments
+    const char* item;          // menu item, "FormatBold"
+    const char* menu;          // "Format" or "Special"
+    const char* submenu;       // "&Heading" for the headings, "" otherwise
+    const char* caption;       // "&Bold"
+    const char* shortcut;      // "Ctrl+B"
+    bool separatorBefore;      // a separator stands before the item (or its submenu)
+    const char* button;        // tool button on pnlFormat, "" when there is none
+    const char* buttonCaption; // "!--"; "" for a button that shows a picture
+    const char* buttonHint;    // "Comment"; "" when there is no button
+    const char* handler;       // "FormatBoldClick"
+    const char* tag;           // "b"; "" for Comments
     TFormatKind kind;
 };
 
@@ -74,11 +74,11 @@ inline constexpr const char* kClosingTagsMenu = "ClosingTags1";
 inline constexpr const char* kClosingTagsMenuCaption = "Hidden";
 
 struct TClosingTagCommand {
-    const char* item;      // "Bold1"
-    const char* caption;   // "Bold"
-    const char* shortcut;  // "Ctrl+Shift+B"
-    const char* handler;   // "Bold1Click"
-    const char* text;      // "</b>", passed to InsertClosingTag
+    const char* item;     // "Bold1"
+    const char* caption;  // "Bold"
+    const char* shortcut; // "Ctrl+Shift+B"
+    const char* handler;  // "Bold1Click"
+    const char* text;     // "</b>", passed to InsertClosingTag
 };
 
 // Every closing-tag item of the hidden menu, in menu order.

@@ -41,8 +41,7 @@ std::size_t RFindTagStart(std::string_view text, std::size_t before, std::string
         p = text.rfind('<', p - 1);
         if (p == npos) return npos;
         const std::size_t after = p + 1 + name.size();
-        if (StartsWithIgnoringCase(text, p + 1, name) && (after >= text.size() || !IsNameChar(text[after])))
-            return p;
+        if (StartsWithIgnoringCase(text, p + 1, name) && (after >= text.size() || !IsNameChar(text[after]))) return p;
     }
     return npos;
 }
@@ -199,8 +198,7 @@ std::optional<std::size_t> RawEndAfter(std::string_view text, std::size_t from, 
         const std::size_t lt = text.find("</", q);
         if (lt == npos) return std::nullopt;
         const std::size_t after = lt + 2 + name.size();
-        if (StartsWithIgnoringCase(text, lt + 2, name) && (after >= text.size() || !IsNameChar(text[after])))
-            return lt;
+        if (StartsWithIgnoringCase(text, lt + 2, name) && (after >= text.size() || !IsNameChar(text[after]))) return lt;
         q = lt + 2;
     }
 }
@@ -221,9 +219,8 @@ std::vector<std::string> NameWords(const std::vector<std::string_view>& names, T
     std::vector<std::string> words;
     words.reserve(names.size());
     for (std::string_view n : names) words.push_back(ToTagCase(n, tagCase));
-    std::sort(words.begin(), words.end(), [](const std::string& a, const std::string& b) {
-        return CompareIgnoringAsciiCase(a, b) < 0;
-    });
+    std::sort(words.begin(), words.end(),
+              [](const std::string& a, const std::string& b) { return CompareIgnoringAsciiCase(a, b) < 0; });
     return words;
 }
 
@@ -231,11 +228,11 @@ std::vector<std::string> NameWords(const std::vector<std::string_view>& names, T
 struct TOpenTag {
     std::string_view element;
     std::vector<std::string_view> attributes; // those written before the caret
-    bool inName = false;          // the caret is in the element name
-    bool inAttributeName = false; // ... in an attribute's name (or at its start)
-    bool inValue = false;         // ... in a quoted value
-    std::string_view valueOf;     // the attribute of that value
-    std::size_t valueStart = 0;   // the byte after its opening quote
+    bool inName = false;                      // the caret is in the element name
+    bool inAttributeName = false;             // ... in an attribute's name (or at its start)
+    bool inValue = false;                     // ... in a quoted value
+    std::string_view valueOf;                 // the attribute of that value
+    std::size_t valueStart = 0;               // the byte after its opening quote
 };
 
 std::optional<TOpenTag> OpenTagAt(std::string_view text, std::size_t caret)
@@ -555,8 +552,16 @@ std::vector<TTagSpan> StyleSheetsIn(std::string_view before, std::string_view te
 namespace {
 
 // The fold state as one int: depth * 8 + mode.
-enum TFoldMode { kText = 0, kInTag = 1, kInOpeningTag = 2, kInScriptTag = 3, kInStyleTag = 4, kInComment = 5,
-                 kInScript = 6, kInStyle = 7 };
+enum TFoldMode {
+    kText = 0,
+    kInTag = 1,
+    kInOpeningTag = 2,
+    kInScriptTag = 3,
+    kInStyleTag = 4,
+    kInComment = 5,
+    kInScript = 6,
+    kInStyle = 7
+};
 
 } // namespace
 
@@ -609,9 +614,9 @@ void FoldLines(std::string_view text, int& state, std::vector<TFoldLine>& lines)
                     mode = kInTag;
                 } else {
                     ++depth;
-                    mode = EqualIgnoringCase(name, "script") ? kInScriptTag
-                         : EqualIgnoringCase(name, "style")  ? kInStyleTag
-                                                             : kInOpeningTag;
+                    mode = EqualIgnoringCase(name, "script")  ? kInScriptTag
+                           : EqualIgnoringCase(name, "style") ? kInStyleTag
+                                                              : kInOpeningTag;
                 }
                 quote = 0;
                 i = e;

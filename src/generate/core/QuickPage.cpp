@@ -16,8 +16,7 @@ std::string QuickPageText(const TQuickPageInfo& i, bool lc, const std::string& l
         "",
         lc ? "  <title>" + N + "'s Page</title>" : "  <TITLE>" + N + "'s Page</TITLE>",
         lc ? "  <meta name=\"keywords\" content=\"\">" : "  <META NAME=\"keywords\" CONTENT=\"\">",
-        lc ? "  <meta name=\"Generator\" content=\"Quillet\">"
-           : "  <META NAME=\"Generator\" CONTENT=\"Quillet\">",
+        lc ? "  <meta name=\"Generator\" content=\"Quillet\">" : "  <META NAME=\"Generator\" CONTENT=\"Quillet\">",
         "",
         lc ? "</head>" : "</HEAD>",
         "",
@@ -44,10 +43,10 @@ std::string QuickPageText(const TQuickPageInfo& i, bool lc, const std::string& l
         lc ? "<a name=\"item3\"><h2>Heading 3</h2>" : "<A NAME=\"item3\"><H2>Heading 3</H2>",
         lc ? "<p>Place paragraph 3 information here.</p>" : "<P>Place paragraph 3 information here.</P>",
         "",
-        lc ? "<p><b>If you would like to comment on this page send E-Mail to <a href=\"mailto:" + M +
-                 "\">" + M + "</a></b></p>"
-           : "<P><B>If you would like to comment on this page send E-Mail to <A HREF=\"mailto:" + M +
-                 "\">" + M + "</A></B></P>",
+        lc ? "<p><b>If you would like to comment on this page send E-Mail to <a href=\"mailto:" + M + "\">" + M +
+                 "</a></b></p>"
+           : "<P><B>If you would like to comment on this page send E-Mail to <A HREF=\"mailto:" + M + "\">" + M +
+                 "</A></B></P>",
         "",
         lc ? "<p><i><font size=\"-1\">" : "<P><I><FONT SIZE=\"-1\">",
         N + (lc ? "<br>" : "<BR>"),
@@ -59,10 +58,10 @@ std::string QuickPageText(const TQuickPageInfo& i, bool lc, const std::string& l
         "",
         lc ? "<hr size=\"2\" noshade>" : "<HR SIZE=\"2\" NOSHADE>",
         "",
-        lc ? "<font size=\"-2\">Copyright &copy; " + i.year + " - Page created " + i.longDate +
-                 " using <a href=\"" + i.homePage + "\">Quillet</a>.</font>"
-           : "<FONT SIZE=\"-2\">Copyright &copy; " + i.year + " - Page created " + i.longDate +
-                 " using <A HREF=\"" + i.homePage + "\">Quillet</A>.</FONT>",
+        lc ? "<font size=\"-2\">Copyright &copy; " + i.year + " - Page created " + i.longDate + " using <a href=\"" +
+                 i.homePage + "\">Quillet</a>.</font>"
+           : "<FONT SIZE=\"-2\">Copyright &copy; " + i.year + " - Page created " + i.longDate + " using <A HREF=\"" +
+                 i.homePage + "\">Quillet</A>.</FONT>",
         "",
         lc ? "</body>" : "</BODY>",
         lc ? "</html>" : "</HTML>",
@@ -72,7 +71,4 @@ std::string QuickPageText(const TQuickPageInfo& i, bool lc, const std::string& l
     return text;
 }
 
-bool QuickPageNeedsUserInfo(const std::string& name)
-{
-    return name.empty() || name == QuilletDefaults::kName;
-}
+bool QuickPageNeedsUserInfo(const std::string& name) { return name.empty() || name == QuilletDefaults::kName; }

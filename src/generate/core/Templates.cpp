@@ -25,10 +25,11 @@ void AppendHead(std::string& text, const TTemplateSettings& s, const std::string
     AppendTemplateLine(text, lc ? "<head>" : "<HEAD>", lb);
     AppendTemplateLine(text, "", lb);
     AppendTemplateLine(text, lc ? "  <title></title>" : "  <TITLE></TITLE>", lb);
-    AppendTemplateLine(text, lc ? "  <meta name=\"keywords\" content=\"\">"
-                                : "  <META NAME=\"KEYWORDS\" CONTENT=\"\">", lb);
-    AppendTemplateLine(text, lc ? "  <meta name=\"Generator\" content=\"Quillet\">"
-                                : "  <META NAME=\"GENERATOR\" CONTENT=\"Quillet\">", lb);
+    AppendTemplateLine(text, lc ? "  <meta name=\"keywords\" content=\"\">" : "  <META NAME=\"KEYWORDS\" CONTENT=\"\">",
+                       lb);
+    AppendTemplateLine(
+        text,
+        lc ? "  <meta name=\"Generator\" content=\"Quillet\">" : "  <META NAME=\"GENERATOR\" CONTENT=\"Quillet\">", lb);
     AppendTemplateLine(text, "", lb);
     AppendTemplateLine(text, lc ? "</head>" : "</HEAD>", lb);
 }
@@ -116,8 +117,7 @@ void FinishFramesTemplate(std::string& text, bool lowerCase, const std::string& 
     AppendTemplateLine(text, lowerCase ? "</html>" : "</HTML>", lb);
 }
 
-std::string FramesTemplateText(const TTemplateSettings& s, const std::string& frameset,
-                               const std::string& lb)
+std::string FramesTemplateText(const TTemplateSettings& s, const std::string& frameset, const std::string& lb)
 {
     std::string text = FramesTemplateHead(s, lb) + frameset;
     FinishFramesTemplate(text, s.lowerCase, lb);

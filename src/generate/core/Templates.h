@@ -45,13 +45,11 @@ std::string TemplateBodyTag(const TTemplateSettings& settings);
 void AppendTemplateLine(std::string& text, const std::string& line, const std::string& lineBreak);
 
 // The whole normal template, every line ended by `lineBreak`.
-std::string NormalTemplateText(const TTemplateSettings& settings,
-                               const std::string& lineBreak = "\r\n");
+std::string NormalTemplateText(const TTemplateSettings& settings, const std::string& lineBreak = "\r\n");
 
 // The frames template up to where the frameset goes (the caret is then at
 // the end of the text), and the lines appended after the frameset.
-std::string FramesTemplateHead(const TTemplateSettings& settings,
-                               const std::string& lineBreak = "\r\n");
+std::string FramesTemplateHead(const TTemplateSettings& settings, const std::string& lineBreak = "\r\n");
 void FinishFramesTemplate(std::string& text, bool lowerCase, const std::string& lineBreak = "\r\n");
 
 // The whole frames template with `frameset` (empty when the frameset dialog

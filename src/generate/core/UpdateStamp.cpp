@@ -19,8 +19,8 @@ std::string StampTime(long timeFormat, const TDateTime& when, const TDateLocale&
     return pattern.empty() ? std::string() : FormatDatePattern(pattern, when, locale);
 }
 
-std::string UpdateStampText(const std::string& leadIn, const std::string& time,
-                            const std::string& trailer, bool asPageText)
+std::string UpdateStampText(const std::string& leadIn, const std::string& time, const std::string& trailer,
+                            bool asPageText)
 {
     const std::string stamp = leadIn + " " + time + " " + trailer;
     return asPageText ? stamp : "<!-- " + stamp + " -->";

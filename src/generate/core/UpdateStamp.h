@@ -16,5 +16,5 @@ std::string StampTime(long timeFormat, const TDateTime& when, const TDateLocale&
 
 // The stamp: lead-in, blank, time, blank, trailer; inside "<!-- " and " -->"
 // unless it is page text. Empty parts keep their blanks.
-std::string UpdateStampText(const std::string& leadIn, const std::string& time,
-                            const std::string& trailer, bool asPageText);
+std::string UpdateStampText(const std::string& leadIn, const std::string& time, const std::string& trailer,
+                            bool asPageText);

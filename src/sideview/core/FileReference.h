@@ -10,12 +10,12 @@
 // style-sheet link or an anchor around the selection.
 
 struct TFileReferenceInput {
-    std::string path;           // the dropped file, full path
-    std::string selectedText;   // the editor's selection; empty with only a caret
-    std::string imagePrefix;    // "preimage", put before an image's name
-    bool lowerCase = true;      // the tag case
-    std::string lineBreak = "\r\n";  // the document's line break, after an image tag
-    int width = 0;              // the image's size in pixels (images only)
+    std::string path;               // the dropped file, full path
+    std::string selectedText;       // the editor's selection; empty with only a caret
+    std::string imagePrefix;        // "preimage", put before an image's name
+    bool lowerCase = true;          // the tag case
+    std::string lineBreak = "\r\n"; // the document's line break, after an image tag
+    int width = 0;                  // the image's size in pixels (images only)
     int height = 0;
     // Whether file names are case-sensitive here: an image's name then
     // keeps its case, as a server of such a system needs it.
@@ -24,8 +24,8 @@ struct TFileReferenceInput {
 
 struct TFileReference {
     TDropKind kind = TDropKind::Anchor;
-    std::string text;            // replaces the selection
-    std::size_t caretBack = 0;   // bytes the caret moves back from the end of `text`
+    std::string text;          // replaces the selection
+    std::size_t caretBack = 0; // bytes the caret moves back from the end of `text`
 };
 
 // The reference for `in.path`. An image's source is the prefix followed by

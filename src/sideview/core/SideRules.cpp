@@ -15,10 +15,7 @@ std::string Lower(std::string_view text)
 }
 
 // The lower-cased file name: the text after the last of `separators`.
-std::string LowerName(const std::string& path, const char* separators)
-{
-    return Lower(FileNamePart(path, separators));
-}
+std::string LowerName(const std::string& path, const char* separators) { return Lower(FileNamePart(path, separators)); }
 
 bool ContainsAny(const std::string& text, std::initializer_list<const char*> parts)
 {
@@ -32,7 +29,7 @@ bool SameLetter(char a, char b)
     return AsciiLowerByte(static_cast<unsigned char>(a)) == AsciiLowerByte(static_cast<unsigned char>(b));
 }
 
-}  // namespace
+} // namespace
 
 std::vector<std::string> SideMaskPatterns(std::string_view mask)
 {
@@ -88,10 +85,7 @@ bool TSideMask::Matches(std::string_view name) const
     return false;
 }
 
-bool MatchesSideMask(std::string_view name, std::string_view mask)
-{
-    return TSideMask(mask).Matches(name);
-}
+bool MatchesSideMask(std::string_view name, std::string_view mask) { return TSideMask(mask).Matches(name); }
 
 TDropKind DropKindOf(const std::string& path, const char* separators)
 {
@@ -105,8 +99,7 @@ TDropKind DropKindOf(const std::string& path, const char* separators)
 
 bool OpensOnClick(const std::string& path, const char* separators)
 {
-    return ContainsAny(LowerName(path, separators),
-                       {".htm", ".htx", ".log", ".css", ".asp", ".txt", ".text", ".js"});
+    return ContainsAny(LowerName(path, separators), {".htm", ".htx", ".log", ".css", ".asp", ".txt", ".text", ".js"});
 }
 
 TSideFileKind SideFileKindOf(std::string_view name)

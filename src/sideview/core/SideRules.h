@@ -10,8 +10,7 @@
 // dropped path, and the folder comparisons of SetSideFolder.
 
 // The mask the list uses when no "sidemask" is stored.
-inline constexpr const char* kDefaultSideMask =
-    "*.html;*.htm;*.shtml;*.asp;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
+inline constexpr const char* kDefaultSideMask = "*.html;*.htm;*.shtml;*.asp;*.htx;*.txt;*.map;*.gif;*.jpg;*.jpeg;*.js";
 // The mask of Show All.
 inline constexpr const char* kShowAllMask = "*.*";
 
@@ -43,9 +42,9 @@ private:
 // What a dropped or clicked file is. The decision looks at the file's own
 // name only, lower-cased, never at the folders above it.
 enum class TDropKind {
-    Image,       // ".gif", ".jpg" or ".jpe" in the name: an image tag
-    StyleSheet,  // ".css": a style-sheet link
-    Anchor,      // anything else: an anchor around the selection
+    Image,      // ".gif", ".jpg" or ".jpe" in the name: an image tag
+    StyleSheet, // ".css": a style-sheet link
+    Anchor,     // anything else: an anchor around the selection
 };
 TDropKind DropKindOf(const std::string& path, const char* separators = kPathSeparators);
 
@@ -59,9 +58,9 @@ TSideFileKind SideFileKindOf(std::string_view name);
 
 // One dropped file, split as the drop component reports it.
 struct TDroppedName {
-    std::string nameWithPath;  // as the drop gave it
-    std::string nameOnly;      // after the last `separator`; the whole path without one
-    std::string extension;     // after the first dot of nameOnly; empty without a dot
+    std::string nameWithPath; // as the drop gave it
+    std::string nameOnly;     // after the last `separator`; the whole path without one
+    std::string extension;    // after the first dot of nameOnly; empty without a dot
 };
 TDroppedName SplitDroppedPath(const std::string& path, char separator = kPathSeparator);
 
@@ -83,7 +82,7 @@ bool SameFolderText(std::string_view a, std::string_view b, char separator = kPa
 enum class TSideListAction { None, Open, OpenWithDefault, Rename, Trash, CopyPath, Refresh };
 struct TSideListItem {
     TSideListAction action;
-    const char* caption;  // "Re&name"; nullptr for a separator
+    const char* caption; // "Re&name"; nullptr for a separator
     const char* key;
 };
 const std::vector<TSideListItem>& SideListMenu();

@@ -21,8 +21,8 @@ std::string CustomDesignCaption(int n) { return "Custom #" + std::to_string(n); 
 std::string CustomMenuDesignCaption(int n) { return "&" + std::to_string(n) + " Custom"; }
 std::string CustomDialogTitle(int n) { return "Customize Button #" + std::to_string(n); }
 
-std::string CustomButtonHint(int n, std::string_view caption, std::string_view start,
-                             std::string_view stop, std::string_view currentHint)
+std::string CustomButtonHint(int n, std::string_view caption, std::string_view start, std::string_view stop,
+                             std::string_view currentHint)
 {
     if (caption == CustomDesignCaption(n)) return std::string(currentHint);
     return std::string(start) + " .. " + std::string(stop);

@@ -11,8 +11,8 @@
 inline constexpr int kCustomButtonCount = 10;
 
 inline constexpr const char* kCustomButtonHint = "Right-Click to Customize";
-inline constexpr std::size_t kCustomTagLimit = 255;     // start and closing tag
-inline constexpr std::size_t kCustomCaptionLimit = 10;  // caption
+inline constexpr std::size_t kCustomTagLimit = 255;    // start and closing tag
+inline constexpr std::size_t kCustomCaptionLimit = 10; // caption
 
 // Setting keys of button n (1 to 10): "start3", "stop3", "caption3".
 std::string CustomStartKey(int n);
@@ -39,8 +39,8 @@ std::string CustomDialogTitle(int n);
 // The hint of button n once its settings are applied: while its caption is
 // not the design caption, the start tag, " .. " and the closing tag;
 // otherwise `currentHint` stays.
-std::string CustomButtonHint(int n, std::string_view caption, std::string_view start,
-                             std::string_view stop, std::string_view currentHint);
+std::string CustomButtonHint(int n, std::string_view caption, std::string_view start, std::string_view stop,
+                             std::string_view currentHint);
 
 // A caption as markup for a label that shows its accelerator underlined
 // without making it a mnemonic of its own: "Custom 1&0" gives

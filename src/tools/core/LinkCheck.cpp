@@ -61,9 +61,11 @@ std::string DecodeReferences(std::string_view v)
             unsigned long cp = 0;
             const std::size_t digits = j;
             while (j < v.size() && j - digits < 8 &&
-                   (hex ? std::isxdigit(static_cast<unsigned char>(v[j])) : std::isdigit(static_cast<unsigned char>(v[j])))) {
-                cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(
-                    std::isdigit(static_cast<unsigned char>(v[j])) ? v[j] - '0' : (AsciiLowerByte(v[j]) - 'a' + 10));
+                   (hex ? std::isxdigit(static_cast<unsigned char>(v[j]))
+                        : std::isdigit(static_cast<unsigned char>(v[j])))) {
+                cp = cp * (hex ? 16 : 10) + static_cast<unsigned long>(std::isdigit(static_cast<unsigned char>(v[j]))
+                                                                           ? v[j] - '0'
+                                                                           : (AsciiLowerByte(v[j]) - 'a' + 10));
                 ++j;
             }
             if (j > digits && j < v.size() && v[j] == ';' && cp > 0 && cp <= 0x10FFFF) {
@@ -78,7 +80,7 @@ std::string DecodeReferences(std::string_view v)
 }
 
 struct TAttribute {
-    std::string name;  // lower case
+    std::string name; // lower case
     std::string_view value;
     std::size_t valueOffset = 0;
 };
@@ -95,7 +97,7 @@ std::size_t ReadAttributes(std::string_view text, std::size_t at, std::vector<TA
         if (text[i] == '>') return i + 1;
         const std::size_t nameStart = i;
         while (i < n && IsNameChar(text[i])) ++i;
-        if (i == nameStart) {  // a stray quote or "<": step over it
+        if (i == nameStart) { // a stray quote or "<": step over it
             ++i;
             continue;
         }
@@ -146,7 +148,7 @@ void CssLinks(std::string_view css, std::size_t base, std::vector<TPageLink>& ou
         std::size_t j = i + (url ? 4 : 7);
         while (j < n && IsSpace(css[j])) ++j;
         if (import && StartsWithNoCase(css, j, "url(")) {
-            i = j;  // the url() form is read on the next round
+            i = j; // the url() form is read on the next round
             continue;
         }
         std::size_t start = j, end = j;
@@ -402,7 +404,7 @@ std::vector<TLinkFault> TLinkChecker::CheckPage(const std::string& page, std::st
         std::string_view v = raw;
         while (!v.empty() && IsSpace(v.front())) v.remove_prefix(1);
         while (!v.empty() && IsSpace(v.back())) v.remove_suffix(1);
-        if (v.empty() || HasScheme(v) || v.substr(0, 2) == "//") continue;  // elsewhere, or the page itself
+        if (v.empty() || HasScheme(v) || v.substr(0, 2) == "//") continue; // elsewhere, or the page itself
 
         std::string fragment;
         bool hasFragment = false;
@@ -416,7 +418,7 @@ std::vector<TLinkFault> TLinkChecker::CheckPage(const std::string& page, std::st
         // The target's path from the site root, "." and ".." resolved.
         std::vector<std::string> parts;
         if (v.empty()) {
-            parts.push_back(page);  // "#name" or "?query": the page itself
+            parts.push_back(page); // "#name" or "?query": the page itself
         } else {
             if (v.front() != '/') {
                 const std::string dir = FolderOf(page);
@@ -435,8 +437,10 @@ std::vector<TLinkFault> TLinkChecker::CheckPage(const std::string& page, std::st
                 at = slash + 1;
                 if (seg.empty() || seg == ".") continue;
                 if (seg == "..") {
-                    if (segments.empty()) leaves = true;
-                    else segments.pop_back();
+                    if (segments.empty())
+                        leaves = true;
+                    else
+                        segments.pop_back();
                     continue;
                 }
                 segments.push_back(seg);
@@ -488,13 +492,15 @@ std::vector<std::string> TLinkChecker::SitePages()
         const std::string dir = pending.back();
         pending.pop_back();
         bool exact = false;
-        FindEntry(dir, std::string(), exact);  // reads the folder into the cache
+        FindEntry(dir, std::string(), exact); // reads the folder into the cache
         const auto it = folders_.find(dir);
         if (it == folders_.end()) continue;
         for (const TSiteEntry& e : it->second) {
             // A folder linked into itself would never end: stop deep down.
-            if (e.folder && std::count(dir.begin(), dir.end(), '/') < 32) pending.push_back(Join(dir, e.name));
-            else if (IsCheckedPage(e.name)) pages.push_back(Join(dir, e.name));
+            if (e.folder && std::count(dir.begin(), dir.end(), '/') < 32)
+                pending.push_back(Join(dir, e.name));
+            else if (IsCheckedPage(e.name))
+                pages.push_back(Join(dir, e.name));
         }
     }
     std::sort(pages.begin(), pages.end());

@@ -15,8 +15,8 @@
 // <style> block or a style attribute.
 struct TPageLink {
     std::string target;
-    std::size_t offset = 0;  // byte offset of the value in the page
-    int line = 1;            // 1-based
+    std::size_t offset = 0; // byte offset of the value in the page
+    int line = 1;           // 1-based
 };
 
 // Every link of `page`; `styleSheet` reads the whole text as CSS.
@@ -46,10 +46,10 @@ std::unique_ptr<TSiteFiles> DiskSite(const std::string& root);
 enum class TLinkFaultKind { Missing, CaseOnly, Fragment, LeavesSite };
 
 struct TLinkFault {
-    std::string page;  // relative to the site root
+    std::string page; // relative to the site root
     int line = 1;
     std::size_t offset = 0;
-    std::string link;  // as the page writes it
+    std::string link; // as the page writes it
     TLinkFaultKind kind = TLinkFaultKind::Missing;
     std::string message;
 };

@@ -46,8 +46,8 @@ std::string WriteSnippetLines(const std::vector<std::string>& lines, const TDocu
 const std::vector<std::string>& DefaultTagList()
 {
     static const std::vector<std::string> entries = {
-        "<address></address>", "<big></big>",       "<cite></cite>", "<dd></dd>",   "<dt></dt>",
-        "<nobr>",              "<strong></strong>", "<samp></samp>", "<sup></sup>", "<th></th>",
+        "<address></address>", "<big></big>",   "<cite></cite>", "<dd></dd>", "<dt></dt>", "<nobr>",
+        "<strong></strong>",   "<samp></samp>", "<sup></sup>",   "<th></th>",
     };
     return entries;
 }

@@ -20,7 +20,7 @@ std::string QuickScriptFile(int n);
 struct TSnippetLines {
     std::vector<std::string> lines;
     TDocumentFormat format;
-    std::string text;             // the decoded text the lines come from
+    std::string text;               // the decoded text the lines come from
     std::string lineBreak = "\r\n"; // the file's first line break (CR LF, LF or CR)
 };
 
@@ -53,10 +53,10 @@ std::string LineCountLabel(std::size_t lines);
 
 // Where the lines of a quick script go: after the caret line.
 struct TScriptInsertion {
-    bool changes = false;        // false when there is nothing to insert
-    std::size_t position = 0;    // where `text` is inserted
+    bool changes = false;     // false when there is nothing to insert
+    std::size_t position = 0; // where `text` is inserted
     std::string text;
-    std::size_t caret = 0;       // right after the inserted lines
+    std::size_t caret = 0; // right after the inserted lines
 };
 
 // The editor around the caret, as the insertion needs it.

@@ -21,7 +21,7 @@ std::vector<std::string> QuickScriptItems(const std::vector<std::string>& titles
 
 // How one item shows in the drop-down menu.
 struct TDropDownItem {
-    bool separator = false;  // the item is exactly "-"
+    bool separator = false; // the item is exactly "-"
     // The menu label: the item with its ampersand marking the accelerator. A
     // tab (which would start a shortcut) shows as a blank, and an empty item
     // as one blank, since a menu item needs a label.
@@ -34,7 +34,7 @@ TDropDownItem DropDownItem(std::string_view item);
 // including it and the rest. Without a ">" the entry has no split.
 struct TTagListSplit {
     bool split = false;
-    std::string opening;  // the whole entry when there is no split
+    std::string opening; // the whole entry when there is no split
     std::string rest;
 };
 

@@ -7,8 +7,7 @@
 const TUserTool& UserTool(int i)
 {
     static const TUserTool tools[kUserToolCount] = {
-        {"ToolsDefTool1", "&1 User Defined Tool", "F10", "mapedit", "mapname",
-         "ToolsDefTool1Click: failed to launch "},
+        {"ToolsDefTool1", "&1 User Defined Tool", "F10", "mapedit", "mapname", "ToolsDefTool1Click: failed to launch "},
         {"ToolsDefTool2", "&2 User Defined Tool", "F11", "deftool1", "defname1",
          "ToolsDefTool2Click: failed to launch "},
         {"ToolsDefTool3", "&3 User Defined Tool", "F12", "deftool2", "defname2",
@@ -23,8 +22,8 @@ std::string UserToolLogLine(int i, std::string_view commandLine)
     return UserTool(i).logPrefix + std::string(commandLine);
 }
 
-TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_view name,
-                            std::string_view currentCaption, std::string_view separators)
+TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_view name, std::string_view currentCaption,
+                            std::string_view separators)
 {
     TToolItemState s;
     if (commandLine.empty()) {
@@ -35,12 +34,10 @@ TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_vie
             s.caption = std::string(name);
         } else {
             const std::size_t last = commandLine.find_last_of(separators);
-            s.caption = std::string(last == std::string_view::npos ? commandLine
-                                                                   : commandLine.substr(last + 1));
+            s.caption = std::string(last == std::string_view::npos ? commandLine : commandLine.substr(last + 1));
         }
     }
-    if (s.caption.find('&') == std::string::npos)
-        s.caption = "&" + std::to_string(i) + " " + s.caption;
+    if (s.caption.find('&') == std::string::npos) s.caption = "&" + std::to_string(i) + " " + s.caption;
     s.caption = ShortMenuLabel(s.caption);
     return s;
 }

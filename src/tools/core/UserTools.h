@@ -40,8 +40,8 @@ struct TToolItemState {
 // a command line it is disabled and keeps `currentCaption`. Either way a
 // caption without an ampersand gets "&1 ", "&2 " or "&3 " in front, so the
 // item keeps its number as accelerator.
-TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_view name,
-                            std::string_view currentCaption, std::string_view separators);
+TToolItemState UserToolItem(int i, std::string_view commandLine, std::string_view name, std::string_view currentCaption,
+                            std::string_view separators);
 
 // A chosen program as a command line: quoted when it holds a blank or a tab,
 // so that the whole path stays the program (SplitCommandLine gives it back).
