@@ -1,11 +1,13 @@
 #include "tools/TLinkCheckCommands.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 
 #include "app/WxText.h"
+#include "app/core/MainRules.h"
 #include "sideview/TSideView.h"
 #include "tools/core/LinkCheck.h"
 #include "tools/TSiteResults.h"
@@ -35,6 +37,18 @@ void TLinkCheckCommands::ToolsCheckLinksClick()
     CheckFolder(folder);
 }
 
+namespace {
+
+// A page's file: the site names its pages with "/", the file system with
+// its own separator.
+std::string PagePath(const std::string& folder, std::string page)
+{
+    std::replace(page.begin(), page.end(), '/', kPathSeparator);
+    return folder + kPathSeparator + page;
+}
+
+} // namespace
+
 void TLinkCheckCommands::CheckFolder(const std::string& folder)
 {
     std::vector<TSiteResult> rows;
@@ -45,7 +59,7 @@ void TLinkCheckCommands::CheckFolder(const std::string& folder)
         TLinkChecker checker(*site);
         pages = checker.SitePages().size();
         for (const TLinkFault& f : checker.CheckSite())
-            rows.push_back({folder + "/" + f.page, f.line, f.message, f.link, 0});
+            rows.push_back({PagePath(folder, f.page), f.line, f.message, f.link, 0});
     }
     if (!results_) {
         results_ = new TSiteResults(&frame_.Window(), "Check Links", "dlgLinkResults", "Message",
