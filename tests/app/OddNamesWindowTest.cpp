@@ -39,23 +39,7 @@ const TOddName kNames[] = {
 
 } // namespace
 
-class TOddNamesWindow : public TWindowTest {
-protected:
-    // A real click of the left button on a file in the side list.
-    void ClickFile(TfrmMain* f, const std::string& name)
-    {
-        TFileList* list = f->SideView()->FileBox();
-        const long item = list->ItemOfName(name);
-        ASSERT_GE(item, 0) << name;
-        wxRect r;
-        ASSERT_TRUE(list->GetItemRect(item, r, wxLIST_RECT_LABEL));
-        wxUIActionSimulator sim;
-        sim.MouseMove(list->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
-        Pump(30);
-        sim.MouseClick();
-        Pump(150);
-    }
-};
+class TOddNamesWindow : public TWindowTest {};
 
 TEST_F(TOddNamesWindow, EveryRouteKeepsTheFileSystemsBytes)
 {
@@ -109,7 +93,7 @@ TEST_F(TOddNamesWindow, EveryRouteKeepsTheFileSystemsBytes)
         f->Show();
         f->SideView()->SetSideFolder(root_);
         Pump(100);
-        ClickFile(f, n.bytes);
+        ClickListedFile(f, n.bytes);
         EXPECT_EQ(f->Documents().Path(), path) << "the side list";
         CloseMain();
         ASSERT_TRUE(wxRemoveFile(WxPath(path)));

@@ -59,21 +59,6 @@ protected:
     TSideView& Side() { return *frame_->SideView(); }
     Names Shown() { return Side().FileBox()->ShownNames(); }
 
-    // A real click of the left button on a name in the list.
-    void ClickName(const std::string& name)
-    {
-        TFileList* list = Side().FileBox();
-        const long item = list->ItemOfName(name);
-        ASSERT_GE(item, 0) << name;
-        wxRect r;
-        ASSERT_TRUE(list->GetItemRect(item, r, wxLIST_RECT_LABEL));
-        wxUIActionSimulator sim;
-        sim.MouseMove(list->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
-        Pump(30);
-        sim.MouseClick();
-        Pump(150);
-    }
-
     std::string site_;
     std::string other_;
 };
@@ -176,7 +161,7 @@ TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
     frame_->Show();
     Pump(100);
 
-    ClickName("index.html");
+    ClickListedFile(frame_, "index.html");
     EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
     // The editor has the keys: Ctrl+End and typing land in the document.
@@ -191,14 +176,14 @@ TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
     frame_->Body()->SetText("<p>index</p>\r\n");
     frame_->Body()->ClearModifiedFlag();
 
-    ClickName("LOGO.GIF");
+    ClickListedFile(frame_, "LOGO.GIF");
     EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_EQ(frame_->Body()->TextUtf8(), "<p>index</p>\r\n");
 
     // A picture in a folder whose name holds ".text" is no document either.
     Side().SetSideFolder(JoinPath(root_, "my.texts"));
     Pump(50);
-    ClickName("logo.gif");
+    ClickListedFile(frame_, "logo.gif");
     EXPECT_EQ(frame_->Documents().Path(), JoinPath(site_, "index.html"));
     EXPECT_TRUE(opened_.empty());
 }

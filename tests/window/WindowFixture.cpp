@@ -13,6 +13,8 @@
 
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
+#include "sideview/TFileList.h"
+#include "sideview/TSideView.h"
 #include "platform/Paths.h"
 #include "platform/RecoveryStore.h"
 #include "platform/Registry.h"
@@ -258,4 +260,18 @@ TWindowTest::TEchoed TWindowTest::WaitForEcho(int ms)
 std::string TWindowTest::SettingsFileText() const
 {
     return ReadFile(TRegistryKey::RootFilePath(TRegRoot::CurrentUser));
+}
+
+void TWindowTest::ClickListedFile(TfrmMain* f, const std::string& name)
+{
+    TFileList* list = f->SideView()->FileBox();
+    const long item = list->ItemOfName(name);
+    ASSERT_GE(item, 0) << name;
+    wxRect r;
+    ASSERT_TRUE(list->GetItemRect(item, r, wxLIST_RECT_LABEL));
+    wxUIActionSimulator sim;
+    sim.MouseMove(list->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2)));
+    Pump(30);
+    sim.MouseClick();
+    Pump(150);
 }

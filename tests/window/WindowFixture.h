@@ -49,6 +49,9 @@ protected:
     void DestroyMain();
     // Lets pending events run.
     static void Pump(int ms = 0);
+    // A real click of the left button on the name `name` in the side view's
+    // file list of `f`.
+    static void ClickListedFile(TfrmMain* f, const std::string& name);
 
     // A path in this test's folder, in the system's spelling; `name` may
     // hold '/' between folders.

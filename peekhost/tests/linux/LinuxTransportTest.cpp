@@ -106,6 +106,36 @@ protected:
                                                     script_ + "\" " + out + " " + args + "\n");
     }
 
+    // A desktop without a desktop environment, where xdg-open asks
+    // mimeapps.list: `defaults` are its [Default Applications] lines, and
+    // each handler (desktop file, MIME type, output file, field code) runs
+    // the stand-in, which writes its arguments to that output file.
+    struct THandler {
+        const char* desktop;
+        const char* type;
+        std::string out;
+        const char* field;
+    };
+    void UseMimeapps(const std::string& defaults, const std::vector<THandler>& handlers)
+    {
+        const std::string config = root_ + "/config", configDirs = root_ + "/etc", display = ":99";
+        MakeDirs(config);
+        MakeDirs(configDirs);
+        Write(config + "/mimeapps.list", "[Default Applications]\n" + defaults);
+        const std::string plainScript = root_ + "/fake-open";
+        ASSERT_EQ(::symlink(script_.c_str(), plainScript.c_str()), 0);
+        for (const THandler& h : handlers)
+            Write(home_ + "/applications/" + h.desktop,
+                  std::string("[Desktop Entry]\nType=Application\nName=Fake\nMimeType=") + h.type +
+                      ";\nExec=" + plainScript + " " + h.out + " " + h.field + "\n");
+        env_.Set("XDG_CONFIG_HOME", &config);
+        env_.Set("XDG_CONFIG_DIRS", &configDirs);
+        env_.Set("DISPLAY", &display);
+        const std::string generic = "X-Generic";
+        env_.Set("XDG_CURRENT_DESKTOP", &generic);
+        for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) env_.Set(v, nullptr);
+    }
+
     // The lines the stand-in wrote, once it has written them.
     static std::vector<std::string> Output(const std::string& path)
     {
@@ -250,22 +280,8 @@ TEST_F(LinuxTransport, DefaultBrowserFromMimeapps)
 {
     // xdg-open, with no desktop environment, asks mimeapps.list for the
     // program of text/html.
-    std::string config = root_ + "/config", configDirs = root_ + "/etc", display = ":99";
-    MakeDirs(config);
-    MakeDirs(configDirs);
-    Write(config + "/mimeapps.list", "[Default Applications]\ntext/html=peekfake.desktop\n");
-    std::string plainScript = root_ + "/fake-open";
-    ASSERT_EQ(::symlink(script_.c_str(), plainScript.c_str()), 0);
-    std::string out = root_ + "/out";
-    Write(home_ + "/applications/peekfake.desktop",
-          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" + plainScript + " " + out +
-              " %u\n");
-    env_.Set("XDG_CONFIG_HOME", &config);
-    env_.Set("XDG_CONFIG_DIRS", &configDirs);
-    env_.Set("DISPLAY", &display);
-    std::string generic = "X-Generic";
-    env_.Set("XDG_CURRENT_DESKTOP", &generic);
-    for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) env_.Set(v, nullptr);
+    const std::string out = root_ + "/out";
+    UseMimeapps("text/html=peekfake.desktop\n", {{"peekfake.desktop", "text/html", out, "%u"}});
     std::string page = root_ + "/page one.html";
     Write(page, "<!DOCTYPE html>\n<html><head><title>t</title></head><body>x</body></html>\n");
 
@@ -285,26 +301,9 @@ TEST_F(LinuxTransport, DefaultBrowserFromMimeapps)
 // files: the type comes from the name, not from what xdg-open finds inside.
 TEST_F(LinuxTransport, DefaultBrowserGoesByTheFilesName)
 {
-    std::string config = root_ + "/config", configDirs = root_ + "/etc", display = ":99";
-    MakeDirs(config);
-    MakeDirs(configDirs);
-    Write(config + "/mimeapps.list",
-          "[Default Applications]\ntext/html=peekfake.desktop\ntext/plain=peektext.desktop\n");
-    std::string plainScript = root_ + "/fake-open";
-    ASSERT_EQ(::symlink(script_.c_str(), plainScript.c_str()), 0);
     const std::string out = root_ + "/out", text = root_ + "/text-out";
-    Write(home_ + "/applications/peekfake.desktop",
-          "[Desktop Entry]\nType=Application\nName=Fake\nMimeType=text/html;\nExec=" + plainScript + " " + out +
-              " %u\n");
-    Write(home_ + "/applications/peektext.desktop",
-          "[Desktop Entry]\nType=Application\nName=Text\nMimeType=text/plain;\nExec=" + plainScript + " " + text +
-              " %f\n");
-    env_.Set("XDG_CONFIG_HOME", &config);
-    env_.Set("XDG_CONFIG_DIRS", &configDirs);
-    env_.Set("DISPLAY", &display);
-    std::string generic = "X-Generic";
-    env_.Set("XDG_CURRENT_DESKTOP", &generic);
-    for (const char* v : {"WAYLAND_DISPLAY", "BROWSER"}) env_.Set(v, nullptr);
+    UseMimeapps("text/html=peekfake.desktop\ntext/plain=peektext.desktop\n",
+                {{"peekfake.desktop", "text/html", out, "%u"}, {"peektext.desktop", "text/plain", text, "%f"}});
     for (const char* name : {"/fragment.html", "/OLD.HTM"}) {
         SCOPED_TRACE(name);
         const std::string page = root_ + name;
