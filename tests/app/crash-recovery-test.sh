@@ -131,7 +131,7 @@ rm -f "$XDG_STATE_HOME/quillet/recovery/"*.qrc
 
 # 7. Told to stop (a logout's SIGTERM, a closed terminal's SIGHUP, or both at
 # once as a session's end sends them): what was typed a moment ago is copied
-# at once, and the program ends by the (first) signal.
+# at once, and the program ends by the signal (one of the two when both come).
 for sig in TERM HUP TERM+HUP; do
   start "$page"; first=$last
   w=$(window "page.html - Quillet") || { fail "the window did not come up for SIG$sig"; continue; }
@@ -143,7 +143,12 @@ for sig in TERM HUP TERM+HUP; do
   fi
   for one in ${sig//+/ }; do kill -"$one" "$first"; done
   gone "$first" 10 || fail "SIG$sig did not end Quillet"
-  [ "$status" -eq $((128 + $(kill -l "${sig%%+*}"))) ] || fail "SIG$sig: exit status $status"
+  # Two signals pending at once are delivered lowest number first (HUP before
+  # TERM) when the program has not run in between, so either may be the one
+  # it ends by.
+  ended=0
+  for one in ${sig//+/ }; do [ "$status" -eq $((128 + $(kill -l "$one"))) ] && ended=1; done
+  [ "$ended" -eq 1 ] || fail "SIG$sig: exit status $status"
   [ "$(copies)" -eq 1 ] && grep -aq "just before SIG$sig" "$XDG_STATE_HOME/quillet/recovery/"*.qrc ||
     fail "SIG$sig lost the text typed just before it"
   modes "SIG$sig"
