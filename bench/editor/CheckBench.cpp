@@ -4,8 +4,9 @@
 // on and off. A burst is 20 keys as fast as the window takes them, then a
 // pause of 700 ms, in which the check starts; its outcome comes back while
 // the next bursts are typed.
-// Runs alternate, off and on, --pairs times; the median of the runs' mean
-// key times is given for each.
+// Runs alternate, off and on, --pairs times (rounds), so that a change in
+// the machine's load falls on both alike; the median of the runs' mean key
+// times is given for each, with the load average before and after.
 //   quillet_check_bench [--sizes MB,MB] [--bursts N] [--pairs N]
 #include <algorithm>
 #include <cstdio>
@@ -79,7 +80,19 @@ TTyping Type(const std::string& doc, const std::string& root, bool checking, int
 double MedianMs(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The one-minute load average, as the report of a run gives it.
+std::string LoadAverage()
+{
+    char line[64] = "?";
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(line, sizeof line, f)) line[0] = 0;
+        std::fclose(f);
+    }
+    return std::string(line, std::strcspn(line, " \n"));
 }
 
 } // namespace
@@ -89,7 +102,7 @@ wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
 int main(int argc, char** argv)
 {
     std::vector<double> sizes{1, 10};
-    int bursts = 15, pairs = 2;
+    int bursts = 15, pairs = 5;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
             sizes.clear();
@@ -134,6 +147,7 @@ int main(int argc, char** argv)
         const std::string doc = root + "/doc.html";
         BenchWriteDocument(doc, mb);
         std::vector<double> means[2];
+        const std::string loadBefore = LoadAverage();
         for (int k = 0; k < pairs; ++k)
             for (bool on : {false, true}) {
                 const TTyping r = Type(doc, root, on, bursts);
@@ -143,8 +157,10 @@ int main(int argc, char** argv)
                             r.p99Ms, r.maxMs, r.status.c_str());
             }
         const double off = MedianMs(means[0]), on = MedianMs(means[1]);
-        std::printf("%-8s median of the mean key times: off %.3f ms, on %.3f ms (%+.1f %%)\n",
-                    wxString::Format("%g MB", mb).utf8_string().c_str(), off, on, (on / off - 1) * 100);
+        std::printf("%-8s median of the mean key times over %d rounds: off %.3f ms, on %.3f ms (%+.1f %%); "
+                    "load average %s before, %s after\n",
+                    wxString::Format("%g MB", mb).utf8_string().c_str(), pairs, off, on, (on / off - 1) * 100,
+                    loadBefore.c_str(), LoadAverage().c_str());
     }
     wxEntryCleanup();
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);
