@@ -43,6 +43,10 @@ TTyping Type(const std::string& doc, const std::string& root, bool checking, int
         s.Write(QuilletSettings::kCheckMarkup, checking);
         s.Write(QuilletSettings::kCheckSpelling, checking);
         s.Write(QuilletSettings::kCheckSizeLimit, 64L * 1024); // KB: every document here is checked
+        // The Problems list would make the editor 120 px shorter with checking
+        // on, and a shorter editor paints fewer lines a key: the same editor
+        // on and off, so that what is compared is the checking.
+        s.Write(QuilletSettings::kCheckProblemsList, false);
     }
     auto* frame = new TfrmMain({doc}, root);
     BenchPump();
@@ -102,7 +106,7 @@ wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
 int main(int argc, char** argv)
 {
     std::vector<double> sizes{1, 10};
-    int bursts = 15, pairs = 5;
+    int bursts = 15, pairs = 7;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
             sizes.clear();
@@ -139,8 +143,11 @@ int main(int argc, char** argv)
     {
         TSettingsStore s;
         s.Write(QuilletSettings::kUserRecovery, false);
+        // The completion list that opens as a word is typed costs a few ms a
+        // key at 1 MB, on and off alike, and would drown what checking adds.
+        s.Write(QuilletSettings::kUserCompletion, false);
     }
-    std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on)\n", bursts);
+    std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on, completion off, Problems list hidden)\n", bursts);
     std::printf("%-8s %-9s %6s %8s %8s %8s  %s\n", "size", "checking", "keys", "mean ms", "p99 ms", "max ms",
                 "count shown");
     for (double mb : sizes) {

@@ -65,11 +65,11 @@ const char* const kNoSuggestions = "(no suggestions)";
 TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring)
 {
     TBody& body = Body();
-    body.IndicatorSetStyle(kIndicatorError, wxSTC_INDIC_SQUIGGLE);
+    body.IndicatorSetStyle(kIndicatorError, wxSTC_INDIC_SQUIGGLEPIXMAP);
     body.IndicatorSetForeground(kIndicatorError, wxColour(220, 0, 0));
-    body.IndicatorSetStyle(kIndicatorWarning, wxSTC_INDIC_SQUIGGLE);
+    body.IndicatorSetStyle(kIndicatorWarning, wxSTC_INDIC_SQUIGGLEPIXMAP);
     body.IndicatorSetForeground(kIndicatorWarning, wxColour(230, 140, 0));
-    body.IndicatorSetStyle(kIndicatorSpelling, wxSTC_INDIC_SQUIGGLE);
+    body.IndicatorSetStyle(kIndicatorSpelling, wxSTC_INDIC_SQUIGGLEPIXMAP);
     body.IndicatorSetForeground(kIndicatorSpelling, wxColour(40, 90, 230));
     body.MarkerDefine(kMarkerError, wxSTC_MARK_CIRCLE, wxColour(160, 0, 0), wxColour(230, 40, 40));
     body.MarkerDefine(kMarkerWarning, wxSTC_MARK_CIRCLE, wxColour(170, 100, 0), wxColour(250, 190, 40));
