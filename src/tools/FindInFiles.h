@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Find in Files: a pattern searched for in every file of a folder and its
@@ -43,6 +44,14 @@ public:
     // Every match in `text`, a file of `path`; `found` gets each in turn.
     // An empty match is not reported.
     void Search(const std::string& path, std::string_view text, const std::function<void(TFileMatch&&)>& found) const;
+
+    // Every non-empty match in `text`, in order: `each` gets the byte spans
+    // of the whole match (the first) and of each group; a group that took no
+    // part in the match is {npos, npos}.
+    using TSpans = std::vector<std::pair<std::size_t, std::size_t>>;
+    void ForEachMatch(std::string_view text, const std::function<void(const TSpans&)>& each) const;
+    // The number of groups the pattern has.
+    std::size_t Groups() const;
 
 private:
     struct TCode;
