@@ -202,6 +202,58 @@ TFilePlan TReplacePattern::Plan(const std::string& path, std::string_view bytes,
     return plan;
 }
 
+namespace {
+
+bool Continues(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Line breaks as arrows, so that a row stays one line.
+std::string OneLine(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        if (text[i] == '\r' || text[i] == '\n')
+            out += "\xE2\x86\xB5"; // U+21B5
+        else
+            out += text[i];
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ChangeText(const TChangedLine& line, std::size_t context)
+{
+    const std::string& b = line.before;
+    const std::string& a = line.after;
+    // The common start and end, on character boundaries.
+    std::size_t prefix = 0;
+    while (prefix < b.size() && prefix < a.size() && b[prefix] == a[prefix]) ++prefix;
+    while (prefix > 0 && prefix < b.size() && Continues(b[prefix])) --prefix;
+    std::size_t suffix = 0;
+    while (suffix < b.size() - prefix && suffix < a.size() - prefix &&
+           b[b.size() - 1 - suffix] == a[a.size() - 1 - suffix])
+        ++suffix;
+    while (suffix > 0 && Continues(b[b.size() - suffix])) --suffix;
+    // Back and on by `context` characters.
+    std::size_t from = prefix;
+    for (std::size_t n = 0; from > 0 && n < context; ++n) {
+        --from;
+        while (from > 0 && Continues(b[from])) --from;
+    }
+    std::size_t kept = 0; // bytes of the common end shown
+    for (std::size_t n = 0; kept < suffix && n < context; ++n) {
+        ++kept;
+        while (kept < suffix && Continues(b[b.size() - suffix + kept])) ++kept;
+    }
+    const auto cut = [&](const std::string& s) {
+        const std::size_t to = s.size() - suffix + kept;
+        return (from > 0 ? "\xE2\x80\xA6" : "") + OneLine(std::string_view(s).substr(from, to - from)) +
+               (to < s.size() ? "\xE2\x80\xA6" : "");
+    };
+    return cut(b) + "  \xE2\x86\x92  " + cut(a);
+}
+
 bool SameFile(const TFileStamp& a, const TFileStamp& b)
 {
     return a.exists && b.exists && (a.device || a.inode) && a.device == b.device && a.inode == b.inode;

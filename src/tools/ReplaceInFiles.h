@@ -46,6 +46,11 @@ struct TChangedLine {
     std::size_t matches = 0;
 };
 
+// A changed line as one row of the preview shows it, "before  →  after":
+// each cut to the part that changes with up to `context` characters either
+// side ("…" where cut), line breaks inside as "↵".
+std::string ChangeText(const TChangedLine& line, std::size_t context = 24);
+
 // Why a file is not changed.
 enum class TReplaceSkip {
     None,

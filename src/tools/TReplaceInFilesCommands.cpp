@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 
 #include "app/TBody.h"
@@ -32,20 +33,6 @@ std::string Counted(std::size_t n, const char* one, const char* many)
     return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
-// A changed line as a row shows it: line breaks inside it as arrows.
-std::string OneLine(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (text[i] == '\r' || text[i] == '\n')
-            out += "\xE2\x86\xB5"; // U+21B5
-        else
-            out += text[i];
-    }
-    return out;
-}
-
 // The rows of a plan: each changed line, or one row saying why the file is
 // skipped.
 void AddRows(const TFilePlan& plan, std::vector<TSiteResult>& rows)
@@ -55,8 +42,7 @@ void AddRows(const TFilePlan& plan, std::vector<TSiteResult>& rows)
         return;
     }
     for (const TChangedLine& l : plan.lines)
-        rows.push_back({plan.path, l.line, OneLine(l.before) + "  \xE2\x86\x92  " + OneLine(l.after), l.firstMatch,
-                        l.column});
+        rows.push_back({plan.path, l.line, ChangeText(l, 12), l.firstMatch, l.column});
 }
 
 wxString SkippedCounts(const TFindCounts& counts)
@@ -123,6 +109,9 @@ void TReplaceInFilesCommands::StartSearch(const std::string& folder, const std::
     if (!results_) {
         results_ = new TSiteResults(&frame_.Window(), "Replace in Files", "dlgReplaceResults", "Change",
                                     [this](const TSiteResult& r) { OpenSiteResult(frame_, documents_, r); });
+        // Room for a line before and after.
+        results_->SetSize(results_->FromDIP(wxSize(900, 360)));
+        results_->List().SetColumnWidth(2, results_->FromDIP(600));
     }
     results_->BeginStream(folder, [this] {
         if (state_) state_->cancel = true;

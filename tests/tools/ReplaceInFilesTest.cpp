@@ -117,6 +117,36 @@ TEST(ReplaceInFiles, ThePreviewShowsEachChangedLineBeforeAndAfter)
     EXPECT_EQ(w.lines[0].column, 2u);
 }
 
+TEST(ReplaceInFiles, ARowShowsThePartThatChanges)
+{
+    struct TCase {
+        const char* before;
+        const char* after;
+        std::size_t context;
+        const char* want;
+    };
+    const TCase cases[] = {
+        {"<p>old</p>", "<p>new</p>", 24, "<p>old</p>  \xE2\x86\x92  <p>new</p>"},
+        {"0123456789 old 0123456789", "0123456789 new 0123456789", 3,
+         "\xE2\x80\xA6"
+         "89 old 01\xE2\x80\xA6  \xE2\x86\x92  \xE2\x80\xA6"
+         "89 new 01\xE2\x80\xA6"},
+        // Characters, not bytes, are counted; a cut never splits one.
+        {"\xC3\xA9\xC3\xA9\xC3\xA9x\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9y\xC3\xA9\xC3\xA9\xC3\xA9", 1,
+         "\xE2\x80\xA6\xC3\xA9x\xC3\xA9\xE2\x80\xA6  \xE2\x86\x92  \xE2\x80\xA6\xC3\xA9y\xC3\xA9\xE2\x80\xA6"},
+        {"caf\xC3\xA9", "caf\xC3\xAA", 0, "\xE2\x80\xA6\xC3\xA9  \xE2\x86\x92  \xE2\x80\xA6\xC3\xAA"},
+        {"a,\r\nb", "a, b", 5, "a,\xE2\x86\xB5"
+                                "b  \xE2\x86\x92  a, b"},
+        {"x<br>", "x", 24, "x<br>  \xE2\x86\x92  x"},
+    };
+    for (const TCase& c : cases) {
+        TChangedLine line;
+        line.before = c.before;
+        line.after = c.after;
+        EXPECT_EQ(ChangeText(line, c.context), c.want) << c.before;
+    }
+}
+
 class ReplaceInFilesDisk : public ::testing::Test {
 protected:
     void SetUp() override
