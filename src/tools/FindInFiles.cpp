@@ -127,6 +127,17 @@ void TFilePattern::Search(const std::string& path, std::string_view text,
     });
 }
 
+std::string SkippedFilesText(const TFindCounts& counts)
+{
+    std::string text;
+    if (counts.binary) text += ", " + std::to_string(counts.binary) + " binary files skipped";
+    if (counts.tooLarge)
+        text += ", " + std::to_string(counts.tooLarge) + " files over " +
+                std::to_string(kFindFileLimit / (1024 * 1024)) + " MB skipped";
+    if (counts.unreadable) text += ", " + std::to_string(counts.unreadable) + " files could not be read";
+    return text;
+}
+
 bool LooksBinary(std::string_view start) { return start.substr(0, 8192).find('\0') != std::string_view::npos; }
 
 std::vector<std::string> FilesToSearch(const std::string& folder, const std::string& mask)

@@ -66,6 +66,10 @@ struct TFindCounts {
     std::size_t matches = 0;
 };
 
+// The files skipped, for a summary: ", 2 binary files skipped, 1 files over
+// 32 MB skipped, ..." (empty when none).
+std::string SkippedFilesText(const TFindCounts& counts);
+
 // Whether `text` (a file's start) is binary: it holds a NUL byte.
 bool LooksBinary(std::string_view start);
 

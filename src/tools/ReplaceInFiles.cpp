@@ -176,9 +176,8 @@ TFilePlan TReplacePattern::Plan(const std::string& path, std::string_view bytes,
     for (std::size_t i = 0; i < plan.edits.size();) {
         const TByteEdit& first = plan.edits[i];
         const std::size_t lineStart = bytes.rfind('\n', first.offset == 0 ? 0 : first.offset - 1);
-        const std::size_t from = first.offset == 0 || lineStart == std::string_view::npos || lineStart < base
-                                     ? base
-                                     : lineStart + 1;
+        const std::size_t from =
+            first.offset == 0 || lineStart == std::string_view::npos || lineStart < base ? base : lineStart + 1;
         line += static_cast<int>(std::count(bytes.begin() + counted, bytes.begin() + from, '\n'));
         counted = from;
         std::size_t to = ShownLineEnd(bytes, first.offset + first.length);

@@ -54,18 +54,18 @@ std::string ChangeText(const TChangedLine& line, std::size_t context = 24);
 // Why a file is not changed.
 enum class TReplaceSkip {
     None,
-    CannotEncode,  // its encoding (Windows-1252) cannot hold the replacement
-    Changed,       // changed by another program since the search
-    Unreadable,    // could not be read again
-    WriteFailed,   // the safe write failed (reason in `error`)
+    CannotEncode, // its encoding (Windows-1252) cannot hold the replacement
+    Changed,      // changed by another program since the search
+    Unreadable,   // could not be read again
+    WriteFailed,  // the safe write failed (reason in `error`)
 };
 
 // One file's plan.
 struct TFilePlan {
     std::string path;
-    TFileStamp stamp;         // the file's stat at search time
-    std::uint64_t digest = 0; // of the bytes searched
-    bool windows1252 = false; // matched as Windows-1252
+    TFileStamp stamp;          // the file's stat at search time
+    std::uint64_t digest = 0;  // of the bytes searched
+    bool windows1252 = false;  // matched as Windows-1252
     bool openDocument = false; // planned from the editor's text
     std::vector<TByteEdit> edits;
     std::vector<TChangedLine> lines;
@@ -103,7 +103,7 @@ private:
 };
 
 struct TReplaceCounts {
-    TFindCounts find; // files searched and skipped as Find in Files counts them
+    TFindCounts find;        // files searched and skipped as Find in Files counts them
     std::size_t files = 0;   // files with matches
     std::size_t matches = 0; // matches in them
 };

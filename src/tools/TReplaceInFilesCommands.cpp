@@ -1,8 +1,5 @@
 #include "tools/TReplaceInFilesCommands.h"
 
-#include <atomic>
-#include <mutex>
-
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
@@ -13,18 +10,6 @@
 #include "tools/ReplaceInFiles.h"
 #include "tools/TSiteResults.h"
 #include "tools/TfrmFindInFiles.h"
-
-// What the worker hands the window: plans not shown yet, how far it is, and
-// its counts once it ends.
-struct TReplaceState {
-    std::atomic<bool> cancel{false};
-    std::mutex lock;
-    std::vector<TFilePlan> pending;
-    std::size_t done = 0;
-    std::size_t total = 0;
-    bool finished = false;
-    TReplaceCounts counts;
-};
 
 namespace {
 
@@ -45,42 +30,24 @@ void AddRows(const TFilePlan& plan, std::vector<TSiteResult>& rows)
         rows.push_back({plan.path, l.line, ChangeText(l, 12), l.firstMatch, l.column});
 }
 
-wxString SkippedCounts(const TFindCounts& counts)
-{
-    wxString text;
-    if (counts.binary) text += wxString::Format(", %zu binary files skipped", counts.binary);
-    if (counts.tooLarge)
-        text += wxString::Format(", %zu files over %d MB skipped", counts.tooLarge,
-                                 static_cast<int>(kFindFileLimit / (1024 * 1024)));
-    if (counts.unreadable) text += wxString::Format(", %zu files could not be read", counts.unreadable);
-    return text;
-}
-
 } // namespace
 
 TReplaceInFilesCommands::TReplaceInFilesCommands(TMainFrame& frame, TDocumentRole& documents, TSideView& side)
-    : TFramePart(frame), documents_(documents), side_(side)
+    : TFramePart(frame), documents_(documents), side_(side),
+      search_([this](TSearch::TBatch&& b) { Show(std::move(b)); })
 {
     frame_.BindCommand(cmdSearchReplaceInFiles, [this] { ReplaceInFilesClick(); });
-    timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Drain(); });
 }
 
-TReplaceInFilesCommands::~TReplaceInFilesCommands() { Stop(); }
+TReplaceInFilesCommands::~TReplaceInFilesCommands() { search_.Stop(); }
 
 bool TReplaceInFilesCommands::CanClose()
 {
-    Stop();
+    search_.Stop();
     return true;
 }
 
-bool TReplaceInFilesCommands::Searching() const { return worker_.joinable(); }
-
-void TReplaceInFilesCommands::Stop()
-{
-    timer_.Stop();
-    if (state_) state_->cancel = true;
-    if (worker_.joinable()) worker_.join();
-}
+bool TReplaceInFilesCommands::Searching() const { return search_.Running(); }
 
 void TReplaceInFilesCommands::ReplaceInFilesClick()
 {
@@ -92,20 +59,15 @@ void TReplaceInFilesCommands::ReplaceInFilesClick()
 void TReplaceInFilesCommands::StartSearch(const std::string& folder, const std::string& mask,
                                           const TReplaceOptions& options)
 {
-    Stop();
-    state_.reset();
+    search_.Stop();
     plans_.clear();
     auto pattern = std::make_shared<TReplacePattern>(options);
-    auto state = std::make_shared<TReplaceState>();
-    state_ = state;
     folder_ = folder;
     // The open document is searched as the editor holds it.
     openPath_ = documents_.Path();
-    auto open = std::make_shared<TOpenDocument>();
     auto text = std::make_shared<std::string>(frame_.Editor().TextUtf8());
     openDigest_ = ContentDigest(*text);
-    open->stamp = ReadFileStamp(openPath_);
-    open->text = *text;
+    const TFileStamp openStamp = ReadFileStamp(openPath_);
     if (!results_) {
         results_ = new TSiteResults(&frame_.Window(), "Replace in Files", "dlgReplaceResults", "Change",
                                     [this](const TSiteResult& r) { OpenSiteResult(frame_, documents_, r); });
@@ -113,66 +75,33 @@ void TReplaceInFilesCommands::StartSearch(const std::string& folder, const std::
         results_->SetSize(results_->FromDIP(wxSize(900, 360)));
         results_->List().SetColumnWidth(2, results_->FromDIP(600));
     }
-    results_->BeginStream(folder, [this] {
-        if (state_) state_->cancel = true;
-    });
+    results_->BeginStream(folder, [this] { search_.Cancel(); });
     results_->Show();
-    worker_ = std::thread([state, pattern, folder, mask, open, text] {
+    search_.Start([pattern, folder, mask, text, openStamp](const TSearch::TSink& sink) {
         const std::vector<std::string> files = FilesToSearch(folder, mask);
-        {
-            std::lock_guard<std::mutex> g(state->lock);
-            state->total = files.size();
-        }
-        const TReplaceCounts counts = PlanFiles(
-            files, *pattern,
-            [&](TFilePlan&& p) {
-                std::lock_guard<std::mutex> g(state->lock);
-                state->pending.push_back(std::move(p));
-            },
-            [&](std::size_t done) {
-                std::lock_guard<std::mutex> g(state->lock);
-                state->done = done;
-            },
-            state->cancel, open->stamp.exists ? open.get() : nullptr);
-        std::lock_guard<std::mutex> g(state->lock);
-        state->counts = counts;
-        state->finished = true;
+        sink.total(files.size());
+        const TOpenDocument open{openStamp, *text};
+        return PlanFiles(files, *pattern, sink.found, sink.progress, sink.cancel, openStamp.exists ? &open : nullptr);
     });
-    timer_.Start(50);
 }
 
-void TReplaceInFilesCommands::Drain()
+void TReplaceInFilesCommands::Show(TSearch::TBatch&& b)
 {
-    if (!state_ || !results_) return;
-    std::vector<TFilePlan> got;
-    std::size_t done = 0, total = 0;
-    bool finished = false;
-    TReplaceCounts counts;
-    {
-        std::lock_guard<std::mutex> g(state_->lock);
-        got.swap(state_->pending);
-        done = state_->done;
-        total = state_->total;
-        finished = state_->finished;
-        counts = state_->counts;
-    }
+    if (!results_) return;
     std::vector<TSiteResult> rows;
-    for (TFilePlan& p : got) {
+    for (TFilePlan& p : b.items) {
         AddRows(p, rows);
         plans_.push_back(std::move(p));
     }
     if (!rows.empty()) results_->Append(std::move(rows));
-    results_->SetProgress(total ? static_cast<int>(done * 100 / total) : 0);
-    if (!finished) return;
-    timer_.Stop();
-    if (worker_.joinable()) worker_.join();
-    const bool cancelled = state_->cancel.load();
-    state_.reset();
-    const std::string found = Counted(counts.matches, "match", "matches") + " in " +
-                              Counted(counts.files, "file", "files");
-    wxString summary = wxString::FromUTF8(found) + wxString::Format(" to replace, %zu files searched", counts.find.searched) +
-                       SkippedCounts(counts.find);
-    if (cancelled) {
+    results_->SetProgress(b.total ? static_cast<int>(b.done * 100 / b.total) : 0);
+    if (!b.finished) return;
+    const TReplaceCounts& counts = b.counts;
+    const std::string found =
+        Counted(counts.matches, "match", "matches") + " in " + Counted(counts.files, "file", "files");
+    const wxString summary = wxString::FromUTF8(found + " to replace, " + std::to_string(counts.find.searched) +
+                                                " files searched" + SkippedFilesText(counts.find));
+    if (b.cancelled) {
         results_->EndStream(summary + " (cancelled; nothing replaced)");
         return;
     }

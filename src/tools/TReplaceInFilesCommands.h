@@ -1,20 +1,15 @@
 #pragma once
-#include <memory>
+#include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <wx/timer.h>
 
 #include "app/DocumentRole.h"
 #include "app/TFramePart.h"
-#include "platform/FileStamp.h"
+#include "tools/ReplaceInFiles.h"
+#include "tools/TBackgroundSearch.h"
 
 class TSideView;
 class TSiteResults;
-struct TFilePlan;
-struct TReplaceOptions;
-struct TReplaceState;
 
 // Search > Replace in Files: a worker thread plans the replacement in the
 // files of a folder while the changed lines stream into a results list;
@@ -33,19 +28,17 @@ public:
     bool CanClose() override;
 
 private:
+    using TSearch = TBackgroundSearch<TFilePlan, TReplaceCounts>;
     void ReplaceInFilesClick();
-    void Drain();
-    void Stop();
+    void Show(TSearch::TBatch&& batch);
     void Replace();
     bool ChangeOpenDocument(const TFilePlan& plan);
 
     TDocumentRole& documents_;
     TSideView& side_;
     TSiteResults* results_ = nullptr;
-    std::shared_ptr<TReplaceState> state_;
     std::vector<TFilePlan> plans_;
-    std::thread worker_;
-    wxTimer timer_;
+    TSearch search_;
     std::string folder_;
     // The open document as the search saw it.
     std::string openPath_;

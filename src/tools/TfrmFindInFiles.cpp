@@ -13,8 +13,7 @@
 #include "app/WxText.h"
 #include "platform/FileNames.h"
 
-TfrmFindInFiles::TfrmFindInFiles(wxWindow* parent, const std::string& folder, const std::string& mask,
-                                 bool replace)
+TfrmFindInFiles::TfrmFindInFiles(wxWindow* parent, const std::string& folder, const std::string& mask, bool replace)
     : TDialogBase(parent, replace ? "Replace in Files" : "Find in Files")
 {
     auto* grid = new wxFlexGridSizer(3, 6, 6);

@@ -34,15 +34,10 @@ TEST(ReplaceInFiles, ReferencesStandForTheGroups)
     };
     // "ab-cd" matched by (a)(b)-(c)?(x)?: groups 1..3 set, 4 unset.
     const TCase cases[] = {
-        {"$2$1", true, "ba"},
-        {"[$0]", true, "[ab-c]"},
-        {"[$&]", true, "[ab-c]"},
-        {"${1}0", true, "a0"},
-        {"$10", true, "a0"},  // no group 10: group 1, then "0"
-        {"$4|$9", true, "|"}, // unset and missing groups give nothing
-        {"$$1", true, "$1"},
-        {"${x}$", true, "${x}$"},
-        {"cost $", true, "cost $"},
+        {"$2$1", true, "ba"},    {"[$0]", true, "[ab-c]"}, {"[$&]", true, "[ab-c]"},
+        {"${1}0", true, "a0"},   {"$10", true, "a0"}, // no group 10: group 1, then "0"
+        {"$4|$9", true, "|"},                         // unset and missing groups give nothing
+        {"$$1", true, "$1"},     {"${x}$", true, "${x}$"}, {"cost $", true, "cost $"},
         {"$1$2", false, "$1$2"}, // plain text stands for itself
     };
     const std::string subject = "ab-c";
@@ -135,8 +130,9 @@ TEST(ReplaceInFiles, ARowShowsThePartThatChanges)
         {"\xC3\xA9\xC3\xA9\xC3\xA9x\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9y\xC3\xA9\xC3\xA9\xC3\xA9", 1,
          "\xE2\x80\xA6\xC3\xA9x\xC3\xA9\xE2\x80\xA6  \xE2\x86\x92  \xE2\x80\xA6\xC3\xA9y\xC3\xA9\xE2\x80\xA6"},
         {"caf\xC3\xA9", "caf\xC3\xAA", 0, "\xE2\x80\xA6\xC3\xA9  \xE2\x86\x92  \xE2\x80\xA6\xC3\xAA"},
-        {"a,\r\nb", "a, b", 5, "a,\xE2\x86\xB5"
-                                "b  \xE2\x86\x92  a, b"},
+        {"a,\r\nb", "a, b", 5,
+         "a,\xE2\x86\xB5"
+         "b  \xE2\x86\x92  a, b"},
         {"x<br>", "x", 24, "x<br>  \xE2\x86\x92  x"},
     };
     for (const TCase& c : cases) {
@@ -151,7 +147,9 @@ class ReplaceInFilesDisk : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        root_ = fs::temp_directory_path() / ("quillet-replaceinfiles-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        root_ =
+            fs::temp_directory_path() /
+            ("quillet-replaceinfiles-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "sub");
     }
@@ -166,7 +164,8 @@ protected:
         std::ifstream in(root_ / name, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::vector<TFilePlan> PlanAll(const TReplaceOptions& o, TReplaceCounts& counts, const TOpenDocument* open = nullptr)
+    std::vector<TFilePlan> PlanAll(const TReplaceOptions& o, TReplaceCounts& counts,
+                                   const TOpenDocument* open = nullptr)
     {
         std::vector<TFilePlan> plans;
         std::atomic<bool> cancel{false};

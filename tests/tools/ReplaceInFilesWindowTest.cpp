@@ -105,7 +105,8 @@ TEST_F(ReplaceInFilesWindowTest, ChangesTheFilesAndTheOpenDocumentAsOneUndoStep)
     EXPECT_EQ(list.GetItemText(1, 1).utf8_string(), "2");
     EXPECT_EQ(list.GetItemText(1, 2).utf8_string(), "<p>bold old</p>  \xE2\x86\x92  <p>bold n\xC3\xA9w</p>");
     EXPECT_EQ(list.GetItemText(4, 0).utf8_string(), JoinPath("sub", "b.html"));
-    EXPECT_EQ(list.GetItemText(4, 2).utf8_string(), "<p>caf\xC3\xA9 old</p>  \xE2\x86\x92  <p>caf\xC3\xA9 n\xC3\xA9w</p>");
+    EXPECT_EQ(list.GetItemText(4, 2).utf8_string(),
+              "<p>caf\xC3\xA9 old</p>  \xE2\x86\x92  <p>caf\xC3\xA9 n\xC3\xA9w</p>");
 
     // One Ctrl+Z takes the whole replacement back.
     f->Raise();
