@@ -154,7 +154,15 @@ TFilePlan TReplacePattern::Plan(const std::string& path, std::string_view bytes,
     if (!editorText && bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
         base = kUtf8ByteOrderMark.size();
     const std::string_view text = bytes.substr(base);
-    plan.windows1252 = !editorText && !IsValidUtf8(text);
+    if (editorText) {
+        plan.windows1252 = false;
+    } else if (base == 0 && std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; })) {
+        // Plain ASCII reads the same in both: the page's declaration decides,
+        // as it does when the page is saved.
+        plan.windows1252 = !IsUtf8Charset(DeclaredCharset(text));
+    } else {
+        plan.windows1252 = !IsValidUtf8(text);
+    }
     const TFilePattern* pattern = plan.windows1252 ? windows1252_.get() : &utf8_;
     if (!pattern) return plan; // the pattern cannot occur in a Windows-1252 file
     const std::string& replacement = plan.windows1252 ? replacement1252_ : replacement_;

@@ -13,10 +13,11 @@
 // afterwards. A plan holds, for each file, the byte ranges that change and
 // what they become, with the lines before and after for the preview; every
 // other byte of the file (byte order mark, line breaks, the rest of the
-// text) is written back as it was. A file is matched in its own encoding:
-// UTF-8 (after its byte order mark) as it is, any other file as
-// Windows-1252, with the pattern and the replacement turned into
-// Windows-1252 for it.
+// text) is written back as it was. A file is matched in its own encoding,
+// as the editor reads it: UTF-8 (after its byte order mark) as it is, any
+// other file as Windows-1252, with the pattern and the replacement turned
+// into Windows-1252 for it; a file of plain ASCII takes the encoding its
+// page declares (Windows-1252 when none).
 
 // The replacement for one match. With regular expressions "$1" .. "$99" and
 // "${1}" stand for the groups, "$0" and "$&" for the whole match, "$$" for a
