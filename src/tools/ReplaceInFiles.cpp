@@ -149,7 +149,6 @@ TFilePlan TReplacePattern::Plan(const std::string& path, std::string_view bytes,
 {
     TFilePlan plan;
     plan.path = path;
-    plan.digest = ContentDigest(bytes);
     std::size_t base = 0;
     if (!editorText && bytes.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
         base = kUtf8ByteOrderMark.size();
@@ -171,6 +170,7 @@ TFilePlan TReplacePattern::Plan(const std::string& path, std::string_view bytes,
                               ExpandReplacement(replacement, references_, text, spans)});
     });
     if (plan.edits.empty()) return plan;
+    plan.digest = ContentDigest(bytes);
     if (plan.windows1252 && !replacementFits1252_) {
         plan.skip = TReplaceSkip::CannotEncode;
         return plan;
