@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -46,7 +47,8 @@ public:
         Stop();
         auto state = std::make_shared<TState>();
         state_ = state;
-        worker_ = std::thread([state, run = std::move(run)] {
+        const int delay = fileDelayMs_;
+        worker_ = std::thread([state, delay, run = std::move(run)] {
             const TSink sink{[&](Item&& item) {
                                  std::lock_guard<std::mutex> g(state->lock);
                                  state->pending.push_back(std::move(item));
@@ -56,6 +58,7 @@ public:
                                  state->total = total;
                              },
                              [&](std::size_t done) {
+                                 if (delay) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
                                  std::lock_guard<std::mutex> g(state->lock);
                                  state->done = done;
                              },
@@ -81,6 +84,9 @@ public:
         state_.reset();
     }
     bool Running() const { return worker_.joinable(); }
+    // For the tests: each file takes this much longer, so that a search
+    // lasts long enough to be watched.
+    void SetFileDelayForTests(int ms) { fileDelayMs_ = ms; }
 
 private:
     struct TState {
@@ -118,4 +124,5 @@ private:
     std::shared_ptr<TState> state_;
     std::thread worker_;
     wxTimer timer_;
+    int fileDelayMs_ = 0;
 };

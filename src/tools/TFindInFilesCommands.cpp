@@ -1,7 +1,5 @@
 #include "tools/TFindInFilesCommands.h"
 
-#include <chrono>
-#include <thread>
 #include <vector>
 
 #include <wx/frame.h>
@@ -47,17 +45,10 @@ void TFindInFilesCommands::StartSearch(const std::string& folder, const std::str
     }
     results_->BeginStream(folder, [this] { search_.Cancel(); });
     results_->Show();
-    const int delay = fileDelayMs_;
-    search_.Start([pattern, folder, mask, delay](const TSearch::TSink& sink) {
+    search_.Start([pattern, folder, mask](const TSearch::TSink& sink) {
         const std::vector<std::string> files = FilesToSearch(folder, mask);
         sink.total(files.size());
-        return SearchFiles(
-            files, *pattern, sink.found,
-            [&](std::size_t done) {
-                if (delay) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-                sink.progress(done);
-            },
-            sink.cancel);
+        return SearchFiles(files, *pattern, sink.found, sink.progress, sink.cancel);
     });
 }
 

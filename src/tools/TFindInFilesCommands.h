@@ -23,7 +23,7 @@ public:
     TSiteResults* Results() const { return results_; }
     // For the tests: each file takes this much longer, so that a search
     // lasts long enough to be watched.
-    void SetFileDelayForTests(int ms) { fileDelayMs_ = ms; }
+    void SetFileDelayForTests(int ms) { search_.SetFileDelayForTests(ms); }
 
     bool CanClose() override;
 
@@ -37,5 +37,4 @@ private:
     TSiteResults* results_ = nullptr;
     TSearch search_;
     std::string folder_;
-    int fileDelayMs_ = 0;
 };

@@ -24,6 +24,7 @@ public:
     void StartSearch(const std::string& folder, const std::string& mask, const TReplaceOptions& options);
     bool Searching() const;
     TSiteResults* Results() const { return results_; }
+    void SetFileDelayForTests(int ms) { search_.SetFileDelayForTests(ms); }
 
     bool CanClose() override;
 

@@ -1,5 +1,6 @@
 #include "StrictDialogs.h"
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/listctrl.h>
@@ -160,6 +161,35 @@ TEST_F(ReplaceInFilesWindowTest, NoWritesWhenTheQuestionIsAnsweredNo)
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->List().GetItemCount(), 5); // the preview stays
     EXPECT_NE(results->Summary().Find("(nothing replaced)"), wxNOT_FOUND) << results->Summary();
+}
+
+TEST_F(ReplaceInFilesWindowTest, CancelAsksNothingAndWritesNothing)
+{
+    TfrmMain* f = StartWithOpenPage();
+    TReplaceInFilesCommands* part = f->Part<TReplaceInFilesCommands>();
+    ASSERT_NE(part, nullptr);
+    part->SetFileDelayForTests(300); // four files: over a second
+    wxTEST_DIALOG(f->RunCommand(cmdSearchReplaceInFiles), Replace("new"));
+    TSiteResults* results = part->Results();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(results->Streaming());
+    // Cancel, clicked for real; no question may come.
+    results->Raise();
+    Pump(50);
+    wxButton& cancel = results->CancelButton();
+    wxUIActionSimulator sim;
+    sim.MouseMove(cancel.ClientToScreen(wxPoint(cancel.GetSize().x / 2, cancel.GetSize().y / 2)));
+    Pump(30);
+    NO_DIALOG({
+        sim.MouseClick();
+        for (int i = 0; i < 150 && (results->Streaming() || part->Searching()); ++i) Pump(20);
+    });
+    EXPECT_FALSE(results->Streaming());
+    EXPECT_FALSE(part->Searching());
+    EXPECT_NE(results->Summary().Find("(cancelled; nothing replaced)"), wxNOT_FOUND) << results->Summary();
+    EXPECT_EQ(ReadFile(Site("a.html")), kA);
+    EXPECT_EQ(ReadFile(Site("sub/b.html")), kB);
+    EXPECT_EQ(f->Body()->TextUtf8(), kOpen);
 }
 
 } // namespace
