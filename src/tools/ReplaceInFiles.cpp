@@ -201,6 +201,7 @@ TFilePlan TReplacePattern::Plan(const std::string& path, std::string_view bytes,
         for (TByteEdit& e : local) e.offset -= from;
         changed.after = shown(ApplyEdits(bytes.substr(from, to - from), local));
         changed.firstMatch = shown(bytes.substr(first.offset, first.length));
+        changed.firstReplacement = shown(first.text);
         changed.column = shown(bytes.substr(from, first.offset - from)).size();
         changed.matches = j - i;
         plan.lines.push_back(std::move(changed));

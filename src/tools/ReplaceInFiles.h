@@ -42,8 +42,9 @@ struct TChangedLine {
     int line = 1; // 1-based, where the first match on it starts
     std::string before;
     std::string after;
-    std::string firstMatch; // the first text replaced on it, in UTF-8
-    std::size_t column = 0; // where that text stands in `before`
+    std::string firstMatch;       // the first text replaced on it, in UTF-8
+    std::string firstReplacement; // what that text becomes, in UTF-8
+    std::size_t column = 0;       // where that text stands in `before`
     std::size_t matches = 0;
 };
 

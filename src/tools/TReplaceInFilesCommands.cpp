@@ -19,15 +19,16 @@ std::string Counted(std::size_t n, const char* one, const char* many)
 }
 
 // The rows of a plan: each changed line, or one row saying why the file is
-// skipped.
-void AddRows(const TFilePlan& plan, std::vector<TSiteResult>& rows)
+// skipped. A row selects the first match of its line when opened, or once
+// `replaced`, what it became.
+void AddRows(const TFilePlan& plan, std::vector<TSiteResult>& rows, bool replaced = false)
 {
     if (plan.skip != TReplaceSkip::None) {
         rows.push_back({plan.path, 1, SkipReason(plan), std::string(), 0});
         return;
     }
     for (const TChangedLine& l : plan.lines)
-        rows.push_back({plan.path, l.line, ChangeText(l, 12), l.firstMatch, l.column});
+        rows.push_back({plan.path, l.line, ChangeText(l, 12), replaced ? l.firstReplacement : l.firstMatch, l.column});
 }
 
 } // namespace
@@ -150,7 +151,7 @@ void TReplaceInFilesCommands::Replace()
         if (p.skip == TReplaceSkip::None) {
             ++files;
             matches += p.Matches();
-            AddRows(p, changed);
+            AddRows(p, changed, true);
         } else {
             AddRows(p, skipped);
         }

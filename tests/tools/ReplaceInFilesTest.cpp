@@ -113,6 +113,7 @@ TEST(ReplaceInFiles, ThePreviewShowsEachChangedLineBeforeAndAfter)
     EXPECT_EQ(w.lines[0].before, "\xC3\xA9x\r\ny\xC3\xA9");
     EXPECT_EQ(w.lines[0].after, "\xC3\xA9x\r\ny!\xC3\xA9");
     EXPECT_EQ(w.lines[0].firstMatch, "x\r\ny");
+    EXPECT_EQ(w.lines[0].firstReplacement, "x\r\ny!");
     EXPECT_EQ(w.lines[0].column, 2u);
 }
 

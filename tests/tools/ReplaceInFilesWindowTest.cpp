@@ -116,6 +116,17 @@ TEST_F(ReplaceInFilesWindowTest, ChangesTheFilesAndTheOpenDocumentAsOneUndoStep)
     wxUIActionSimulator().Char('z', wxMOD_CONTROL);
     Pump(50);
     EXPECT_EQ(body.TextUtf8(), kOpen);
+    EXPECT_FALSE(body.IsModifiedFlag());
+
+    // A row opens its file with what the match became selected.
+    NO_DIALOG({
+        results->OpenRow(1);
+        Pump(50);
+    });
+    EXPECT_EQ(f->Documents().Path(), Site("a.html"));
+    EXPECT_EQ(body.SelTextUtf8(), "n\xC3\xA9w");
+    EXPECT_EQ(body.LineOfPos(body.SelStart()), 1);
+    EXPECT_EQ(body.SelStart(), body.LineStart(1) + 8);
 }
 
 TEST_F(ReplaceInFilesWindowTest, AFileChangedInBetweenIsNotWritten)
