@@ -185,14 +185,8 @@ TEST_F(ReplaceInFilesWindowTest, CancelAsksNothingAndWritesNothing)
     ASSERT_NE(results, nullptr);
     ASSERT_TRUE(results->Streaming());
     // Cancel, clicked for real; no question may come.
-    results->Raise();
-    Pump(50);
-    wxButton& cancel = results->CancelButton();
-    wxUIActionSimulator sim;
-    sim.MouseMove(cancel.ClientToScreen(wxPoint(cancel.GetSize().x / 2, cancel.GetSize().y / 2)));
-    Pump(30);
     NO_DIALOG({
-        sim.MouseClick();
+        ClickControl(results->CancelButton());
         for (int i = 0; i < 150 && (results->Streaming() || part->Searching()); ++i) Pump(20);
     });
     EXPECT_FALSE(results->Streaming());
