@@ -62,9 +62,11 @@ void TTextPlaces::Walk(std::size_t lineIndex, std::size_t column, std::size_t of
     const std::size_t end = std::min(ends_[lineIndex], offset);
     for (;;) {
         // A control character that takes no column is passed on the way to
-        // the one after it.
+        // the one after it (with any continuation bytes after it, which are
+        // one character with it, as below).
         while (controlsTakeNoColumn_ && offset_ < end && IsUncountedControl(static_cast<unsigned char>(text_[offset_]))) {
             ++offset_;
+            while (offset_ < end && IsContinuationByte(static_cast<unsigned char>(text_[offset_]))) ++offset_;
             ++characters_;
         }
         if (column_ >= column || offset_ >= end) break;
