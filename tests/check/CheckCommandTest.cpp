@@ -55,7 +55,8 @@ TEST_F(TCheckCommandTest, PrintsOneLinePerProblemAndExitsOneOnAnError)
     EXPECT_EQ(out_.str(), bad + ":3:11: error: <foo> is not recognized!\n" + bad +
                               ":3:11: warning: discarding unexpected <foo>\n" + bad +
                               ":3:17: warning: discarding unexpected </foo>\n" + bad +
-                              ":3:23: warning: <img> lacks \"alt\" attribute\n");
+                              ":3:23: warning: <img> lacks \"alt\" attribute\n" + bad +
+                              ":3:33: error: The target does not exist: a.png\n");
     EXPECT_EQ(err_.str(), "");
 }
 
@@ -66,6 +67,7 @@ TEST_F(TCheckCommandTest, WarningsAloneExitZeroAndACleanPagePrintsNothing)
     EXPECT_EQ(out_.str(), "");
     const std::string warn = Write("warn.html", "<!DOCTYPE html>\n<html><head><title>W</title></head><body>"
                                                 "<img src=\"a.png\"></body></html>");
+    Write("a.png", "PNG"); // the picture is there: its link is sound
     EXPECT_EQ(Run({warn}), 0);
     EXPECT_EQ(out_.str(), warn + ":2:42: warning: <img> lacks \"alt\" attribute\n");
 }
@@ -86,6 +88,68 @@ TEST_F(TCheckCommandTest, FoldersAreSearchedForPagesInNameOrder)
     }
     const fs::path site = dir_ / "site";
     EXPECT_EQ(files, (std::vector<fs::path>{site / "b.html", site / "sub" / "a.HTM"}));
+}
+
+// A page with no HTML problems around `body`.
+std::string CleanPage(const std::string& body)
+{
+    return "<!DOCTYPE html>\n<html lang=\"en\"><head><title>T</title></head>\n<body>\n" + body + "</body></html>\n";
+}
+
+TEST_F(TCheckCommandTest, BrokenLinksOfAFolderAreReportedAtTheirPlace)
+{
+    Write("site/about.html", CleanPage("<h1 id=\"team\">Us</h1>\n"));
+    Write("site/logo.png", "PNG");
+    const std::string index = Write("site/index.html", CleanPage("<p><a href=\"about.html#team\">ok</a>\n"
+                                                                 "<a href=\"missing.html\">gone</a>\n"
+                                                                 "<img src=\"Logo.PNG\" alt=\"\">\n"
+                                                                 "<a href=\"about.html#nobody\">no name</a>\n"
+                                                                 "<a href=\"../outside.html\">out</a>\n"
+                                                                 "<a href=\"/sub/page.html?x=1\">root</a></p>\n"));
+    Write("site/sub/page.html", CleanPage("<p><a href=\"/index.html\">home</a> <a href=\"../about.html#top\">top</a>"
+                                          "<img src=\"../logo.png\" alt=\"\"></p>\n"));
+    const std::string css = Write("site/style.css", "body {\n  background: url(img/bg.png);\n}\n");
+    EXPECT_EQ(Run({(dir_ / "site").string()}), 1);
+    EXPECT_EQ(out_.str(),
+              index + ":5:10: error: The target does not exist: missing.html\n" + index +
+                  ":6:11: error: The target exists only in another letter case (\"Logo.PNG\" is \"logo.png\"): "
+                  "Logo.PNG\n" +
+                  index + ":7:10: warning: No id or name \"nobody\" in about.html: about.html#nobody\n" + index +
+                  ":8:10: warning: The link leaves the site folder: ../outside.html\n" + css +
+                  ":2:19: error: The target does not exist: img/bg.png\n");
+    EXPECT_EQ(err_.str(), "");
+}
+
+TEST_F(TCheckCommandTest, LinksResolveAgainstTheSiteFolderOfEachPath)
+{
+    Write("site/index.html", CleanPage("<p>home</p>\n"));
+    fs::create_directories(dir_ / "other");
+    const std::string site = (dir_ / "site").string();
+    const std::string page = Write("site/sub/p.html", CleanPage("<p><a href=\"../index.html\">up</a>\n"
+                                                                "<a href=\"/index.html\">root</a></p>\n"));
+    // Named alone, a page's own folder is its site.
+    EXPECT_EQ(Run({page}), 1);
+    EXPECT_EQ(out_.str(), page + ":4:13: warning: The link leaves the site folder: ../index.html\n" + page +
+                              ":5:10: error: The target does not exist: /index.html\n");
+    struct TCase {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const TCase cases[] = {
+        {{"--site", site, page}, 0, ""},
+        {{"--site=" + site, page}, 0, ""},
+        {{site, page}, 0, ""}, // the folder named that holds it
+        {{"--site", (dir_ / "other").string(), page}, 2, "quillet: " + page + ": not inside the site folder " +
+                                                             (dir_ / "other").string() + "\n"},
+        {{"--site", (dir_ / "none").string(), page}, 2, "quillet: " + (dir_ / "none").string() + ": no such folder\n"},
+        {{page, "--site"}, 2, "quillet: --site needs a folder\n"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(Run(c.args), c.code) << c.args[0];
+        EXPECT_EQ(out_.str(), "") << c.args[0];
+        EXPECT_EQ(err_.str().substr(0, c.err.size()), c.err) << c.args[0];
+    }
 }
 
 TEST_F(TCheckCommandTest, SpellAddsMisspeltWordsAndTheWordListCounts)
