@@ -26,7 +26,8 @@ protected:
 
     std::string Write(const std::string& name, const std::string& text)
     {
-        const fs::path p = dir_ / name;
+        // With the system's own separators, as a folder's pages are printed.
+        const fs::path p = (dir_ / name).make_preferred();
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
     }
