@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "app/core/DocumentText.h"
@@ -246,7 +247,9 @@ int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::os
     }
 
     int code = 0;
+    std::set<std::string> seen; // a file named and under a folder named is checked once
     for (const TFile& f : files) {
+        if (!seen.insert(NormalPath(fs::u8path(f.path)).u8string()).second) continue;
         TCheckedPage page;
         page.path = f.path;
         page.siteRoot = f.root.u8string();

@@ -27,9 +27,9 @@ protected:
     std::string Write(const std::string& name, const std::string& text)
     {
         // With the system's own separators, as a folder's pages are printed.
-        const fs::path p = (dir_ / name).make_preferred();
+        const fs::path p = (dir_ / fs::u8path(name)).make_preferred();
         std::ofstream(p, std::ios::binary) << text;
-        return p.string();
+        return p.u8string();
     }
 
     int Run(std::vector<std::string> args)
@@ -118,6 +118,22 @@ TEST_F(TCheckCommandTest, BrokenLinksOfAFolderAreReportedAtTheirPlace)
                   index + ":7:10: warning: No id or name \"nobody\" in about.html: about.html#nobody\n" + index +
                   ":8:10: warning: The link leaves the site folder: ../outside.html\n" + css +
                   ":2:19: error: The target does not exist: img/bg.png\n");
+    EXPECT_EQ(err_.str(), "");
+    // Named as well as found under the folder: checked once.
+    const std::string once = out_.str();
+    EXPECT_EQ(Run({index, (dir_ / "site").string()}), 1);
+    EXPECT_EQ(out_.str(), once);
+}
+
+TEST_F(TCheckCommandTest, NamesOutsideAsciiAreFoundAndRead)
+{
+    // "ñ.png" is there, "ø.png" is not (both linked as the URL's %-bytes of
+    // UTF-8); the page is "é.html".
+    Write("site/\xC3\xB1.png", "PNG");
+    const std::string page = Write("site/\xC3\xA9.html", CleanPage("<p><img src=\"%C3%B1.png\" alt=\"a\">"
+                                                                    "<img src=\"%C3%B8.png\" alt=\"b\"></p>\n"));
+    EXPECT_EQ(Run({(dir_ / "site").u8string()}), 1);
+    EXPECT_EQ(out_.str(), page + ":4:44: error: The target does not exist: %C3%B8.png\n");
     EXPECT_EQ(err_.str(), "");
 }
 
