@@ -22,11 +22,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kUsage =
-    "usage: quillet --check [--spell] [--site FOLDER] PATH...\n"
-    "Checks the HTML files named and those under the folders named (*.htm*), and the links\n"
-    "of their pages and style sheets (*.css) against the site folder: FOLDER, else the\n"
-    "folder named that holds the page, else the page's own folder.\n";
+const char* const kUsage = "usage: quillet --check [--spell] [--site FOLDER] PATH...\n"
+                           "Checks the HTML files named and those under the folders named (*.htm*), and the links\n"
+                           "of their pages and style sheets (*.css) against the site folder: FOLDER, else the\n"
+                           "folder named that holds the page, else the page's own folder.\n";
 
 std::string LowerExtension(const fs::path& p)
 {
@@ -115,7 +114,7 @@ public:
             // ignores case, breaks on the server; a missing #name or a link out
             // of the folder may be meant.
             p.level = f.kind == TLinkFaultKind::Missing || f.kind == TLinkFaultKind::CaseOnly ? TProblemLevel::Error
-                                                                                               : TProblemLevel::Warning;
+                                                                                              : TProblemLevel::Warning;
             p.kind = TProblemKind::Link;
             p.message = f.message;
             problems.push_back(std::move(p));
@@ -219,8 +218,8 @@ int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::os
                  !ec && it != end; it.increment(ec)) {
                 std::error_code fe;
                 if (it->is_regular_file(fe) && (IsPageName(it->path()) || IsStyleSheetName(it->path())))
-                    found.push_back({it->path().u8string(), hasSite ? fs::u8path(site) : p,
-                                     IsStyleSheetName(it->path())});
+                    found.push_back(
+                        {it->path().u8string(), hasSite ? fs::u8path(site) : p, IsStyleSheetName(it->path())});
             }
             std::sort(found.begin(), found.end(), [](const TFile& a, const TFile& b) { return a.path < b.path; });
             files.insert(files.end(), found.begin(), found.end());

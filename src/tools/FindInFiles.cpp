@@ -136,14 +136,14 @@ TFindCounts SearchFiles(const std::vector<std::string>& files, const TFilePatter
         ++counts.matches;
         found(std::move(m));
     };
+    const std::size_t limit = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeLimit, kNoReadLimit));
     for (const std::string& path : files) {
         if (cancel.load(std::memory_order_relaxed)) break;
         // Read by the system's own file names (wide ones on Windows), and
         // refused unread when over the limit.
         std::string error;
         TReadFailure why = TReadFailure::None;
-        if (ReadFileBytes(path, buffer, error, &why, static_cast<std::size_t>(std::min<std::uintmax_t>(
-                                                        sizeLimit, static_cast<std::size_t>(-1))))) {
+        if (ReadFileBytes(path, buffer, error, &why, limit)) {
             if (LooksBinary(buffer)) {
                 ++counts.binary;
             } else {

@@ -131,7 +131,7 @@ TEST_F(TCheckCommandTest, NamesOutsideAsciiAreFoundAndRead)
     // UTF-8); the page is "é.html".
     Write("site/\xC3\xB1.png", "PNG");
     const std::string page = Write("site/\xC3\xA9.html", CleanPage("<p><img src=\"%C3%B1.png\" alt=\"a\">"
-                                                                    "<img src=\"%C3%B8.png\" alt=\"b\"></p>\n"));
+                                                                   "<img src=\"%C3%B8.png\" alt=\"b\"></p>\n"));
     EXPECT_EQ(Run({(dir_ / "site").u8string()}), 1);
     EXPECT_EQ(out_.str(), page + ":4:44: error: The target does not exist: %C3%B8.png\n");
     EXPECT_EQ(err_.str(), "");
@@ -157,8 +157,9 @@ TEST_F(TCheckCommandTest, LinksResolveAgainstTheSiteFolderOfEachPath)
         {{"--site", site, page}, 0, ""},
         {{"--site=" + site, page}, 0, ""},
         {{site, page}, 0, ""}, // the folder named that holds it
-        {{"--site", (dir_ / "other").string(), page}, 2, "quillet: " + page + ": not inside the site folder " +
-                                                             (dir_ / "other").string() + "\n"},
+        {{"--site", (dir_ / "other").string(), page},
+         2,
+         "quillet: " + page + ": not inside the site folder " + (dir_ / "other").string() + "\n"},
         {{"--site", (dir_ / "none").string(), page}, 2, "quillet: " + (dir_ / "none").string() + ": no such folder\n"},
         {{page, "--site"}, 2, "quillet: --site needs a folder\n"},
     };
