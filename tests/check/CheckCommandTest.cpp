@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "check/CheckCommand.h"
@@ -14,8 +15,11 @@ class TCheckCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // A folder of each test's own: ctest runs the tests side by side,
+        // and other runs of the suite may share the temporary folder.
         dir_ = fs::temp_directory_path() /
-               ("quillet-check-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+               ("quillet-check-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                "-" + std::to_string(std::random_device()()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "site" / "sub");
         run_.dictionaryFolders = {"/usr/share/hunspell"};
