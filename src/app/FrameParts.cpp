@@ -23,6 +23,7 @@
 #include "tools/TPreviewCommands.h"
 #include "tools/TLinkCheckCommands.h"
 #include "tools/TFindInFilesCommands.h"
+#include "tools/TReplaceInFilesCommands.h"
 
 namespace {
 
@@ -74,8 +75,9 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     Add<TWritingHelp>(parts, frame, markup, coloring);
     // Check Links over the side view's folder.
     Add<TLinkCheckCommands>(parts, frame, documents, *w.sideView);
-    // Find in Files (PCRE2).
+    // Find in Files and Replace in Files (PCRE2).
     Add<TFindInFilesCommands>(parts, frame, documents, *w.sideView);
+    Add<TReplaceInFilesCommands>(parts, frame, documents, *w.sideView);
     // Checking as you type and Format Document.
     Add<TCheckCommands>(parts, frame, coloring);
     // View > Refresh and the Help menu.
