@@ -8,7 +8,9 @@
 #include <ctime>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <wx/filefn.h>
@@ -201,10 +203,16 @@ bool MoveToTrash(const std::string& path, std::string& error)
     paths.AddEnvList("PATH");
     const wxString tool = paths.FindAbsoluteValidPath("gio");
     if (!tool.empty()) {
-        const wxString file = WxPath(path);
-        const wchar_t* argv[] = {tool.wc_str(), L"trash", L"--", file.wc_str(), nullptr};
-        const long rc = wxExecute(const_cast<wchar_t**>(argv), wxEXEC_SYNC | wxEXEC_NOEVENTS, nullptr);
-        if (rc == 0) return true;
+        // Started and waited for here rather than by wxExecute, which installs
+        // wx's SIGCHLD handler, and that asserts when two children end at once.
+        const std::string program = PathBytes(tool);
+        const char* argv[] = {program.c_str(), "trash", "--", path.c_str(), nullptr};
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ) == 0) {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+        }
         // gio may lack a trash for this file system; the rules below may not.
     }
     return MoveToXdgTrash(path, error);

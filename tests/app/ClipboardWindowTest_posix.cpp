@@ -50,14 +50,7 @@ protected:
     // it makes until it ends; false when it did not end in time.
     static bool RunWhilePumping(const std::string& command, int ms = 60000)
     {
-        const long pid = wxExecute(wxString::FromUTF8(std::string("sh -c '") + command + "'"), wxEXEC_ASYNC);
-        if (pid <= 0) return false;
-        wxStopWatch sw;
-        while (wxProcess::Exists(static_cast<int>(pid))) {
-            if (sw.Time() > ms) return false;
-            Pump(10);
-        }
-        return true;
+        return RunShellWhilePumping(command, ms) >= 0;
     }
 };
 

@@ -869,7 +869,7 @@ TEST_F(TDocumentsWindow, PrintToPdfWritesTheHeaderAndTheLines)
     Pump(100);
     ASSERT_TRUE(wxFileExists(Wx(pdf)));
     const std::string txt = Path("listing.txt");
-    ASSERT_EQ(wxExecute(Wx("pdftotext -layout " + pdf + " " + txt), wxEXEC_SYNC), 0);
+    ASSERT_EQ(RunShellWhilePumping("pdftotext -layout '" + pdf + "' '" + txt + "'"), 0);
     const std::string text = ReadFile(txt);
     // The header line first (pdftotext closes up its double blanks), then
     // the lines in order.

@@ -428,10 +428,7 @@ TEST_F(FileDropWindowTest, DraggedTextStillMovesInsideTheEditor)
         script += wxString::Format(" sleep 0.05 mousemove %d %d", p.x, p.y);
     }
     script += " sleep 0.3 mouseup 1";
-    const long pid = wxExecute(script, wxEXEC_ASYNC);
-    ASSERT_GT(pid, 0) << "xdotool is needed for this test";
-    wxStopWatch sw;
-    while (wxProcess::Exists(static_cast<int>(pid)) && sw.Time() < 5000) Pump(20);
+    ASSERT_EQ(RunShellWhilePumping(script.utf8_string(), 5000), 0) << "xdotool is needed for this test";
 #endif
     Pump(300);
     EXPECT_EQ(body->TextUtf8(), " betaalpha");

@@ -1,5 +1,13 @@
 #include "WindowFixture.h"
 
+#ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -190,6 +198,28 @@ void TWindowTest::Pump(int ms)
         wxYield();
     } while (sw.Time() < ms);
 }
+
+#ifndef _WIN32
+int TWindowTest::RunShellWhilePumping(const std::string& command, int ms)
+{
+    const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return -1;
+    wxStopWatch sw;
+    for (;;) {
+        int status = 0;
+        const pid_t got = waitpid(pid, &status, WNOHANG);
+        if (got == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (got < 0 && errno != EINTR) return -1;
+        if (sw.Time() > ms) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        Pump(10);
+    }
+}
+#endif
 
 namespace {
 // A file's name as the streams take it: on Windows the UTF-8 name as wide

@@ -55,6 +55,13 @@ protected:
     // A real click of the left button in the middle of `control`, its
     // window raised first; events run until the press arrived, not after.
     static void ClickControl(wxWindow& control);
+#ifndef _WIN32
+    // Runs `command` through /bin/sh while the window's events run, until it
+    // ends or `ms` pass; its exit status, or -1 when it could not start or
+    // did not end in time. (wxExecute would install wx's SIGCHLD handler,
+    // which asserts when two children end at once.)
+    static int RunShellWhilePumping(const std::string& command, int ms = 60000);
+#endif
 
     // A path in this test's folder, in the system's spelling; `name` may
     // hold '/' between folders.
