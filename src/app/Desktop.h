@@ -9,6 +9,7 @@
 class wxAuiToolBar;
 class wxKeyEvent;
 class wxNotebook;
+class wxTreeCtrl;
 class wxWindow;
 
 // The digit 0..9 printed on the key of `event`, whatever Shift makes of it
@@ -32,3 +33,9 @@ void SetAccessibleDescription(wxWindow& window, const wxString& description);
 // the tool's (enabled, shown), its place the tool's, and its "click" action
 // calls `click` with the tool's id. Call once the bar holds its tools.
 void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(int id)> click);
+
+// Gives `tree` expander buttons the program draws itself, in the tree's text
+// colour. GTK's are the theme's symbolic SVG pictures, and drawing them
+// loads an SVG reader (librsvg with libxml2, some 8 MB) for those alone; the
+// Windows tree draws its own buttons.
+void UseOwnTreeButtons(wxTreeCtrl& tree);

@@ -21,3 +21,5 @@ void SetAccessibleRole(wxWindow&, TAccessibleRole, const wxString&) {}
 void SetAccessibleDescription(wxWindow&, const wxString&) {}
 
 void ExposeToolBar(wxAuiToolBar&, const wxString&, std::function<void(int)>) {}
+
+void UseOwnTreeButtons(wxTreeCtrl&) {}

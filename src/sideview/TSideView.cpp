@@ -122,7 +122,9 @@ protected:
     wxTreeCtrl* CreateTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                long treeStyle) override
     {
-        return new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
+        auto* tree = new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
+        UseOwnTreeButtons(*tree);
+        return tree;
     }
 };
 
