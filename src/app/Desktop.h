@@ -39,3 +39,9 @@ void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(i
 // loads an SVG reader (librsvg with libxml2, some 8 MB) for those alone; the
 // Windows tree draws its own buttons.
 void UseOwnTreeButtons(wxTreeCtrl& tree);
+
+// How long the text caret stays lit and then dark when it blinks, as the
+// desktop sets it (GTK: half its blink cycle of 1.2 s by default; Windows:
+// the caret blink rate); 0 when the desktop asks for a caret that does not
+// blink.
+int CaretBlinkPeriodMs();

@@ -397,3 +397,14 @@ void UseOwnTreeButtons(wxTreeCtrl& tree)
     for (const auto* corners : {&closed, &closed, &open, &open}) buttons->Add(Triangle(*corners, colour));
     tree.AssignButtonsImageList(buttons);
 }
+
+int CaretBlinkPeriodMs()
+{
+    gboolean blinks = TRUE;
+    gint cycle = 1200;
+    if (GtkSettings* settings = gtk_settings_get_default())
+        g_object_get(settings, "gtk-cursor-blink", &blinks, "gtk-cursor-blink-time", &cycle, nullptr);
+    // GTK's caret is lit for two thirds of the cycle and dark for one; the
+    // editor's phases are equal, half the cycle each: as many redraws.
+    return blinks && cycle > 0 ? std::max(100, cycle / 2) : 0;
+}

@@ -1,5 +1,7 @@
 #include "app/Desktop.h"
 
+#include <windows.h>
+
 #include <wx/event.h>
 
 // Windows gives a key's code without Shift already (the virtual key).
@@ -23,3 +25,9 @@ void SetAccessibleDescription(wxWindow&, const wxString&) {}
 void ExposeToolBar(wxAuiToolBar&, const wxString&, std::function<void(int)>) {}
 
 void UseOwnTreeButtons(wxTreeCtrl&) {}
+
+int CaretBlinkPeriodMs()
+{
+    const UINT ms = ::GetCaretBlinkTime();
+    return ms == INFINITE ? 0 : static_cast<int>(ms);
+}
