@@ -45,3 +45,9 @@ void UseOwnTreeButtons(wxTreeCtrl& tree);
 // the caret blink rate); 0 when the desktop asks for a caret that does not
 // blink.
 int CaretBlinkPeriodMs();
+
+// The main window's own area is covered by its controls: on GTK the theme
+// draws the window's background, so wx need not set up a device context to
+// erase it at every redraw of a control (each blink of the caret). Windows
+// erases it as before.
+void LeaveBackgroundToTheme(wxWindow& frame);

@@ -408,3 +408,5 @@ int CaretBlinkPeriodMs()
     // editor's phases are equal, half the cycle each: as many redraws.
     return blinks && cycle > 0 ? std::max(100, cycle / 2) : 0;
 }
+
+void LeaveBackgroundToTheme(wxWindow& frame) { frame.SetBackgroundStyle(wxBG_STYLE_PAINT); }

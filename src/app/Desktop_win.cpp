@@ -31,3 +31,5 @@ int CaretBlinkPeriodMs()
     const UINT ms = ::GetCaretBlinkTime();
     return ms == INFINITE ? 0 : static_cast<int>(ms);
 }
+
+void LeaveBackgroundToTheme(wxWindow&) {}

@@ -16,6 +16,7 @@
 
 #include "app/core/CommandTable.h"
 #include "app/AppIcon.h"
+#include "app/Desktop.h"
 #include "platform/FileNames.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
@@ -59,6 +60,7 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     themeAttributes_ = wxFrame::GetDefaultAttributes();
+    LeaveBackgroundToTheme(*this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& e) {
         e.Skip();
         themeAttributes_ = wxFrame::GetDefaultAttributes();
