@@ -10,6 +10,7 @@ class wxAuiToolBar;
 class wxKeyEvent;
 class wxNotebook;
 class wxTreeCtrl;
+class wxTopLevelWindow;
 class wxWindow;
 
 // The digit 0..9 printed on the key of `event`, whatever Shift makes of it
@@ -51,3 +52,8 @@ int CaretBlinkPeriodMs();
 // erase it at every redraw of a control (each blink of the caret). Windows
 // erases it as before.
 void LeaveBackgroundToTheme(wxWindow& frame);
+
+// Before a window is first shown: its window-system window takes the size
+// the window has now, so that nothing in it is laid out at a placeholder
+// size first (a frame's menu bar and status bar at 2x1 pixels).
+void SizeBeforeFirstShow(wxTopLevelWindow& window);

@@ -33,3 +33,6 @@ int CaretBlinkPeriodMs()
 }
 
 void LeaveBackgroundToTheme(wxWindow&) {}
+
+// A Windows window is created at its size.
+void SizeBeforeFirstShow(wxTopLevelWindow&) {}

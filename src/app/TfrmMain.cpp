@@ -493,6 +493,7 @@ void TfrmMain::ShowAtNormalBounds()
     // not the stored one is moved back once.
     Bind(wxEVT_MOVE, &TfrmMain::FirstPlacement, this);
     placementPending_ = true;
+    SizeBeforeFirstShow(*this);
     Show();
 }
 
