@@ -3,6 +3,7 @@
 #
 #   bin/Quillet, bin/quillet        the program (a lower-case name for menus and shells)
 #   lib/quillet/libpeekhost.so      the preview library, found through the run path
+#   lib/quillet/libquillet_webview.so  the live preview's web engine, loaded the same way
 #   share/quillet/                  help and welcome pages, tool bar pictures, default snippets
 #   share/applications/quillet.desktop, share/metainfo/..., share/icons/hicolor/...
 include(GNUInstallDirs)
@@ -10,6 +11,9 @@ include(GNUInstallDirs)
 set_target_properties(Quillet PROPERTIES INSTALL_RPATH "$ORIGIN/../${CMAKE_INSTALL_LIBDIR}/quillet")
 install(TARGETS Quillet RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS peekhost LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quillet)
+if(TARGET quillet_webview)
+  install(TARGETS quillet_webview LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/quillet)
+endif()
 file(CREATE_LINK Quillet ${CMAKE_BINARY_DIR}/quillet-link SYMBOLIC)
 install(FILES ${CMAKE_BINARY_DIR}/quillet-link DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME quillet)
 

@@ -9,6 +9,7 @@
 class wxAuiToolBar;
 class wxKeyEvent;
 class wxNotebook;
+class wxTreeCtrl;
 class wxTopLevelWindow;
 class wxWindow;
 
@@ -33,6 +34,24 @@ void SetAccessibleDescription(wxWindow& window, const wxString& description);
 // the tool's (enabled, shown), its place the tool's, and its "click" action
 // calls `click` with the tool's id. Call once the bar holds its tools.
 void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(int id)> click);
+
+// Gives `tree` expander buttons the program draws itself, in the tree's text
+// colour. GTK's are the theme's symbolic SVG pictures, and drawing them
+// loads an SVG reader (librsvg with libxml2, some 8 MB) for those alone; the
+// Windows tree draws its own buttons.
+void UseOwnTreeButtons(wxTreeCtrl& tree);
+
+// How long the text caret stays lit and then dark when it blinks, as the
+// desktop sets it (GTK: half its blink cycle of 1.2 s by default; Windows:
+// the caret blink rate); 0 when the desktop asks for a caret that does not
+// blink.
+int CaretBlinkPeriodMs();
+
+// The main window's own area is covered by its controls: on GTK the theme
+// draws the window's background, so wx need not set up a device context to
+// erase it at every redraw of a control (each blink of the caret). Windows
+// erases it as before.
+void LeaveBackgroundToTheme(wxWindow& frame);
 
 // Before a window is first shown: its window-system window takes the size
 // the window has now, so that nothing in it is laid out at a placeholder

@@ -1,12 +1,18 @@
 #include "app/Desktop.h"
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <gtk/gtk-a11y.h>
 #include <gtk/gtk.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+#include <wx/imaglist.h>
 #include <wx/notebook.h>
+#include <wx/treectrl.h>
 #include <wx/toplevel.h>
 #include <wx/event.h>
 #include <wx/window.h>
@@ -355,6 +361,56 @@ void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(i
         e.Skip();
     });
 }
+
+namespace {
+
+// A 16 x 16 picture of a small triangle through `corners` (in pixels),
+// filled with `colour`, on a transparent ground.
+wxBitmap Triangle(const wxPoint2DDouble (&corners)[3], const wxColour& colour)
+{
+    wxImage picture(16, 16);
+    picture.SetAlpha();
+    std::fill_n(picture.GetAlpha(), 16 * 16, 0);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsRenderer::GetDefaultRenderer()->CreateContextFromImage(picture));
+        wxGraphicsPath path = gc->CreatePath();
+        path.MoveToPoint(corners[0]);
+        path.AddLineToPoint(corners[1]);
+        path.AddLineToPoint(corners[2]);
+        path.CloseSubpath();
+        gc->SetBrush(wxBrush(colour));
+        gc->FillPath(path);
+    }
+    return wxBitmap(picture);
+}
+
+} // namespace
+
+void UseOwnTreeButtons(wxTreeCtrl& tree)
+{
+    // A shade lighter than the text, as the theme draws its expanders.
+    const wxColour text = tree.GetForegroundColour();
+    const wxColour colour(text.Red(), text.Green(), text.Blue(), 200);
+    const wxPoint2DDouble closed[3] = {{6, 4}, {11, 8}, {6, 12}};
+    const wxPoint2DDouble open[3] = {{4, 6}, {12, 6}, {8, 11}};
+    // In the order of wxTreeItemIcon: closed, closed selected, open, open selected.
+    auto* buttons = new wxImageList(16, 16, true);
+    for (const auto* corners : {&closed, &closed, &open, &open}) buttons->Add(Triangle(*corners, colour));
+    tree.AssignButtonsImageList(buttons);
+}
+
+int CaretBlinkPeriodMs()
+{
+    gboolean blinks = TRUE;
+    gint cycle = 1200;
+    if (GtkSettings* settings = gtk_settings_get_default())
+        g_object_get(settings, "gtk-cursor-blink", &blinks, "gtk-cursor-blink-time", &cycle, nullptr);
+    // GTK's caret is lit for two thirds of the cycle and dark for one; the
+    // editor's phases are equal, half the cycle each: as many redraws.
+    return blinks && cycle > 0 ? std::max(100, cycle / 2) : 0;
+}
+
+void LeaveBackgroundToTheme(wxWindow& frame) { frame.SetBackgroundStyle(wxBG_STYLE_PAINT); }
 
 // ---------------------------------------------------------------------------
 // First show

@@ -1,5 +1,7 @@
 #include "app/Desktop.h"
 
+#include <windows.h>
+
 #include <wx/event.h>
 
 // Windows gives a key's code without Shift already (the virtual key).
@@ -21,6 +23,16 @@ void SetAccessibleRole(wxWindow&, TAccessibleRole, const wxString&) {}
 void SetAccessibleDescription(wxWindow&, const wxString&) {}
 
 void ExposeToolBar(wxAuiToolBar&, const wxString&, std::function<void(int)>) {}
+
+void UseOwnTreeButtons(wxTreeCtrl&) {}
+
+int CaretBlinkPeriodMs()
+{
+    const UINT ms = ::GetCaretBlinkTime();
+    return ms == INFINITE ? 0 : static_cast<int>(ms);
+}
+
+void LeaveBackgroundToTheme(wxWindow&) {}
 
 // A Windows window is created at its size.
 void SizeBeforeFirstShow(wxTopLevelWindow&) {}

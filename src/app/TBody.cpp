@@ -6,6 +6,7 @@
 
 #include <wx/fontenum.h>
 
+#include "app/Desktop.h"
 #include "app/core/EditorFace.h"
 #include "app/core/TextPositions.h"
 #include "app/WxText.h"
@@ -21,6 +22,9 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     SetOwnBackgroundColour(defaults.colBg);
     SetOwnForegroundColour(defaults.colFg);
     SetOwnFont(defaults.font);
+    // Scintilla does its deferred work (styling, wrapping) in idle events,
+    // which the main window sends only to the windows that ask for them.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
     SetCodePage(wxSTC_CP_UTF8);
     // The program paints its own styles. With the null lexer Scintilla would
     // still restyle bytes it lays out lazily to style 0; container lexing
@@ -42,7 +46,7 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     ApplyFont("Courier New", 9, false, false);
     Bind(wxEVT_STC_MODIFIED, &TBody::CountChange, this);
 
-    blinkPeriod_ = GetCaretPeriod();
+    blinkPeriod_ = CaretBlinkPeriodMs();
     caretRest_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetCaretPeriod(0); });
     Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
         e.Skip();

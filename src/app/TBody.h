@@ -140,7 +140,7 @@ private:
     void CountChange(wxStyledTextEvent& event);
     void CaretActivity();
 
-    int blinkPeriod_ = 500;    // the caret's own blink period
+    int blinkPeriod_ = 500;    // the desktop's blink period (CaretBlinkPeriodMs)
     bool steadyCaret_ = false; // a line too long to redraw twice a second
     wxTimer caretRest_;
     std::size_t characters_ = 0;

@@ -49,6 +49,22 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     : wxFrame(nullptr, wxID_ANY, "Quillet", wxDefaultPosition, wxSize(725, 579))
 {
     SetName("TfrmMain");
+    // Idle events go only to the windows that ask for them (this window for
+    // its parts, the editor for its own idle work), not to each of the
+    // window's hundred-odd controls after every event, each blink of the
+    // caret included. The controls' own idle work (OnInternalIdle) still runs.
+    // The program enables its commands itself (ApplyCommandAvailability), so
+    // no window is sent user-interface update events from idle time either;
+    // each went up through every parent to the application.
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_IDLE);
+    themeAttributes_ = wxFrame::GetDefaultAttributes();
+    LeaveBackgroundToTheme(*this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, [this](wxSysColourChangedEvent& e) {
+        e.Skip();
+        themeAttributes_ = wxFrame::GetDefaultAttributes();
+    });
     UseFileSystemNames();
     SetIcons(ApplicationIcons());
     BuildMenus();

@@ -49,6 +49,11 @@ public:
     TfrmMain(const std::vector<std::string>& params, const std::string& workingDir);
     ~TfrmMain() override;
 
+    // The theme's font and colours for the window, read once and again when
+    // the theme changes: wx asks for them at every paint of the window (each
+    // blink of the caret repaints it), and GTK works them out afresh each time.
+    wxVisualAttributes GetDefaultAttributes() const override { return themeAttributes_; }
+
     // What the parts see of the window (TMainFrame).
     wxFrame& Window() override { return *this; }
     TBody& Editor() override { return *body; }
@@ -127,6 +132,8 @@ public:
     void EndSession();
 
 private:
+    wxVisualAttributes themeAttributes_;
+
     // Shows the recent-file items mru1..mru4 with these captions ("&1 name";
     // an empty caption hides its item), with the separator above them while
     // any is shown.

@@ -39,5 +39,7 @@ public:
 };
 
 // The system's web engine in a window under `parent`; nullptr when this
-// build or this system has none.
-std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow* parent, TPreviewEvents events);
+// build or this system has none. `problem` then says what could not be
+// loaded (a missing module or library), or is empty when there is simply no
+// engine.
+std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow* parent, TPreviewEvents events, std::string& problem);

@@ -1,4 +1,8 @@
 // Builds whose wxWidgets has no web view: there is no engine to make.
 #include "livepreview/PreviewEngine.h"
 
-std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow*, TPreviewEvents) { return nullptr; }
+std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow*, TPreviewEvents, std::string& problem)
+{
+    problem.clear();
+    return nullptr;
+}

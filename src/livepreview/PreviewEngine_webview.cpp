@@ -1,6 +1,6 @@
 // The live preview's engine on wxWebView (WebKitGTK on Linux, the system's
 // engine on Windows).
-#include "livepreview/PreviewEngine.h"
+#include "livepreview/PreviewEngineModule.h"
 
 #include <cstdlib>
 
@@ -188,7 +188,7 @@ private:
 
 } // namespace
 
-std::unique_ptr<TPreviewEngine> MakePreviewEngine(wxWindow* parent, TPreviewEvents events)
+std::unique_ptr<TPreviewEngine> MakeWebPreviewEngine(wxWindow* parent, TPreviewEvents events)
 {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault)) return nullptr;
     // Made in two steps, so that an engine the system cannot start (the

@@ -17,6 +17,18 @@
 namespace {
 const char* const kNoEngine = "Live preview needs a web engine, and none could be started here. "
                               "Tools > Update Web Browser (F9) shows the saved page in your browser.";
+const char* const kEngineNotLoaded = "Live preview needs its web engine, which could not be loaded (%s). "
+                                     "Tools > Update Web Browser (F9) shows the saved page in your browser.";
+
+// The pane's one line when no engine could be made: what was missing, if
+// anything was.
+std::string NoEngineNotice(const std::string& problem)
+{
+    if (problem.empty()) return kNoEngine;
+    std::string notice = kEngineNotLoaded;
+    notice.replace(notice.find("%s"), 2, problem);
+    return notice;
+}
 const char* const kUpdateKey = "Ctrl+F5";
 } // namespace
 
@@ -100,13 +112,13 @@ void TLivePreview::ShowPane(bool shown)
         return;
     }
     if (noEngine_) {
-        SetNotice(kNoEngine);
+        SetNotice(NoEngineNotice(engineProblem_));
     } else if (!engine_) {
         TPreviewEvents events;
         events.loaded = [this] { Loaded(); };
         events.clicked = [this](long mark) { PaneClicked(mark); };
         events.link = [this](const std::string& address) { LinkClicked(address); };
-        engine_ = MakePreviewEngine(pnlLivePreview_, std::move(events));
+        engine_ = MakePreviewEngine(pnlLivePreview_, std::move(events), engineProblem_);
         if (engine_) {
             pnlLivePreview_->GetSizer()->Add(engine_->Window(), 1, wxEXPAND);
             engineCheck_.StartOnce(kEngineStartMs);
@@ -136,8 +148,9 @@ void TLivePreview::NoEngine()
     revealed_ = -1;
     updateAfterLoad_ = false;
     noEngine_ = true;
-    SetNotice(kNoEngine);
-    frame_.LogError("LivePreview: no web engine could be created");
+    SetNotice(NoEngineNotice(engineProblem_));
+    frame_.LogError(engineProblem_.empty() ? std::string("LivePreview: no web engine could be created")
+                                           : "LivePreview: the web engine could not be loaded: " + engineProblem_);
 }
 
 void TLivePreview::CheckEngineStarted()

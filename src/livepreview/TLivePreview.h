@@ -65,6 +65,7 @@ private:
     wxTimer engineCheck_;
     bool shown_ = false;
     bool noEngine_ = false; // none could be made or started in this run
+    std::string engineProblem_; // what could not be loaded, if anything
     bool updateAfterLoad_ = false;
     std::string shownPath_;           // the document whose folder is the base
     std::vector<std::size_t> starts_; // of the marks of the page last handed over

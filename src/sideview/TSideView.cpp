@@ -4,6 +4,7 @@
 #include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
 #include <wx/frame.h>
+#include <wx/hash.h>
 #include <wx/dir.h>
 #include <wx/image.h>
 #include <wx/imaglist.h>
@@ -77,7 +78,7 @@ wxSize PictureSize(const std::string& path)
 
 // The tree shows the program's own pictures on every system (under Wine the
 // stock ones of folders and drives are plain pages).
-void UseOwnTreePictures(wxGenericDirCtrl& dirbox)
+wxImageList* OwnTreePictures()
 {
     // In the order of the picture numbers the control gives its items.
     static_assert(wxFileIconsTable::folder == 0 && wxFileIconsTable::folder_open == 1 &&
@@ -89,8 +90,29 @@ void UseOwnTreePictures(wxGenericDirCtrl& dirbox)
                                     "drive",  "drive",       "file-other", "file-other"};
     auto* images = new wxImageList(16, 16, true);
     for (const char* picture : pictures) images->Add(SidePicture(picture));
-    dirbox.GetTreeCtrl()->AssignImageList(images);
+    return images;
 }
+
+// The control takes its pictures from wx's shared file icons table, which
+// on first use makes the stock ones and looks the executable's picture up in
+// the MIME database (a fifth of an empty start on Linux). Before the control
+// is made, an unused table gets ours instead; the table owns them from then
+// on. False when the table was in use already.
+class TFileIconsTableAccess : public wxFileIconsTable {
+public:
+    static bool TakeOwnPictures()
+    {
+        if (!wxTheFileIconsTable || wxTheFileIconsTable->IsOk()) return false;
+        // Through member pointers named in this class: the members are the
+        // table's protected ones.
+        wxImageList* wxFileIconsTable::*list = &TFileIconsTableAccess::m_smallImageList;
+        wxHashTable* wxFileIconsTable::*byExtension = &TFileIconsTableAccess::m_HashTable;
+        wxTheFileIconsTable->*list = OwnTreePictures();
+        // A file's picture looked up later still finds its place.
+        if (!(wxTheFileIconsTable->*byExtension)) wxTheFileIconsTable->*byExtension = new wxHashTable(wxKEY_STRING);
+        return true;
+    }
+};
 
 // The folder tree, whose top level has expanders: a Windows tree view draws
 // them there only when it is made with the style, which setting it later
@@ -100,7 +122,9 @@ protected:
     wxTreeCtrl* CreateTreeCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                long treeStyle) override
     {
-        return new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
+        auto* tree = new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
+        UseOwnTreeButtons(*tree);
+        return tree;
     }
 };
 
@@ -111,10 +135,12 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
 {
     wxWindow* dirPane = &frame_.SideTreePane();
     wxWindow* filePane = &frame_.SideListPane();
+    bool ownPictures;
     {
         // The tree lists the home folder and the root (the drives on Windows);
         // a folder it cannot read gives no error box.
         wxLogNull quiet;
+        ownPictures = TFileIconsTableAccess::TakeOwnPictures();
         // Made in two steps, so that the control's Create calls this class's
         // CreateTreeCtrl.
         dirbox = new TDirCtrl();
@@ -122,7 +148,8 @@ TSideView::TSideView(TMainFrame& frame, TDocumentRole& documents, TColoringRole&
                        wxDIRCTRL_DIR_ONLY | wxDIRCTRL_3D_INTERNAL | wxBORDER_SUNKEN);
     }
     dirbox->SetName("dirbox");
-    UseOwnTreePictures(*dirbox);
+    // The table held the stock pictures already: the tree gets ours for itself.
+    if (!ownPictures) dirbox->GetTreeCtrl()->AssignImageList(OwnTreePictures());
     FillPane(dirPane, dirbox);
     filebox = new TFileList(filePane);
     FillPane(filePane, filebox);

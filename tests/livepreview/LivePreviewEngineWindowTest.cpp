@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -13,6 +14,7 @@
 #include "app/SettingsStore.h"
 #include "app/core/SettingsTable.h"
 #include "app/TBody.h"
+#include "livepreview/PreviewEngineModule.h"
 #include "livepreview/core/LivePreviewText.h"
 
 namespace {
@@ -258,6 +260,79 @@ TEST_F(TLivePreviewEngine, LargeDocumentsPauseUntilTheUpdateKey)
     EXPECT_TRUE(WaitFor([&] { return Js("document.getElementById('ready').textContent.length") == "3005"; }));
     EXPECT_FALSE(label->IsShown());
     body->ClearModifiedFlag();
+}
+
+// The engine's module missing, or a library in its place without the
+// engine: the pane says so in one line, err.txt once, and the editor and the
+// toggle go on working.
+class TLivePreviewModule : public TLivePreviewEngine {
+protected:
+    void TearDown() override
+    {
+        UsePreviewEngineModule(kPreviewEngineModule);
+        TLivePreviewEngine::TearDown();
+    }
+};
+
+TEST_F(TLivePreviewModule, WithoutItsModuleThePaneSaysWhatIsMissing)
+{
+    struct TCase {
+        const char* file;
+        const char* problem; // what the notice and err.txt must name
+    };
+    const TCase cases[] = {
+        {"libquillet_webview_not_there.so", "libquillet_webview_not_there.so: cannot open shared object file"},
+        {"libpeekhost.so", "libpeekhost.so: has no QuilletMakePreviewEngine"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        UsePreviewEngineModule(c.file);
+        WriteFile(InRoot("doc.html"), "<p>one</p>");
+        TfrmMain* f = StartMain({InRoot("doc.html")});
+        auto* label = wxDynamicCast(wxWindow::FindWindowByName("lblLivePreview", f), wxStaticText);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(wxWindow::FindWindowByName("webLivePreview", f), nullptr);
+        EXPECT_TRUE(label->IsShown());
+        std::string shown = label->GetLabel().utf8_string();
+        std::replace(shown.begin(), shown.end(), '\n', ' ');
+        EXPECT_EQ(shown.rfind("Live preview needs its web engine, which could not be loaded (", 0), 0u) << shown;
+        EXPECT_NE(shown.find(c.problem), std::string::npos) << shown;
+        EXPECT_NE(shown.find("). Tools > Update Web Browser (F9) shows the saved page in your browser."),
+                  std::string::npos)
+            << shown;
+
+        // Typing goes on; hidden and shown again, the same line and no second
+        // attempt.
+        TBody* body = f->Body();
+        body->SetFocus();
+        body->SetSelStart(3);
+        wxUIActionSimulator sim;
+        sim.Text("typed");
+        Pump(300);
+        EXPECT_EQ(body->TextUtf8(), "<p>typedone</p>");
+        f->RunCommand(cmdViewLivePreview);
+        Pump(50);
+        EXPECT_FALSE(label->IsShownOnScreen());
+        f->RunCommand(cmdViewLivePreview);
+        Pump(50);
+        EXPECT_TRUE(label->IsShown());
+        EXPECT_EQ(wxWindow::FindWindowByName("webLivePreview", f), nullptr);
+        std::istringstream log(ReadFile(JoinPath(dataDir_, "err.txt")));
+        int lines = 0;
+        for (std::string line; std::getline(log, line);)
+            if (line.find("LivePreview: the web engine could not be loaded: ") != std::string::npos &&
+                line.find(c.problem) != std::string::npos)
+                ++lines;
+        EXPECT_EQ(lines, 1);
+        body->ClearModifiedFlag();
+        DestroyMain();
+    }
+    // The real module loads again in the same run.
+    UsePreviewEngineModule(kPreviewEngineModule);
+    TfrmMain* f = StartOnFile("doc.html", "<html><body><p id=\"ready\">back</p></body></html>");
+    ASSERT_NE(web_, nullptr);
+    EXPECT_EQ(Js("document.getElementById('ready').textContent"), "back");
+    f->Body()->ClearModifiedFlag();
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/stopwatch.h>
@@ -62,6 +63,44 @@ protected:
     std::string site_;
     std::string other_;
 };
+
+// The tree shows the program's own pictures of folders and drives (under
+// Wine the stock ones are pages) in every window of a run (the first fills
+// the shared table of pictures, later ones find it filled), and the stored
+// folder opened at start gets the folder picture.
+TEST_F(SideViewWindowTest, TheTreeShowsTheProgramsOwnPictures)
+{
+    // The same colours wherever the picture itself is opaque (the list keeps
+    // the transparent rest in its own way).
+    auto same = [](const wxBitmap& shown, const wxBitmap& picture) {
+        const wxImage x = shown.ConvertToImage(), y = picture.ConvertToImage();
+        if (x.GetSize() != y.GetSize() || !y.HasAlpha()) return false;
+        for (int py = 0; py < y.GetHeight(); ++py)
+            for (int px = 0; px < y.GetWidth(); ++px)
+                if (y.GetAlpha(px, py) == 255 &&
+                    (x.GetRed(px, py) != y.GetRed(px, py) || x.GetGreen(px, py) != y.GetGreen(px, py) ||
+                     x.GetBlue(px, py) != y.GetBlue(px, py)))
+                    return false;
+        return true;
+    };
+    StoreUser("dir", site_);
+    for (int window = 0; window < 2; ++window) {
+        SCOPED_TRACE(window);
+        StartMain();
+        wxGenericDirCtrl* dir = Side().DirBox();
+        wxTreeCtrl* tree = dir->GetTreeCtrl();
+        wxImageList* images = tree->GetImageList();
+        ASSERT_NE(images, nullptr);
+        EXPECT_TRUE(same(images->GetBitmap(wxFileIconsTable::folder), SidePicture("folder")));
+        EXPECT_TRUE(same(images->GetBitmap(wxFileIconsTable::drive), SidePicture("drive")));
+        EXPECT_FALSE(same(images->GetBitmap(wxFileIconsTable::folder), SidePicture("file-other")));
+        // The stored folder was opened down to the site: its item is a folder.
+        const wxTreeItemId site = tree->GetSelection();
+        ASSERT_TRUE(site.IsOk());
+        EXPECT_EQ(tree->GetItemImage(site), wxFileIconsTable::folder);
+        DestroyMain();
+    }
+}
 
 TEST_F(SideViewWindowTest, StoredFolderIsSelectedAndListedWithTheMask)
 {

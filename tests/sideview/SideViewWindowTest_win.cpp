@@ -165,32 +165,13 @@ TEST_F(TWindowsSideViewWindow, AFileTheRecycleBinCannotTakeIsKeptUnlessTheUserSa
     EXPECT_EQ(TrashedCopy(trash, unixNotes, true), "<none>");
 }
 
-// Folders and drives show folder and drive pictures (the program's own: under
-// Wine the stock ones are pages), and the drives have expanders.
+// The drives have expanders and drive pictures (the pictures themselves are
+// checked on every system in SideViewWindowTest.cpp).
 TEST_F(TWindowsSideViewWindow, TheTreeShowsFoldersAndDrivesWithTheirPicturesAndExpanders)
 {
     StartMain();
     wxGenericDirCtrl* dir = frame_->SideView()->DirBox();
     wxTreeCtrl* tree = dir->GetTreeCtrl();
-    wxImageList* images = tree->GetImageList();
-    ASSERT_NE(images, nullptr);
-    // The same colours wherever the picture itself is opaque (the list keeps
-    // the transparent rest in its own way).
-    auto same = [](const wxBitmap& shown, const wxBitmap& picture) {
-        const wxImage x = shown.ConvertToImage(), y = picture.ConvertToImage();
-        if (x.GetSize() != y.GetSize() || !y.HasAlpha()) return false;
-        for (int py = 0; py < y.GetHeight(); ++py)
-            for (int px = 0; px < y.GetWidth(); ++px)
-                if (y.GetAlpha(px, py) == 255 &&
-                    (x.GetRed(px, py) != y.GetRed(px, py) || x.GetGreen(px, py) != y.GetGreen(px, py) ||
-                     x.GetBlue(px, py) != y.GetBlue(px, py)))
-                    return false;
-        return true;
-    };
-    EXPECT_TRUE(same(images->GetBitmap(wxFileIconsTable::folder), SidePicture("folder")));
-    EXPECT_TRUE(same(images->GetBitmap(wxFileIconsTable::drive), SidePicture("drive")));
-    EXPECT_FALSE(same(images->GetBitmap(wxFileIconsTable::folder), SidePicture("file-other")));
-
     // The native tree draws expanders at its top level only with this style.
     HWND native = static_cast<HWND>(tree->GetHWND());
     EXPECT_NE(::GetWindowLongW(native, GWL_STYLE) & TVS_LINESATROOT, 0);
