@@ -2,7 +2,8 @@
 // under Xvfb): a document is opened from a folder of many files, and the
 // event loop runs from the start. Reports when the loop first ran (the
 // window could take a key), the longest time it did not run after that, and
-// when the file list held every file.
+// when the file list held every file; the loop then runs 2 s more, so that
+// laying out and painting the full list count among the stalls.
 //   quillet_side_bench [--files N]
 #include <algorithm>
 #include <cstdio>
@@ -55,16 +56,13 @@ int main(int argc, char** argv)
             longest = std::max(longest, now - last);
         last = now;
         if (!list && frame->SideView()) list = frame->SideView()->FileBox();
-        if (list && list->GetItemCount() == files) {
-            complete = now;
-            break;
-        }
+        if (complete < 0 && list && list->GetItemCount() == files) complete = now;
+        if (complete >= 0 && now - complete > 2000) break;
         if (loop.Pending())
             loop.Dispatch();
         else if (!wxTheApp->ProcessIdle())
             usleep(1000);
     }
-    std::printf("%ld items shown\n", list ? list->GetItemCount() : -1L);
     std::printf("%ld files: the event loop first ran after %.0f ms; longest time without it after that %.0f ms; "
                 "list complete after %.0f ms\n",
                 files, firstRun, longest, complete);

@@ -1,6 +1,8 @@
 #include "sideview/TFileList.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <wx/bmpbndl.h>
 #include <wx/dir.h>
@@ -30,6 +32,15 @@ std::string WithSeparator(std::string folder)
 
 } // namespace
 
+// One reading of a folder, shared by the list and its thread: the thread
+// fills `entries` and sets `done`; a list that no longer wants it sets
+// `cancelled`.
+struct TFileList::TReadJob {
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    std::vector<TEntry> entries;
+};
+
 wxBitmap SidePicture(const char* name)
 {
     wxBitmapBundle b = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + name + ".svg", wxSize(16, 16));
@@ -38,7 +49,7 @@ wxBitmap SidePicture(const char* name)
 
 TFileList::TFileList(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
-      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this)
+      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this), readTimer_(this)
 {
     SetName("filebox");
     // The columns are made once, in the detail view, and stay through every
@@ -58,9 +69,20 @@ TFileList::TFileList(wxWindow* parent)
     // list is read once the burst is over.
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Reread(); }, refreshTimer_.GetId());
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            if (readJob_ && readJob_->done) ReadDone();
+        },
+        readTimer_.GetId());
 }
 
-TFileList::~TFileList() { refreshTimer_.Stop(); }
+TFileList::~TFileList()
+{
+    refreshTimer_.Stop();
+    readTimer_.Stop();
+    if (readJob_) readJob_->cancelled = true;
+}
 
 wxWindow* TFileList::MouseWindow()
 {
@@ -96,12 +118,7 @@ void TFileList::SetFileMask(const std::string& mask)
 void TFileList::Reread()
 {
     refreshTimer_.Stop();
-    const std::vector<std::string> selected = SelectedPaths();
-    Reload();
-    for (const std::string& path : selected) {
-        const long item = ItemOfName(FileNamePart(path));
-        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
+    Reload(SelectedPaths());
 }
 
 void TFileList::SetSort(TSortColumn column, bool ascending)
@@ -125,34 +142,76 @@ void TFileList::SetDetailView(bool detail)
     Fill();
 }
 
-void TFileList::Reload()
+std::vector<TFileList::TEntry> TFileList::ReadFolder(const std::string& folder, const std::string& maskText,
+                                                     const std::atomic<bool>& cancelled)
 {
-    entries_.clear();
-    if (!folder_.empty()) {
-        // A folder that cannot be read lists nothing and shows no error box.
-        wxLogNull quiet;
-        wxDir dir(WxPath(folder_));
-        if (dir.IsOpened()) {
-            const TSideMask mask(mask_);
-            wxString name;
-            const int flags = wxDIR_FILES; // not the hidden ones, no folders
-            for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name)) {
-                // The name as the file system's bytes, whatever their encoding.
-                const std::string bytes = PathBytes(name);
-                if (!mask.Matches(bytes)) continue;
-                TEntry e;
-                e.name = bytes;
-                const wxFileName fn(WxPath(WithSeparator(folder_)), name);
-                e.size = fn.GetSize();
-                if (e.size == wxInvalidSize) e.size = 0;
-                fn.GetTimes(nullptr, &e.modified, nullptr);
-                e.kind = static_cast<int>(SideFileKindOf(bytes));
-                entries_.push_back(std::move(e));
-            }
-        }
+    std::vector<TEntry> entries;
+    if (folder.empty()) return entries;
+    // A folder that cannot be read lists nothing and shows no error box.
+    wxLogNull quiet;
+    wxDir dir(WxPath(folder));
+    if (!dir.IsOpened()) return entries;
+    const TSideMask mask(maskText);
+    const wxString base = WxPath(WithSeparator(folder));
+    wxString name;
+    const int flags = wxDIR_FILES; // not the hidden ones, no folders
+    for (bool more = dir.GetFirst(&name, wxString(), flags); more && !cancelled; more = dir.GetNext(&name)) {
+        // The name as the file system's bytes, whatever their encoding.
+        const std::string bytes = PathBytes(name);
+        if (!mask.Matches(bytes)) continue;
+        TEntry e;
+        e.name = bytes;
+        const wxFileName fn(base, name);
+        e.size = fn.GetSize();
+        if (e.size == wxInvalidSize) e.size = 0;
+        fn.GetTimes(nullptr, &e.modified, nullptr);
+        e.kind = static_cast<int>(SideFileKindOf(bytes));
+        entries.push_back(std::move(e));
     }
-    Fill();
+    return entries;
 }
+
+void TFileList::Reload(std::vector<std::string> reselect)
+{
+    // The folder is read by a thread of its own, so that a folder of many
+    // thousands of files keeps no key waiting. A small folder is read in
+    // far less than the wait here and shows at once, as before.
+    if (readJob_) readJob_->cancelled = true;
+    auto job = std::make_shared<TReadJob>();
+    readJob_ = job;
+    reselect_ = std::move(reselect);
+    std::thread([job, folder = folder_, mask = mask_] {
+        job->entries = ReadFolder(folder, mask, job->cancelled);
+        job->done = true;
+    }).detach();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadWaitMs);
+    while (!job->done && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (job->done) {
+        ReadDone();
+        return;
+    }
+    // Until the thread is done the list shows nothing of the old folder.
+    entries_.clear();
+    DeleteAllItems();
+    readTimer_.Start(kReadPollMs);
+}
+
+void TFileList::ReadDone()
+{
+    readTimer_.Stop();
+    if (!readJob_ || !readJob_->done) return;
+    entries_ = std::move(readJob_->entries);
+    readJob_.reset();
+    Fill();
+    for (const std::string& path : reselect_) {
+        const long item = ItemOfName(FileNamePart(path));
+        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    reselect_.clear();
+}
+
+bool TFileList::Reading() const { return readJob_ != nullptr; }
 
 int TFileList::Compare(const TEntry& a, const TEntry& b) const
 {

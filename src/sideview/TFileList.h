@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,9 @@ public:
     void ShowFolder(const std::string& folder, const std::string& mask);
     // Reads the folder again, keeping the selection.
     void Reread();
+    // True while a large folder is still being read; the list is filled
+    // when it is done.
+    bool Reading() const;
 
     // The sort: by name, ascending, unless a column header was clicked.
     enum class TSortColumn { Name, Size, Type, Modified };
@@ -52,6 +56,11 @@ public:
     // The window that gets the list's mouse events.
     wxWindow* MouseWindow();
 
+protected:
+    // The list fills its pane. The generic control's own answer would lay
+    // out every item to find the widest, at every layout of the window.
+    wxSize DoGetBestClientSize() const override { return FromDIP(wxSize(100, 100)); }
+
 private:
     struct TEntry {
         std::string name;
@@ -60,7 +69,17 @@ private:
         int kind = 0;
     };
 
-    void Reload();
+    struct TReadJob;
+    // How long a change of folder waits for the reading thread before the
+    // window goes on (a small folder is done well within it), and how often
+    // it looks again after that.
+    static constexpr int kReadWaitMs = 150;
+    static constexpr int kReadPollMs = 20;
+    static std::vector<TEntry> ReadFolder(const std::string& folder, const std::string& mask,
+                                          const std::atomic<bool>& cancelled);
+    // Reads the folder; `reselect` (full paths) is selected again once the list is filled.
+    void Reload(std::vector<std::string> reselect = {});
+    void ReadDone();
     void Fill();
     void Watch();
     void FolderChanged();
@@ -75,4 +94,7 @@ private:
     bool detail_ = false;
     std::unique_ptr<TFolderWatch> watch_;
     wxTimer refreshTimer_;
+    wxTimer readTimer_;
+    std::shared_ptr<TReadJob> readJob_;
+    std::vector<std::string> reselect_;
 };
