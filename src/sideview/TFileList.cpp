@@ -49,7 +49,7 @@ wxBitmap SidePicture(const char* name)
 
 TFileList::TFileList(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
-      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this), readTimer_(this)
+      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this), readTimer_(this), fillTimer_(this)
 {
     SetName("filebox");
     // The columns are made once, in the detail view, and stay through every
@@ -61,6 +61,10 @@ TFileList::TFileList(wxWindow* parent)
     AppendColumn("Type", wxLIST_FORMAT_LEFT, FromDIP(100));
     AppendColumn("Modified", wxLIST_FORMAT_LEFT, FromDIP(140));
     SetSingleStyle(wxLC_LIST);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (layout_ == TLayout::Column) NameColumnToWidth();
+    });
     auto* images = new wxImageList(16, 16, true);
     for (const char* picture : kKindPictures) images->Add(SidePicture(picture));
     AssignImageList(images, wxIMAGE_LIST_SMALL);
@@ -75,12 +79,15 @@ TFileList::TFileList(wxWindow* parent)
             if (readJob_ && readJob_->done) ReadDone();
         },
         readTimer_.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { FillSlice(kFillSlice); }, fillTimer_.GetId());
 }
 
 TFileList::~TFileList()
 {
     refreshTimer_.Stop();
     readTimer_.Stop();
+    fillTimer_.Stop();
     if (readJob_) readJob_->cancelled = true;
 }
 
@@ -126,20 +133,43 @@ void TFileList::SetSort(TSortColumn column, bool ascending)
     if (column == sortColumn_ && ascending == ascending_) return;
     sortColumn_ = column;
     ascending_ = ascending;
-    const std::vector<std::string> selected = SelectedPaths();
+    reselect_ = SelectedPaths();
     Fill();
-    for (const std::string& path : selected) {
-        const long item = ItemOfName(FileNamePart(path));
-        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
 }
 
 void TFileList::SetDetailView(bool detail)
 {
     if (detail == detail_) return;
     detail_ = detail;
-    SetSingleStyle(detail ? wxLC_REPORT : wxLC_LIST);
     Fill();
+}
+
+void TFileList::ApplyLayout()
+{
+    // The flowed list of names measures every name at each change of the
+    // list or its size (seconds for 100,000 names in the generic control);
+    // a very large folder shows its names in one column instead, whose rows
+    // need no measuring.
+    const TLayout want = detail_ ? TLayout::Detail
+                                 : (entries_.size() > kFlowedListLimit ? TLayout::Column : TLayout::Flowed);
+    if (want == layout_) return;
+    if (layout_ == TLayout::Column)
+        for (int col = 1; col < GetColumnCount(); ++col) SetColumnWidth(col, hiddenWidths_[col]);
+    SetSingleStyle(want == TLayout::Flowed ? wxLC_LIST : wxLC_REPORT);
+    SetSingleStyle(wxLC_NO_HEADER, want == TLayout::Column);
+    if (want == TLayout::Column) {
+        for (int col = 1; col < GetColumnCount() && col < 4; ++col) {
+            hiddenWidths_[col] = GetColumnWidth(col);
+            SetColumnWidth(col, 0);
+        }
+        NameColumnToWidth();
+    }
+    layout_ = want;
+}
+
+void TFileList::NameColumnToWidth()
+{
+    SetColumnWidth(0, std::max(FromDIP(140), GetClientSize().x));
 }
 
 std::vector<TFileList::TEntry> TFileList::ReadFolder(const std::string& folder, const std::string& maskText,
@@ -192,7 +222,9 @@ void TFileList::Reload(std::vector<std::string> reselect)
         return;
     }
     // Until the thread is done the list shows nothing of the old folder.
+    fillTimer_.Stop();
     entries_.clear();
+    filled_ = 0;
     DeleteAllItems();
     readTimer_.Start(kReadPollMs);
 }
@@ -204,14 +236,9 @@ void TFileList::ReadDone()
     entries_ = std::move(readJob_->entries);
     readJob_.reset();
     Fill();
-    for (const std::string& path : reselect_) {
-        const long item = ItemOfName(FileNamePart(path));
-        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
-    reselect_.clear();
 }
 
-bool TFileList::Reading() const { return readJob_ != nullptr; }
+bool TFileList::Reading() const { return readJob_ != nullptr || filled_ < entries_.size(); }
 
 int TFileList::Compare(const TEntry& a, const TEntry& b) const
 {
@@ -236,16 +263,39 @@ void TFileList::Fill()
     std::sort(entries_.begin(), entries_.end(), [this](const TEntry& a, const TEntry& b) { return Compare(a, b) < 0; });
     Freeze();
     DeleteAllItems();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const TEntry& e = entries_[i];
-        const long item = InsertItem(static_cast<long>(i), Wx(e.name), e.kind);
+    ApplyLayout();
+    filled_ = 0;
+    // A very large folder goes in by slices between the window's other
+    // events, so that keys typed meanwhile wait no longer than a slice.
+    if (entries_.size() > kFlowedListLimit) {
+        FillSlice(kFillSlice);
+        Thaw();
+        if (filled_ < entries_.size()) fillTimer_.Start(1);
+        return;
+    }
+    FillSlice(entries_.size());
+    Thaw();
+}
+
+void TFileList::FillSlice(std::size_t count)
+{
+    const std::size_t end = std::min(entries_.size(), filled_ + count);
+    for (; filled_ < end; ++filled_) {
+        const TEntry& e = entries_[filled_];
+        const long item = InsertItem(static_cast<long>(filled_), Wx(e.name), e.kind);
         if (detail_) {
             SetItem(item, 1, wxFileName::GetHumanReadableSize(e.size, "0 B", 1, wxSIZE_CONV_TRADITIONAL));
             SetItem(item, 2, kKindNames[e.kind]);
             if (e.modified.IsValid()) SetItem(item, 3, Wx(FormatLocalDate("ddddd t", LocalTimeOf(e.modified))));
         }
     }
-    Thaw();
+    if (filled_ < entries_.size()) return;
+    fillTimer_.Stop();
+    for (const std::string& path : reselect_) {
+        const long item = ItemOfName(FileNamePart(path));
+        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    reselect_.clear();
 }
 
 void TFileList::Watch() { watch_->Watch(folder_); }

@@ -31,8 +31,7 @@ public:
     void ShowFolder(const std::string& folder, const std::string& mask);
     // Reads the folder again, keeping the selection.
     void Reread();
-    // True while a large folder is still being read; the list is filled
-    // when it is done.
+    // True while a large folder is still being read or put into the list.
     bool Reading() const;
 
     // The sort: by name, ascending, unless a column header was clicked.
@@ -81,6 +80,15 @@ private:
     void Reload(std::vector<std::string> reselect = {});
     void ReadDone();
     void Fill();
+    // Names only up to this many files in the flowed list, one column above.
+    static constexpr std::size_t kFlowedListLimit = 5000;
+    enum class TLayout { Flowed, Column, Detail };
+    void ApplyLayout();
+    // Puts the next `count` entries into the list; the last slice selects
+    // `reselect_` again.
+    static constexpr std::size_t kFillSlice = 2000;
+    void FillSlice(std::size_t count);
+    void NameColumnToWidth();
     void Watch();
     void FolderChanged();
     void OnColumnClick(wxListEvent& event);
@@ -92,9 +100,13 @@ private:
     TSortColumn sortColumn_ = TSortColumn::Name;
     bool ascending_ = true;
     bool detail_ = false;
+    TLayout layout_ = TLayout::Flowed;
+    int hiddenWidths_[4] = {};
     std::unique_ptr<TFolderWatch> watch_;
     wxTimer refreshTimer_;
     wxTimer readTimer_;
+    wxTimer fillTimer_;
+    std::size_t filled_ = 0; // entries_[0, filled_) are in the list
     std::shared_ptr<TReadJob> readJob_;
     std::vector<std::string> reselect_;
 };
