@@ -48,6 +48,13 @@ TfrmMain::TfrmMain(const std::vector<std::string>& params, const std::string& wo
     : wxFrame(nullptr, wxID_ANY, "Quillet", wxDefaultPosition, wxSize(725, 579))
 {
     SetName("TfrmMain");
+    // The frame's own colours and font, fixed once: without them each paint
+    // of the frame (under the status bar, at every key) asked GTK for its
+    // defaults afresh. Own ones are not handed down to the children.
+    const wxVisualAttributes defaults = GetDefaultAttributes();
+    SetOwnBackgroundColour(defaults.colBg);
+    SetOwnForegroundColour(defaults.colFg);
+    SetOwnFont(defaults.font);
     UseFileSystemNames();
     SetIcons(ApplicationIcons());
     BuildMenus();
