@@ -24,6 +24,7 @@
 #include "tools/TLinkCheckCommands.h"
 #ifdef QUILLET_FIND_IN_FILES
 #include "tools/TFindInFilesCommands.h"
+#include "tools/TReplaceInFilesCommands.h"
 #endif
 
 namespace {
@@ -77,8 +78,9 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     // Check Links over the side view's folder.
     Add<TLinkCheckCommands>(parts, frame, documents, *w.sideView);
 #ifdef QUILLET_FIND_IN_FILES
-    // Find in Files (PCRE2; not in the Windows build yet).
+    // Find in Files and Replace in Files (PCRE2; not in the Windows build yet).
     Add<TFindInFilesCommands>(parts, frame, documents, *w.sideView);
+    Add<TReplaceInFilesCommands>(parts, frame, documents, *w.sideView);
 #endif
     // Checking as you type and Format Document.
     Add<TCheckCommands>(parts, frame, coloring);

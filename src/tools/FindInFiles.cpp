@@ -66,14 +66,11 @@ TFilePattern::TFilePattern(const TFindOptions& o) : code_(std::make_unique<TCode
 
 TFilePattern::~TFilePattern() = default;
 
-void TFilePattern::Search(const std::string& path, std::string_view text,
-                          const std::function<void(TFileMatch&&)>& found) const
+void TFilePattern::ForEachMatch(std::string_view text, const std::function<void(const TSpans&)>& each) const
 {
     const auto* subject = reinterpret_cast<PCRE2_SPTR>(text.data());
     PCRE2_SIZE at = 0;
-    int line = 1;
-    std::size_t counted = 0; // newlines are counted up to here
-    std::size_t lineStart = 0;
+    TSpans spans;
     while (at <= text.size()) {
         const int rc = code_->jit ? pcre2_jit_match(code_->code, subject, text.size(), at, 0, code_->match, nullptr)
                                   : pcre2_match(code_->code, subject, text.size(), at, 0, code_->match, nullptr);
@@ -84,6 +81,31 @@ void TFilePattern::Search(const std::string& path, std::string_view text,
             at = start + 1;
             continue;
         }
+        // rc counts the groups up to the last one set; the others are unset.
+        const std::size_t groups = pcre2_get_ovector_count(code_->match);
+        spans.assign(groups, {std::string_view::npos, std::string_view::npos});
+        for (std::size_t g = 0; g < groups && g < static_cast<std::size_t>(rc == 0 ? groups : rc); ++g)
+            if (ov[2 * g] != PCRE2_UNSET) spans[g] = {ov[2 * g], ov[2 * g + 1]};
+        each(spans);
+        at = end;
+    }
+}
+
+std::size_t TFilePattern::Groups() const
+{
+    uint32_t count = 0;
+    pcre2_pattern_info(code_->code, PCRE2_INFO_CAPTURECOUNT, &count);
+    return count;
+}
+
+void TFilePattern::Search(const std::string& path, std::string_view text,
+                          const std::function<void(TFileMatch&&)>& found) const
+{
+    int line = 1;
+    std::size_t counted = 0; // newlines are counted up to here
+    std::size_t lineStart = 0;
+    ForEachMatch(text, [&](const TSpans& spans) {
+        const std::size_t start = spans[0].first, end = spans[0].second;
         for (std::size_t i = counted; i < start; ++i) {
             if (text[i] == '\n') {
                 ++line;
@@ -102,8 +124,18 @@ void TFilePattern::Search(const std::string& path, std::string_view text,
         m.column = start - lineStart;
         m.length = std::min(end, shownEnd) > start ? std::min(end, shownEnd) - start : 0;
         found(std::move(m));
-        at = end;
-    }
+    });
+}
+
+std::string SkippedFilesText(const TFindCounts& counts)
+{
+    std::string text;
+    if (counts.binary) text += ", " + std::to_string(counts.binary) + " binary files skipped";
+    if (counts.tooLarge)
+        text += ", " + std::to_string(counts.tooLarge) + " files over " +
+                std::to_string(kFindFileLimit / (1024 * 1024)) + " MB skipped";
+    if (counts.unreadable) text += ", " + std::to_string(counts.unreadable) + " files could not be read";
+    return text;
 }
 
 bool LooksBinary(std::string_view start) { return start.substr(0, 8192).find('\0') != std::string_view::npos; }

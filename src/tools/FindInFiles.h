@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Find in Files: a pattern searched for in every file of a folder and its
@@ -44,6 +45,14 @@ public:
     // An empty match is not reported.
     void Search(const std::string& path, std::string_view text, const std::function<void(TFileMatch&&)>& found) const;
 
+    // Every non-empty match in `text`, in order: `each` gets the byte spans
+    // of the whole match (the first) and of each group; a group that took no
+    // part in the match is {npos, npos}.
+    using TSpans = std::vector<std::pair<std::size_t, std::size_t>>;
+    void ForEachMatch(std::string_view text, const std::function<void(const TSpans&)>& each) const;
+    // The number of groups the pattern has.
+    std::size_t Groups() const;
+
 private:
     struct TCode;
     std::unique_ptr<TCode> code_;
@@ -56,6 +65,10 @@ struct TFindCounts {
     std::size_t unreadable = 0;
     std::size_t matches = 0;
 };
+
+// The files skipped, for a summary: ", 2 binary files skipped, 1 files over
+// 32 MB skipped, ..." (empty when none).
+std::string SkippedFilesText(const TFindCounts& counts);
 
 // Whether `text` (a file's start) is binary: it holds a NUL byte.
 bool LooksBinary(std::string_view start);

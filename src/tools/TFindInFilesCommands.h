@@ -1,17 +1,14 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <thread>
-
-#include <wx/timer.h>
 
 #include "app/DocumentRole.h"
 #include "app/TFramePart.h"
+#include "tools/FindInFiles.h"
+#include "tools/TBackgroundSearch.h"
 
 class TSideView;
 class TSiteResults;
-struct TFindOptions;
-struct TFindState;
 
 // Search > Find in Files: a worker thread searches the files of a folder
 // while the results stream into a results list, with progress and Cancel.
@@ -26,21 +23,18 @@ public:
     TSiteResults* Results() const { return results_; }
     // For the tests: each file takes this much longer, so that a search
     // lasts long enough to be watched.
-    void SetFileDelayForTests(int ms) { fileDelayMs_ = ms; }
+    void SetFileDelayForTests(int ms) { search_.SetFileDelayForTests(ms); }
 
     bool CanClose() override;
 
 private:
+    using TSearch = TBackgroundSearch<TFileMatch, TFindCounts>;
     void FindInFilesClick();
-    void Drain();
-    void Stop();
+    void Show(TSearch::TBatch&& batch);
 
     TDocumentRole& documents_;
     TSideView& side_;
     TSiteResults* results_ = nullptr;
-    std::shared_ptr<TFindState> state_;
-    std::thread worker_;
-    wxTimer timer_;
+    TSearch search_;
     std::string folder_;
-    int fileDelayMs_ = 0;
 };

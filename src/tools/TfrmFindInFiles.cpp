@@ -13,8 +13,8 @@
 #include "app/WxText.h"
 #include "platform/FileNames.h"
 
-TfrmFindInFiles::TfrmFindInFiles(wxWindow* parent, const std::string& folder, const std::string& mask)
-    : TDialogBase(parent, "Find in Files")
+TfrmFindInFiles::TfrmFindInFiles(wxWindow* parent, const std::string& folder, const std::string& mask, bool replace)
+    : TDialogBase(parent, replace ? "Replace in Files" : "Find in Files")
 {
     auto* grid = new wxFlexGridSizer(3, 6, 6);
     grid->AddGrowableCol(1);
@@ -25,6 +25,13 @@ TfrmFindInFiles::TfrmFindInFiles(wxWindow* parent, const std::string& folder, co
     txtFind = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(320, -1), 0, wxDefaultValidator, "txtFind");
     grid->Add(txtFind, 1, wxEXPAND);
     grid->AddSpacer(0);
+    if (replace) {
+        label("Re&place with:");
+        txtReplace =
+            new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "txtReplace");
+        grid->Add(txtReplace, 1, wxEXPAND);
+        grid->AddSpacer(0);
+    }
     label("F&older:");
     txtFolder = new wxTextCtrl(this, wxID_ANY, WxPath(folder), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                "txtFolder");
@@ -56,6 +63,11 @@ TFindOptions TfrmFindInFiles::Options() const
 {
     return {txtFind->GetValue().utf8_string(), chkMatchCase->GetValue(), chkWholeWord->GetValue(),
             chkRegex->GetValue()};
+}
+
+std::string TfrmFindInFiles::Replacement() const
+{
+    return txtReplace ? txtReplace->GetValue().utf8_string() : std::string();
 }
 
 std::string TfrmFindInFiles::Folder() const { return PathBytes(txtFolder->GetValue()); }

@@ -65,13 +65,7 @@ TEST_F(FindInFilesWindowTest, ResultsStreamAndCancelStops)
     EXPECT_TRUE(part->Searching());
     EXPECT_TRUE(results->Streaming());
     // Cancel, clicked for real.
-    results->Raise();
-    Pump(50);
-    wxButton& cancel = results->CancelButton();
-    wxUIActionSimulator sim;
-    sim.MouseMove(cancel.ClientToScreen(wxPoint(cancel.GetSize().x / 2, cancel.GetSize().y / 2)));
-    Pump(30);
-    sim.MouseClick();
+    ClickControl(results->CancelButton());
     for (int i = 0; i < 100 && results->Streaming(); ++i) Pump(20);
     EXPECT_FALSE(results->Streaming());
     EXPECT_FALSE(part->Searching());

@@ -262,6 +262,16 @@ std::string TWindowTest::SettingsFileText() const
     return ReadFile(TRegistryKey::RootFilePath(TRegRoot::CurrentUser));
 }
 
+void TWindowTest::ClickControl(wxWindow& control)
+{
+    wxGetTopLevelParent(&control)->Raise();
+    Pump(50);
+    wxUIActionSimulator sim;
+    sim.MouseMove(control.ClientToScreen(wxPoint(control.GetSize().x / 2, control.GetSize().y / 2)));
+    Pump(30);
+    sim.MouseClick();
+}
+
 void TWindowTest::ClickListedFile(TfrmMain* f, const std::string& name)
 {
     TFileList* list = f->SideView()->FileBox();

@@ -52,6 +52,9 @@ protected:
     // A real click of the left button on the name `name` in the side view's
     // file list of `f`.
     static void ClickListedFile(TfrmMain* f, const std::string& name);
+    // A real click of the left button in the middle of `control`, its
+    // window raised first; events run until the press arrived, not after.
+    static void ClickControl(wxWindow& control);
 
     // A path in this test's folder, in the system's spelling; `name` may
     // hold '/' between folders.

@@ -131,6 +131,7 @@ std::vector<TCommandRow> BuildTable()
 
     const char* search = "&Search";
     b.Item(search, cmdSearchFindInFiles, "Find in &Files...", "Ctrl+Shift+G");
+    b.Item(search, cmdSearchReplaceInFiles, "&Replace in Files...", "Ctrl+Shift+E");
 
     const char* view = "&View";
     const char* side = "&View/E&xplorer View";

@@ -15,7 +15,7 @@ enum QuilletCommand : int {
     cmdEditFind, cmdEditFindNext, cmdEditReplace, cmdEditGoLine, cmdEditWordWrap,
     cmdEditMatchingTag,
     // Search
-    cmdSearchFindInFiles,
+    cmdSearchFindInFiles, cmdSearchReplaceInFiles,
     // View
     cmdViewStandardToolbar, cmdViewExtendedToolbar, cmdViewCustomToolbar,
     cmdViewSideHide, cmdViewSideShowAll, cmdViewTileHorizontal, cmdViewTileVertical,
