@@ -236,6 +236,9 @@ bool TBody::ReplaceChangedText(std::string_view text, bool keepStyles)
     const std::vector<TChangedRun> runs = ChangedRuns(TextView(), text, kMergeGap);
     if (runs.empty()) return false;
     TBulkChange bulk(*this);
+    // A longer text gets room for just its length at once; grown piece by
+    // piece, the editor would add a sixth of the text as slack.
+    if (text.size() > static_cast<std::size_t>(GetLength())) Allocate(static_cast<int>(text.size()) + 1);
     BeginUndoAction();
     std::vector<char> styles;
     // From the end backwards, so that the runs before keep their positions.
