@@ -10,9 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
-
 #include "EditorBenchSupport.h"
 #include "app/TfrmMain.h"
 #include "app/core/Commands.h"
@@ -34,16 +31,6 @@ double ResidentMb()
 
 std::size_t TextHash(TBody* body) { return std::hash<std::string_view>()(body->TextView()); }
 
-// Answers every message box and question of a command: Yes, else OK.
-class TAnswerAll : public wxModalDialogHook {
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (wxDynamicCast(dialog, wxMessageDialog)) return (dialog->GetWindowStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 } // namespace
 
