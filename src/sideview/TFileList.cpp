@@ -214,7 +214,7 @@ void TFileList::Reload(std::vector<std::string> reselect)
         job->entries = ReadFolder(folder, mask, job->cancelled);
         job->done = true;
     }).detach();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadWaitMs);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(readWaitMs_);
     while (!job->done && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     if (job->done) {

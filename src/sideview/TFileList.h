@@ -33,6 +33,10 @@ public:
     void Reread();
     // True while a large folder is still being read or put into the list.
     bool Reading() const;
+    // How long a change of folder waits for the reading thread before the
+    // window goes on (a small folder is done well within it); the tests set
+    // 0 to see a reading under way.
+    void SetReadWait(int ms) { readWaitMs_ = ms; }
 
     // The sort: by name, ascending, unless a column header was clicked.
     enum class TSortColumn { Name, Size, Type, Modified };
@@ -69,11 +73,9 @@ private:
     };
 
     struct TReadJob;
-    // How long a change of folder waits for the reading thread before the
-    // window goes on (a small folder is done well within it), and how often
-    // it looks again after that.
-    static constexpr int kReadWaitMs = 150;
+    // How often the window looks again whether the reading is done.
     static constexpr int kReadPollMs = 20;
+    int readWaitMs_ = 150;
     static std::vector<TEntry> ReadFolder(const std::string& folder, const std::string& mask,
                                           const std::atomic<bool>& cancelled);
     // Reads the folder; `reselect` (full paths) is selected again once the list is filled.

@@ -642,13 +642,15 @@ TEST_F(SideViewWindowTest, F6AndTheArrowKeysWorkTheSideView)
     EXPECT_TRUE(FocusWithin(frame_->Body())) << "F6 from the list: the editor";
 }
 
-// A folder of many files is read by a thread of its own: keys typed into the
-// editor while it is read all arrive, and the list then holds every file.
+// A folder of many files is read by a thread of its own and put into the
+// list by slices: keys typed into the editor meanwhile all arrive, and the
+// list then holds every file.
 TEST_F(SideViewWindowTest, KeysTypedWhileALargeFolderIsReadAllArrive)
 {
     const std::string big = JoinPath(root_, "big");
     wxFileName::Mkdir(big, 0700, wxPATH_MKDIR_FULL);
-    constexpr int kFiles = 40000;
+    // More than the flowed list takes, so the names go in by slices too.
+    constexpr int kFiles = 6000;
     char name[32];
     for (int i = 0; i < kFiles; ++i) {
         std::snprintf(name, sizeof name, "page%05d.html", i);
@@ -656,11 +658,14 @@ TEST_F(SideViewWindowTest, KeysTypedWhileALargeFolderIsReadAllArrive)
     }
     StartMain({JoinPath(big, "page00000.html")});
     TFileList* list = Side().FileBox();
-    while (list->Reading()) Pump(20);
+    wxStopWatch read;
+    while (list->Reading() && read.Time() < 60000) Pump(20);
+    ASSERT_FALSE(list->Reading()) << Shown().size() << " files shown after 60 s";
     ASSERT_EQ(Shown().size(), static_cast<std::size_t>(kFiles));
     frame_->Body()->SetFocus();
     frame_->Body()->SetSelStart(0);
     Pump(20);
+    list->SetReadWait(0);
     list->Reread();
     ASSERT_TRUE(list->Reading()) << "the folder is still being read when the keys come";
     wxUIActionSimulator sim;
