@@ -9,6 +9,7 @@
 class wxAuiToolBar;
 class wxKeyEvent;
 class wxNotebook;
+class wxTopLevelWindow;
 class wxWindow;
 
 // The digit 0..9 printed on the key of `event`, whatever Shift makes of it
@@ -32,3 +33,8 @@ void SetAccessibleDescription(wxWindow& window, const wxString& description);
 // the tool's (enabled, shown), its place the tool's, and its "click" action
 // calls `click` with the tool's id. Call once the bar holds its tools.
 void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(int id)> click);
+
+// Before a window is first shown: its window-system window takes the size
+// the window has now, so that nothing in it is laid out at a placeholder
+// size first (a frame's menu bar and status bar at 2x1 pixels).
+void SizeBeforeFirstShow(wxTopLevelWindow& window);

@@ -7,6 +7,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/notebook.h>
+#include <wx/toplevel.h>
 #include <wx/event.h>
 #include <wx/window.h>
 
@@ -353,4 +354,25 @@ void ExposeToolBar(wxAuiToolBar& bar, const wxString& name, std::function<void(i
             g_object_set_data(G_OBJECT(bar.m_widget), kBarToolsKey, nullptr);
         e.Skip();
     });
+}
+
+// ---------------------------------------------------------------------------
+// First show
+
+// Under a window manager that tells frame sizes, the window library holds a
+// new window's first show back until it knows them, and realizes the window
+// first with a placeholder allocation of 2x1 pixels: GTK then creates the X
+// window that size and, at the show, lays out everything in it at 2x1 before
+// the real size arrives (the menu bar asserts; the status bar's fields get
+// negative heights, which the drawing library reports). An allocation of the
+// window's own size stands in for the placeholder, and the X window is made
+// that size.
+void SizeBeforeFirstShow(wxTopLevelWindow& window)
+{
+    GtkWidget* widget = window.m_widget;
+    if (!widget || gtk_widget_get_realized(widget)) return;
+    const wxSize size = window.GetSize();
+    if (size.x < 1 || size.y < 1) return;
+    GtkAllocation allocation{0, 0, size.x, size.y};
+    gtk_widget_set_allocation(widget, &allocation);
 }

@@ -21,3 +21,6 @@ void SetAccessibleRole(wxWindow&, TAccessibleRole, const wxString&) {}
 void SetAccessibleDescription(wxWindow&, const wxString&) {}
 
 void ExposeToolBar(wxAuiToolBar&, const wxString&, std::function<void(int)>) {}
+
+// A Windows window is created at its size.
+void SizeBeforeFirstShow(wxTopLevelWindow&) {}

@@ -22,10 +22,8 @@
 #include "tools/TUserTools.h"
 #include "tools/TPreviewCommands.h"
 #include "tools/TLinkCheckCommands.h"
-#ifdef QUILLET_FIND_IN_FILES
 #include "tools/TFindInFilesCommands.h"
 #include "tools/TReplaceInFilesCommands.h"
-#endif
 
 namespace {
 
@@ -77,11 +75,9 @@ TWindowParts MakeFrameParts(TMainFrame& frame, std::vector<std::unique_ptr<TFram
     Add<TWritingHelp>(parts, frame, markup, coloring);
     // Check Links over the side view's folder.
     Add<TLinkCheckCommands>(parts, frame, documents, *w.sideView);
-#ifdef QUILLET_FIND_IN_FILES
-    // Find in Files and Replace in Files (PCRE2; not in the Windows build yet).
+    // Find in Files and Replace in Files (PCRE2).
     Add<TFindInFilesCommands>(parts, frame, documents, *w.sideView);
     Add<TReplaceInFilesCommands>(parts, frame, documents, *w.sideView);
-#endif
     // Checking as you type and Format Document.
     Add<TCheckCommands>(parts, frame, coloring);
     // View > Refresh and the Help menu.

@@ -47,6 +47,12 @@ void TMainStatusBar::FitWidth(int clientWidth)
     TStatusWidths w = StatusPanelWidths(clientWidth - note, ClockPanelWidth());
     int widths[kNotePanel + 1];
     for (int i = 0; i < kNotePanel; ++i) widths[i] = w.panel[i];
+    // The GTK bar insets a field's text by 2 pixels a side, and a text
+    // written to a narrower field repaints a rectangle of negative width,
+    // which the drawing library reports on stderr: the path panel, which
+    // gets nothing in a narrow window, keeps those pixels.
+    constexpr int kLeastTextField = 4;
+    widths[0] = std::max(widths[0], kLeastTextField);
     widths[kNotePanel] = note;
     bar_->SetStatusWidths(kNotePanel + 1, widths);
     // The Windows bar widens every field by its text margins and puts gaps
@@ -55,8 +61,8 @@ void TMainStatusBar::FitWidth(int clientWidth)
     wxRect field;
     if (bar_->GetFieldRect(noteShown_ ? kNotePanel : 4, field)) {
         const int over = field.GetRight() + 1 - clientWidth;
-        if (over > 0 && widths[0] > 0) {
-            widths[0] = std::max(0, widths[0] - over);
+        if (over > 0 && widths[0] > kLeastTextField) {
+            widths[0] = std::max(kLeastTextField, widths[0] - over);
             bar_->SetStatusWidths(kNotePanel + 1, widths);
         }
     }
@@ -64,11 +70,15 @@ void TMainStatusBar::FitWidth(int clientWidth)
 
 void TMainStatusBar::ShowNote(const wxString& text)
 {
+    // The panel is emptied while it still has its width, and widened before
+    // it gets a text: a write to a field of no width repaints a rectangle of
+    // negative width (see FitWidth).
+    if (text.empty()) ShowText(kNotePanel, text);
     if (noteShown_ != !text.empty()) {
         noteShown_ = !text.empty();
         if (clientWidth_ > 0) FitWidth(clientWidth_);
     }
-    ShowText(kNotePanel, text);
+    if (!text.empty()) ShowText(kNotePanel, text);
 }
 
 int TMainStatusBar::ClockPanelWidth() const

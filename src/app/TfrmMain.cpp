@@ -16,6 +16,7 @@
 
 #include "app/core/CommandTable.h"
 #include "app/AppIcon.h"
+#include "app/Desktop.h"
 #include "platform/FileNames.h"
 #include "app/ErrorLog.h"
 #include "app/FrameParts.h"
@@ -483,6 +484,7 @@ void TfrmMain::ShowAtNormalBounds()
     // not the stored one is moved back once.
     Bind(wxEVT_MOVE, &TfrmMain::FirstPlacement, this);
     placementPending_ = true;
+    SizeBeforeFirstShow(*this);
     Show();
 }
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <sstream>
 
 #include "app/core/DocumentText.h"
@@ -15,20 +16,46 @@
 #include "check/MarkupCheck.h"
 #include "check/Speller.h"
 #include "check/SpellWords.h"
+#include "tools/core/LinkCheck.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kUsage = "usage: quillet --check [--spell] PATH...\n"
-                           "Checks the HTML files named and those under the folders named (*.htm*).\n";
+const char* const kUsage = "usage: quillet --check [--spell] [--site FOLDER] PATH...\n"
+                           "Checks the HTML files named and those under the folders named (*.htm*), and the links\n"
+                           "of their pages and style sheets (*.css) against the site folder: FOLDER, else the\n"
+                           "folder named that holds the page, else the page's own folder.\n";
 
-bool IsPageName(const fs::path& p)
+std::string LowerExtension(const fs::path& p)
 {
     std::string ext = p.extension().u8string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext.compare(0, 4, ".htm") == 0;
+    return ext;
+}
+
+bool IsPageName(const fs::path& p) { return LowerExtension(p).compare(0, 4, ".htm") == 0; }
+
+bool IsStyleSheetName(const fs::path& p) { return LowerExtension(p) == ".css"; }
+
+// `p` absolute and in normal form without a trailing separator, so that
+// folders compare by their names.
+fs::path NormalPath(const fs::path& p)
+{
+    std::error_code ec;
+    const fs::path a = fs::absolute(p, ec);
+    fs::path n = (ec ? p : a).lexically_normal();
+    if (!n.has_filename() && n.has_relative_path()) n = n.parent_path();
+    return n;
+}
+
+// The "/"-separated path of `file` inside `folder`; empty when it is not inside.
+std::string PathInside(const fs::path& file, const fs::path& folder)
+{
+    const std::string rel = NormalPath(file).lexically_relative(NormalPath(folder)).generic_u8string();
+    if (rel.empty() || rel == "." || rel == ".." || rel.compare(0, 3, "../") == 0) return {};
+    return rel;
 }
 
 bool ReadFile(const fs::path& p, std::string& bytes)
@@ -66,6 +93,43 @@ private:
     std::map<std::string, std::unique_ptr<TSpeller>> spellers_;
 };
 
+// The links of every page, one link checker per site folder, so that each
+// folder and each target's anchors are read once in a run.
+class TRunLinks {
+public:
+    std::vector<TProblem> Check(const TCheckedPage& page)
+    {
+        TSite& site = sites_[page.siteRoot];
+        if (!site.checker) {
+            site.files = DiskSite(page.siteRoot);
+            site.checker = std::make_unique<TLinkChecker>(*site.files);
+        }
+        std::vector<TProblem> problems;
+        TTextPlaces places(page.text);
+        for (const TLinkFault& f : site.checker->CheckPage(page.sitePath, page.text)) {
+            TProblem p;
+            p.offset = f.offset;
+            places.Place(f.offset, p.line, p.column);
+            // A target that is not there, or is there only for a system that
+            // ignores case, breaks on the server; a missing #name or a link out
+            // of the folder may be meant.
+            p.level = f.kind == TLinkFaultKind::Missing || f.kind == TLinkFaultKind::CaseOnly ? TProblemLevel::Error
+                                                                                              : TProblemLevel::Warning;
+            p.kind = TProblemKind::Link;
+            p.message = f.message;
+            problems.push_back(std::move(p));
+        }
+        return problems;
+    }
+
+private:
+    struct TSite {
+        std::unique_ptr<TSiteFiles> files;
+        std::unique_ptr<TLinkChecker> checker;
+    };
+    std::map<std::string, TSite> sites_;
+};
+
 } // namespace
 
 std::string ProblemLine(const std::string& path, const TProblem& p)
@@ -79,11 +143,17 @@ std::string ProblemLine(const std::string& path, const TProblem& p)
 std::vector<TPageChecker> CommandLineCheckers(const TCheckRun& run)
 {
     std::vector<TPageChecker> checkers;
-    checkers.push_back({"markup", [](const TCheckedPage& page) { return CheckMarkup(page.text); }});
+    checkers.push_back({"markup", [](const TCheckedPage& page) {
+                            return page.styleSheet ? std::vector<TProblem>() : CheckMarkup(page.text);
+                        }});
     if (run.spell) {
         auto spelling = std::make_shared<TRunSpelling>(run);
-        checkers.push_back({"spelling", [spelling](const TCheckedPage& page) { return spelling->Check(page); }});
+        checkers.push_back({"spelling", [spelling](const TCheckedPage& page) {
+                                return page.styleSheet ? std::vector<TProblem>() : spelling->Check(page);
+                            }});
     }
+    auto links = std::make_shared<TRunLinks>();
+    checkers.push_back({"links", [links](const TCheckedPage& page) { return links->Check(page); }});
     return checkers;
 }
 
@@ -92,6 +162,8 @@ bool IsCheckCommand(int argc, const char* const* argv) { return argc >= 2 && std
 int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::ostream& out, std::ostream& err)
 {
     std::vector<std::string> paths;
+    std::string site;
+    bool hasSite = false;
     bool options = true;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -100,6 +172,13 @@ int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::os
             options = false;
         } else if (options && a == "--spell") {
             run.spell = true;
+        } else if (options && (a == "--site" || a.compare(0, 7, "--site=") == 0)) {
+            if (a == "--site" && i + 1 == args.size()) {
+                err << "quillet: --site needs a folder\n" << kUsage;
+                return 2;
+            }
+            site = a == "--site" ? args[++i] : a.substr(7);
+            hasSite = true;
         } else if (options && a.size() > 1 && a[0] == '-') {
             err << "quillet: unknown option " << a << "\n" << kUsage;
             return 2;
@@ -111,24 +190,55 @@ int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::os
         err << kUsage;
         return 2;
     }
+    std::error_code siteError;
+    if (hasSite && !fs::is_directory(fs::u8path(site), siteError)) {
+        err << "quillet: " << site << ": no such folder\n";
+        return 2;
+    }
 
-    // The files: those named, and the pages under the folders named, each
-    // folder's in name order.
-    std::vector<std::string> files;
+    // The files: those named, and the pages and style sheets under the
+    // folders named, each folder's in name order; each with its site folder.
+    struct TFile {
+        std::string path;
+        fs::path root;
+        bool styleSheet = false;
+    };
+    std::vector<TFile> files;
+    std::vector<fs::path> folders;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        if (fs::is_directory(fs::u8path(path), ec)) folders.push_back(fs::u8path(path));
+    }
     for (const std::string& path : paths) {
         std::error_code ec;
         const fs::path p = fs::u8path(path);
         if (fs::is_directory(p, ec)) {
-            std::vector<std::string> found;
+            std::vector<TFile> found;
             for (fs::recursive_directory_iterator it(p, fs::directory_options::skip_permission_denied, ec), end;
                  !ec && it != end; it.increment(ec)) {
                 std::error_code fe;
-                if (it->is_regular_file(fe) && IsPageName(it->path())) found.push_back(it->path().u8string());
+                if (it->is_regular_file(fe) && (IsPageName(it->path()) || IsStyleSheetName(it->path())))
+                    found.push_back(
+                        {it->path().u8string(), hasSite ? fs::u8path(site) : p, IsStyleSheetName(it->path())});
             }
-            std::sort(found.begin(), found.end());
+            std::sort(found.begin(), found.end(), [](const TFile& a, const TFile& b) { return a.path < b.path; });
             files.insert(files.end(), found.begin(), found.end());
         } else if (fs::exists(p, ec)) {
-            files.push_back(path);
+            fs::path root = hasSite ? fs::u8path(site) : p.parent_path();
+            if (!hasSite) {
+                if (root.empty()) root = ".";
+                // The innermost folder named that holds the file.
+                std::size_t depth = 0;
+                for (const fs::path& folder : folders) {
+                    const fs::path normal = NormalPath(folder);
+                    const std::size_t d = static_cast<std::size_t>(std::distance(normal.begin(), normal.end()));
+                    if (!PathInside(p, folder).empty() && d > depth) {
+                        root = folder;
+                        depth = d;
+                    }
+                }
+            }
+            files.push_back({path, root, IsStyleSheetName(p)});
         } else {
             err << "quillet: " << path << ": no such file or folder\n";
             return 2;
@@ -136,14 +246,26 @@ int RunCheckCommand(const std::vector<std::string>& args, TCheckRun run, std::os
     }
 
     int code = 0;
-    for (const std::string& f : files) {
+    std::set<std::string> seen; // a file named and under a folder named is checked once
+    for (const TFile& f : files) {
+        if (!seen.insert(NormalPath(fs::u8path(f.path)).u8string()).second) continue;
+        TCheckedPage page;
+        page.path = f.path;
+        page.siteRoot = f.root.u8string();
+        page.sitePath = PathInside(fs::u8path(f.path), f.root);
+        page.styleSheet = f.styleSheet;
+        if (page.sitePath.empty()) {
+            err << "quillet: " << f.path << ": not inside the site folder " << site << "\n";
+            return 2;
+        }
         std::string bytes;
-        if (!ReadFile(fs::u8path(f), bytes)) {
-            err << "quillet: " << f << ": cannot be read\n";
+        if (!ReadFile(fs::u8path(f.path), bytes)) {
+            err << "quillet: " << f.path << ": cannot be read\n";
             code = 1;
             continue;
         }
-        run.pages.push_back({f, DecodeDocument(std::move(bytes)).text});
+        page.text = DecodeDocument(std::move(bytes)).text;
+        run.pages.push_back(std::move(page));
     }
     const std::vector<TPageChecker> checkers = CommandLineCheckers(run);
     for (const TCheckedPage& page : run.pages) {

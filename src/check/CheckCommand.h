@@ -6,17 +6,29 @@
 
 #include "check/Problems.h"
 
-// The command-line checker: `quillet --check [--spell] PATH...`. Each PATH is
-// a file or a folder; a folder is searched, with its sub-folders, for files
-// whose extension starts with ".htm". One line per problem goes to `out`:
-// "path:line:column: error|warning: message". The exit code is 1 when any
-// problem is an error (or a file cannot be read), 0 otherwise, 2 on bad usage.
+// The command-line checker: `quillet --check [--spell] [--site FOLDER]
+// PATH...`. Each PATH is a file or a folder; a folder is searched, with its
+// sub-folders, for pages (extension starting with ".htm") and style sheets
+// (".css", whose links alone are checked). One line per problem goes to
+// `out`: "path:line:column: error|warning: message". The exit code is 1 when
+// any problem is an error (or a file cannot be read), 0 otherwise, 2 on bad
+// usage.
+//
+// Links resolve against a site folder: the one --site names; else, for a page
+// found under a folder named, that folder (the innermost one); else the
+// page's own folder. A missing target and one only in another letter case
+// are errors; a #fragment the target lacks and a link out of the site folder
+// are warnings.
 
 // A page as the checkers get it: its path as printed, and its text (UTF-8,
-// decoded as the editor decodes files).
+// decoded as the editor decodes files); the site folder its links resolve
+// against, and its own path in that folder ("/"-separated).
 struct TCheckedPage {
     std::string path;
     std::string text;
+    std::string siteRoot;
+    std::string sitePath;
+    bool styleSheet = false; // a .css file: only its links are checked
 };
 
 // What one run checks, for the checkers that look at the whole site.
@@ -37,8 +49,7 @@ struct TPageChecker {
 };
 
 // The checkers `--check` runs for a run whose pages are read, in order: the
-// HTML problems, then spelling with --spell. A site-wide checker (broken local
-// links) joins this list.
+// HTML problems, spelling with --spell, then the links into the site.
 std::vector<TPageChecker> CommandLineCheckers(const TCheckRun& run);
 
 // Whether the command line asks for the checker (its first argument is

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/SafeFile.h"
 #include "sideview/core/SideRules.h"
 
 struct TFilePattern::TCode {
@@ -168,30 +168,24 @@ TFindCounts SearchFiles(const std::vector<std::string>& files, const TFilePatter
         ++counts.matches;
         found(std::move(m));
     };
+    const std::size_t limit = static_cast<std::size_t>(std::min<std::uintmax_t>(sizeLimit, kNoReadLimit));
     for (const std::string& path : files) {
         if (cancel.load(std::memory_order_relaxed)) break;
-        std::FILE* f = std::fopen(path.c_str(), "rb");
-        if (!f) {
-            ++counts.unreadable;
-        } else {
-            std::error_code ec;
-            const std::uintmax_t size = std::filesystem::file_size(std::filesystem::u8path(path), ec);
-            if (ec) {
-                ++counts.unreadable;
-            } else if (size > sizeLimit) {
-                ++counts.tooLarge;
+        // Read by the system's own file names (wide ones on Windows), and
+        // refused unread when over the limit.
+        std::string error;
+        TReadFailure why = TReadFailure::None;
+        if (ReadFileBytes(path, buffer, error, &why, limit)) {
+            if (LooksBinary(buffer)) {
+                ++counts.binary;
             } else {
-                buffer.resize(static_cast<std::size_t>(size));
-                const std::size_t got = size ? std::fread(&buffer[0], 1, buffer.size(), f) : 0;
-                buffer.resize(got);
-                if (LooksBinary(buffer)) {
-                    ++counts.binary;
-                } else {
-                    ++counts.searched;
-                    pattern.Search(path, buffer, count);
-                }
+                ++counts.searched;
+                pattern.Search(path, buffer, count);
             }
-            std::fclose(f);
+        } else if (why == TReadFailure::TooLarge) {
+            ++counts.tooLarge;
+        } else {
+            ++counts.unreadable;
         }
         progress(++done);
     }

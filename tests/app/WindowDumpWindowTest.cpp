@@ -78,8 +78,11 @@ std::string ControlState(const wxWindow* w)
         }
     } else if (auto* status = dynamic_cast<const wxStatusBar*>(w)) {
         out << " fields " << status->GetFieldsCount();
-        // The last panel is the clock.
-        for (int i = 0; i + 1 < status->GetFieldsCount(); ++i) out << " \"" << Text(status->GetStatusText(i)) << "\"";
+        // Panel 4 is the clock: its digits turn between two windows.
+        for (int i = 0; i < status->GetFieldsCount(); ++i) {
+            const std::string text = Text(status->GetStatusText(i));
+            out << " \"" << (i == 4 ? std::regex_replace(text, std::regex("[0-9]"), "9") : text) << "\"";
+        }
     }
     return out.str();
 }

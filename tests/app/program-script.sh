@@ -14,10 +14,17 @@ export XDG_DATA_HOME="$work/data"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/quillet"
 # No welcome page in a browser.
 printf '[Software\\\\Brightfold\\\\Quillet\\\\user]\nwelcome=0\n' >"$XDG_CONFIG_HOME/quillet/HKEY_CURRENT_USER.reg"
-# Dialogs get the keyboard focus only from a window manager.
-if command -v openbox >/dev/null; then
+# Dialogs get the keyboard focus only from a window manager; a script that
+# sets no_window_manager=1 before it sources this runs without one. The
+# program starts once the window manager has claimed the display, so that
+# it always meets it.
+if [ -z "${no_window_manager:-}" ] && command -v openbox >/dev/null; then
   openbox >/dev/null 2>&1 &
   pids+=($!)
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+  done
 fi
 failures=0
 fail() { echo "FAILED: $*"; failures=$((failures + 1)); }

@@ -31,6 +31,26 @@ if [ -f /usr/share/hunspell/en_US.dic ]; then
   [ "$rc" = 0 ] && [ "$out" = 'site/good.htm:3:4: warning: possible misspelling "Teh"' ] || fail "--spell: rc $rc, $out"
 fi
 
+# Broken links of a small site: a missing target, one only in another letter
+# case and a #name the target lacks; the sound links say nothing.
+mkdir -p links/img
+page() { printf '<!DOCTYPE html>\n<html lang="en"><head><title>t</title></head><body>\n%s\n</body></html>\n' "$1"; }
+page '<p id="here"><img src="img/Photo.jpg" alt="p"> <a href="gone.html">x</a> <a href="about.html#there">y</a></p>' > links/index.html
+page '<p><a href="index.html#here">back</a> <img src="/img/photo.jpg" alt="q"></p>' > links/about.html
+printf 'JPG' > links/img/photo.jpg
+set +e
+out=$(run --check links 2>err.txt); rc=$?
+set -e
+want='links/index.html:3:24: error: The target exists only in another letter case ("Photo.jpg" is "photo.jpg"): img/Photo.jpg
+links/index.html:3:57: error: The target does not exist: gone.html
+links/index.html:3:83: warning: No id or name "there" in about.html: about.html#there'
+[ "$rc" = 1 ] && [ "$out" = "$want" ] && [ ! -s err.txt ] || fail "links: rc $rc, $out $(cat err.txt)"
+# One page named alone: its folder is the site, "/img" is found there.
+set +e
+out=$(run --check links/about.html 2>err.txt); rc=$?
+set -e
+[ "$rc" = 0 ] && [ -z "$out" ] || fail "links of one page: rc $rc, $out"
+
 set +e
 run --check > out.txt 2>err.txt; rc=$?
 set -e

@@ -62,7 +62,7 @@ TEST(FindInFiles, SkipsBinaryAndLargeFilesAndCountsThem)
     fs::remove_all(root);
     fs::create_directories(root / "sub");
     auto write = [&](const char* name, const std::string& text) {
-        std::ofstream(root / name, std::ios::binary) << text;
+        std::ofstream(root / fs::u8path(name), std::ios::binary) << text;
     };
     write("a.html", "one needle\nneedle two\n");
     write("sub/b.htm", "no match here");
@@ -70,8 +70,10 @@ TEST(FindInFiles, SkipsBinaryAndLargeFilesAndCountsThem)
     write("picture.html", std::string("GIF\0needle", 10));
     write("big.html", std::string(2000, 'n') + "needle");
     write("notes.txt", "needle");
+    // A name outside ASCII (on Windows only a wide name opens it).
+    write("sub/\xC5\x9Ctelo \xE2\x80\x94 \xE6\x97\xA5.html", "needle");
     const std::vector<std::string> files = FilesToSearch(root.u8string(), "*.html;*.htm");
-    ASSERT_EQ(files.size(), 5u);
+    ASSERT_EQ(files.size(), 6u);
     std::vector<std::string> found;
     std::size_t lastDone = 0;
     std::atomic<bool> cancel{false};
@@ -81,12 +83,14 @@ TEST(FindInFiles, SkipsBinaryAndLargeFilesAndCountsThem)
             found.push_back(fs::u8path(m.path).filename().u8string() + ":" + std::to_string(m.line));
         },
         [&](std::size_t done) { lastDone = done; }, cancel, 1000);
-    EXPECT_EQ(found, (std::vector<std::string>{"a.html:1", "a.html:2", "c.HTML:1"}));
-    EXPECT_EQ(counts.searched, 3u);
+    EXPECT_EQ(found, (std::vector<std::string>{"a.html:1", "a.html:2", "c.HTML:1",
+                                               "\xC5\x9Ctelo \xE2\x80\x94 \xE6\x97\xA5.html:1"}));
+    EXPECT_EQ(counts.searched, 4u);
     EXPECT_EQ(counts.binary, 1u);
     EXPECT_EQ(counts.tooLarge, 1u);
-    EXPECT_EQ(counts.matches, 3u);
-    EXPECT_EQ(lastDone, 5u);
+    EXPECT_EQ(counts.unreadable, 0u);
+    EXPECT_EQ(counts.matches, 4u);
+    EXPECT_EQ(lastDone, 6u);
 
     // Cancelled after the first file: nothing more is read.
     std::size_t calls = 0;

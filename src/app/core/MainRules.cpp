@@ -106,9 +106,12 @@ TProgramArguments ReadProgramArguments(const std::vector<std::string>& args,
                              "\n"
                              "  -h, --help     show this help and exit\n"
                              "      --version  show the version and exit\n"
-                             "      --check [--spell] PATH...\n"
+                             "      --check [--spell] [--site FOLDER] PATH...\n"
                              "                 check the HTML files named and those under the folders\n"
-                             "                 named (*.htm*), print one line per problem and exit\n"
+                             "                 named (*.htm*) and the links of their pages and style\n"
+                             "                 sheets, print one line per problem and exit; links\n"
+                             "                 resolve against FOLDER, else the folder named that\n"
+                             "                 holds the page, else the page's own folder\n"
                              "  --             end of the options: what follows is a file name\n";
             result.files.clear();
             return result;
