@@ -4,8 +4,9 @@
 // on and off. A burst is 20 keys as fast as the window takes them, then a
 // pause of 700 ms, in which the check starts; its outcome comes back while
 // the next bursts are typed.
-// Runs alternate, off and on, --pairs times; the median of the runs' mean
-// key times is given for each.
+// Runs alternate, off and on, --pairs times (rounds), so that a change in
+// the machine's load falls on both alike; the median of the runs' mean key
+// times is given for each, with the load average before and after.
 //   quillet_check_bench [--sizes MB,MB] [--bursts N] [--pairs N]
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +43,10 @@ TTyping Type(const std::string& doc, const std::string& root, bool checking, int
         s.Write(QuilletSettings::kCheckMarkup, checking);
         s.Write(QuilletSettings::kCheckSpelling, checking);
         s.Write(QuilletSettings::kCheckSizeLimit, 64L * 1024); // KB: every document here is checked
+        // The Problems list would make the editor 120 px shorter with checking
+        // on, and a shorter editor paints fewer lines a key: the same editor
+        // on and off, so that what is compared is the checking.
+        s.Write(QuilletSettings::kCheckProblemsList, false);
     }
     auto* frame = new TfrmMain({doc}, root);
     BenchPump();
@@ -79,7 +84,19 @@ TTyping Type(const std::string& doc, const std::string& root, bool checking, int
 double MedianMs(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The one-minute load average, as the report of a run gives it.
+std::string LoadAverage()
+{
+    char line[64] = "?";
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (!std::fgets(line, sizeof line, f)) line[0] = 0;
+        std::fclose(f);
+    }
+    return std::string(line, std::strcspn(line, " \n"));
 }
 
 } // namespace
@@ -89,7 +106,7 @@ wxIMPLEMENT_APP_NO_MAIN(TBenchApp);
 int main(int argc, char** argv)
 {
     std::vector<double> sizes{1, 10};
-    int bursts = 15, pairs = 2;
+    int bursts = 15, pairs = 7;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--sizes") && i + 1 < argc) {
             sizes.clear();
@@ -126,14 +143,18 @@ int main(int argc, char** argv)
     {
         TSettingsStore s;
         s.Write(QuilletSettings::kUserRecovery, false);
+        // The completion list that opens as a word is typed costs a few ms a
+        // key at 1 MB, on and off alike, and would drown what checking adds.
+        s.Write(QuilletSettings::kUserCompletion, false);
     }
-    std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on)\n", bursts);
+    std::printf("typing bursts: %d x 20 keys, 700 ms pauses (colouring on, completion off, Problems list hidden)\n", bursts);
     std::printf("%-8s %-9s %6s %8s %8s %8s  %s\n", "size", "checking", "keys", "mean ms", "p99 ms", "max ms",
                 "count shown");
     for (double mb : sizes) {
         const std::string doc = root + "/doc.html";
         BenchWriteDocument(doc, mb);
         std::vector<double> means[2];
+        const std::string loadBefore = LoadAverage();
         for (int k = 0; k < pairs; ++k)
             for (bool on : {false, true}) {
                 const TTyping r = Type(doc, root, on, bursts);
@@ -143,8 +164,10 @@ int main(int argc, char** argv)
                             r.p99Ms, r.maxMs, r.status.c_str());
             }
         const double off = MedianMs(means[0]), on = MedianMs(means[1]);
-        std::printf("%-8s median of the mean key times: off %.3f ms, on %.3f ms (%+.1f %%)\n",
-                    wxString::Format("%g MB", mb).utf8_string().c_str(), off, on, (on / off - 1) * 100);
+        std::printf("%-8s median of the mean key times over %d rounds: off %.3f ms, on %.3f ms (%+.1f %%); "
+                    "load average %s before, %s after\n",
+                    wxString::Format("%g MB", mb).utf8_string().c_str(), pairs, off, on, (on / off - 1) * 100,
+                    loadBefore.c_str(), LoadAverage().c_str());
     }
     wxEntryCleanup();
     wxFileName::Rmdir(root, wxPATH_RMDIR_RECURSIVE);

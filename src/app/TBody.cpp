@@ -1,6 +1,7 @@
 #include "app/TBody.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include <wx/fontenum.h>
@@ -147,15 +148,29 @@ std::string_view TBody::TextView()
 
 std::string TBody::TextUtf8() { return std::string(TextView()); }
 
+void TBody::CopyText(std::string& out)
+{
+    const int length = GetLength();
+    const int gap = std::clamp(GetGapPosition(), 0, length);
+    // Neither range crosses the gap, so neither read moves it.
+    out.resize(static_cast<std::size_t>(length));
+    if (gap > 0) std::memcpy(out.data(), GetRangePointer(0, gap), static_cast<std::size_t>(gap));
+    if (length > gap)
+        std::memcpy(out.data() + gap, GetRangePointer(gap, length - gap), static_cast<std::size_t>(length - gap));
+}
+
 void TBody::LoadText(std::string_view text)
 {
     {
         TBulkChange bulk(*this);
         // A load is no undo step: nothing is recorded, and room for the
-        // whole text is made at once instead of growing it piece by piece.
+        // whole text is made at once instead of growing it piece by piece,
+        // with room to type in: else the first key copies the whole text
+        // and its styles into new memory (milliseconds at 10 MB).
         SetUndoCollection(false);
         ClearAll();
-        Allocate(static_cast<int>(text.size()) + 1);
+        const std::size_t room = std::clamp<std::size_t>(text.size() / 16, 4096, 1 << 20);
+        Allocate(static_cast<int>(std::min<std::size_t>(text.size() + room, INT_MAX - 1)));
         AddTextRaw(text.data(), static_cast<int>(text.size()));
         SetUndoCollection(true);
         EmptyUndoBuffer();

@@ -19,6 +19,10 @@ public:
     // The whole text without copying; valid until the next change.
     std::string_view TextView();
     std::string TextUtf8();
+    // Fills `out` with the whole text, read on both sides of the editor's
+    // gap. TextView() moves the gap to the end first, and the next key in
+    // the middle of a large document then pays for moving it back.
+    void CopyText(std::string& out);
     // Replaces the whole document as a load does: no undo step, no change
     // events for each piece, styles reset, caret at 0.
     void LoadText(std::string_view text);

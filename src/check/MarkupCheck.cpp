@@ -43,7 +43,7 @@ Bool TIDY_CALL CollectMessage(TidyMessage message)
 
 std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most, const std::function<bool()>& stop)
 {
-    TCollect collect{text, TTextPlaces(text), most, {}};
+    TCollect collect{text, TTextPlaces(text, true), most, {}};
     TTidyDocument tidy;
     tidySetAppData(tidy.doc(), &collect);
     tidySetMessageCallback(tidy.doc(), CollectMessage);

@@ -18,6 +18,8 @@ bool IsContinuationByte(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 bool IsLineBreak(char c) { return c == '\n' || c == '\r'; }
 
+bool IsUncountedControl(unsigned char b) { return b < 0x20 && b != '\t' && b != 0x1b; }
+
 // The offset after the line break at `i` (which is a CR or LF).
 std::size_t AfterLineBreak(std::string_view text, std::size_t i)
 {
@@ -33,7 +35,8 @@ bool IsWordByte(unsigned char b)
 
 } // namespace
 
-TTextPlaces::TTextPlaces(std::string_view text) : text_(text)
+TTextPlaces::TTextPlaces(std::string_view text, bool controlsTakeNoColumn)
+    : text_(text), controlsTakeNoColumn_(controlsTakeNoColumn)
 {
     starts_.push_back(0);
     for (std::size_t i = 0; i < text.size();) {
@@ -52,15 +55,25 @@ void TTextPlaces::Walk(std::size_t lineIndex, std::size_t column, std::size_t of
 {
     if (line_ != lineIndex || column_ > column || offset_ > offset) {
         line_ = lineIndex;
-        column_ = 1;
+        column_ = characters_ = 1;
         offset_ = starts_[lineIndex];
     }
     // Characters as a byte and the continuation bytes after it.
     const std::size_t end = std::min(ends_[lineIndex], offset);
-    while (column_ < column && offset_ < end) {
+    for (;;) {
+        // A control character that takes no column is passed on the way to
+        // the one after it (with any continuation bytes after it, which are
+        // one character with it, as below).
+        while (controlsTakeNoColumn_ && offset_ < end && IsUncountedControl(static_cast<unsigned char>(text_[offset_]))) {
+            ++offset_;
+            while (offset_ < end && IsContinuationByte(static_cast<unsigned char>(text_[offset_]))) ++offset_;
+            ++characters_;
+        }
+        if (column_ >= column || offset_ >= end) break;
         ++offset_;
         while (offset_ < end && IsContinuationByte(static_cast<unsigned char>(text_[offset_]))) ++offset_;
         ++column_;
+        ++characters_;
     }
 }
 
@@ -73,7 +86,7 @@ std::size_t TTextPlaces::Offset(std::size_t& line, std::size_t& column)
         column = static_cast<std::size_t>(-1);
     }
     Walk(line - 1, column, text_.size());
-    column = column_;
+    column = characters_;
     return offset_;
 }
 
@@ -84,7 +97,7 @@ void TTextPlaces::Place(std::size_t offset, std::size_t& line, std::size_t& colu
         static_cast<std::size_t>(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin()) - 1;
     Walk(index, static_cast<std::size_t>(-1), offset);
     line = index + 1;
-    column = column_;
+    column = characters_;
 }
 
 std::size_t OffsetOfPlace(std::string_view text, std::size_t line, std::size_t column)

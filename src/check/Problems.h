@@ -33,7 +33,11 @@ void SortProblems(std::vector<TProblem>& problems);
 // the line of the one asked before walks on from it.
 class TTextPlaces {
 public:
-    explicit TTextPlaces(std::string_view text);
+    // With `controlsTakeNoColumn`, the columns given to Offset count no
+    // control character but tab and escape, as tidy counts them (it reads
+    // past a NUL, for one); the columns it and Place give back always count
+    // every character.
+    explicit TTextPlaces(std::string_view text, bool controlsTakeNoColumn = false);
     // The offset of a line and column; `line` and `column` become the place
     // that offset has (a place past a line's end or the text's is moved there).
     std::size_t Offset(std::size_t& line, std::size_t& column);
@@ -44,8 +48,11 @@ private:
     void Walk(std::size_t lineIndex, std::size_t column, std::size_t offset);
 
     std::string_view text_;
-    std::vector<std::size_t> starts_, ends_;         // each line's first byte and its line break
-    std::size_t line_ = 0, column_ = 1, offset_ = 0; // the cursor: the place found last
+    bool controlsTakeNoColumn_;
+    std::vector<std::size_t> starts_, ends_; // each line's first byte and its line break
+    // The cursor, the place found last: its line, its column as Offset counts
+    // it, its column in characters, its byte offset.
+    std::size_t line_ = 0, column_ = 1, characters_ = 1, offset_ = 0;
 };
 
 // The byte offset of a line and column (both from 1, the column counting

@@ -56,6 +56,7 @@ using namespace QuilletSettings;
 // Suggestions, then "Add to Dictionary" and "Ignore": the range's seven ids.
 constexpr int kMaxSuggestions = kSpellingMenuRange.last - kSpellingMenuRange.first - 1;
 constexpr std::size_t kMaxPainted = 20000; // squiggles beyond these are not drawn
+constexpr std::size_t kPaintSlice = 1000;  // marks painted in one go
 
 const char* const kAddToDictionary = "Add to Dictionary";
 const char* const kIgnore = "Ignore";
@@ -65,11 +66,11 @@ const char* const kNoSuggestions = "(no suggestions)";
 TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFramePart(frame), coloring_(coloring)
 {
     TBody& body = Body();
-    body.IndicatorSetStyle(kIndicatorError, wxSTC_INDIC_SQUIGGLE);
+    body.IndicatorSetStyle(kIndicatorError, wxSTC_INDIC_SQUIGGLEPIXMAP);
     body.IndicatorSetForeground(kIndicatorError, wxColour(220, 0, 0));
-    body.IndicatorSetStyle(kIndicatorWarning, wxSTC_INDIC_SQUIGGLE);
+    body.IndicatorSetStyle(kIndicatorWarning, wxSTC_INDIC_SQUIGGLEPIXMAP);
     body.IndicatorSetForeground(kIndicatorWarning, wxColour(230, 140, 0));
-    body.IndicatorSetStyle(kIndicatorSpelling, wxSTC_INDIC_SQUIGGLE);
+    body.IndicatorSetStyle(kIndicatorSpelling, wxSTC_INDIC_SQUIGGLEPIXMAP);
     body.IndicatorSetForeground(kIndicatorSpelling, wxColour(40, 90, 230));
     body.MarkerDefine(kMarkerError, wxSTC_MARK_CIRCLE, wxColour(160, 0, 0), wxColour(230, 40, 40));
     body.MarkerDefine(kMarkerWarning, wxSTC_MARK_CIRCLE, wxColour(170, 100, 0), wxColour(250, 190, 40));
@@ -105,6 +106,7 @@ TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFr
 
     body.Bind(wxEVT_STC_MODIFIED, &TCheckCommands::EditorModified, this);
     pause_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { StartCheck(); });
+    paintSlice_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { PaintProblems(); });
     frame_.BindCommandRange(kSpellingMenuRange, [this](int index) {
         const std::size_t i = static_cast<std::size_t>(index);
         if (i < popupActions_.size() && popupActions_[i]) popupActions_[i]();
@@ -116,7 +118,9 @@ TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFr
     frame_.BindCommand(cmdViewProblems, [this] { ViewProblemsClick(); });
 
     worker_ = std::make_unique<TCheckWorker>([this](TCheckOutcome outcome) {
-        inbox_.CallAfter([this, outcome]() mutable { ShowOutcome(std::move(outcome)); });
+        // Shared, so that the queued call does not copy the problems.
+        auto shared = std::make_shared<TCheckOutcome>(std::move(outcome));
+        inbox_.CallAfter([this, shared] { ShowOutcome(std::move(*shared)); });
     });
     ReadSettings();
     ApplyLayout();
@@ -125,6 +129,7 @@ TCheckCommands::TCheckCommands(TMainFrame& frame, TColoringRole& coloring) : TFr
 TCheckCommands::~TCheckCommands()
 {
     pause_.Stop();
+    paintSlice_.Stop();
     worker_.reset();
     Body().Unbind(wxEVT_STC_MODIFIED, &TCheckCommands::EditorModified, this);
 }
@@ -209,7 +214,7 @@ void TCheckCommands::StartCheck()
     // The memory of the snapshot before, when it came back, is filled again.
     std::shared_ptr<std::string> snapshot = std::move(spareSnapshot_);
     if (!snapshot || snapshot.use_count() > 1) snapshot = std::make_shared<std::string>();
-    snapshot->assign(body.TextView());
+    body.CopyText(*snapshot);
     job.text = snapshot;
     const std::string& text = *snapshot;
     job.markup = markup_;
@@ -244,6 +249,9 @@ void TCheckCommands::ShowOutcome(TCheckOutcome outcome)
     problems_ = std::move(outcome.problems);
     problemsCut_ = outcome.cut;
     speller_ = std::move(outcome.speller);
+    ClearMarks();
+    paintGeneration_ = generation_;
+    paintNext_ = painted_ = 0;
     PaintProblems();
     lstProblems->SetItemCount(static_cast<long>(problems_.size()));
     lstProblems->Refresh();
@@ -264,12 +272,15 @@ void TCheckCommands::ClearMarks()
 
 void TCheckCommands::PaintProblems()
 {
-    ClearMarks();
+    // The text changed since the outcome: the rest of its places are stale,
+    // and the next check paints them again.
+    if (paintGeneration_ != generation_) return;
     TBody& body = Body();
     const std::size_t length = static_cast<std::size_t>(body.GetLength());
-    std::size_t painted = 0;
-    for (const TProblem& p : problems_) {
-        if (p.offset > length || painted++ >= kMaxPainted) continue;
+    const std::size_t sliceEnd = std::min(problems_.size(), paintNext_ + kPaintSlice);
+    for (; paintNext_ < sliceEnd; ++paintNext_) {
+        const TProblem& p = problems_[paintNext_];
+        if (p.offset > length || painted_++ >= kMaxPainted) continue;
         const int indicator = p.kind == TProblemKind::Spelling  ? kIndicatorSpelling
                               : p.level == TProblemLevel::Error ? kIndicatorError
                                                                 : kIndicatorWarning;
@@ -288,6 +299,14 @@ void TCheckCommands::PaintProblems()
         if (marker == kMarkerWarning && (has & (1 << kMarkerError))) continue;
         body.MarkerAdd(line, marker);
     }
+    // The rest after the events waiting, so that a key typed meanwhile
+    // does not wait for thousands of marks.
+    if (paintNext_ < problems_.size() && painted_ < kMaxPainted) paintSlice_.StartOnce(1);
+}
+
+bool TCheckCommands::Painting() const
+{
+    return paintGeneration_ == generation_ && paintNext_ < problems_.size() && painted_ < kMaxPainted;
 }
 
 void TCheckCommands::ShowCount()

@@ -51,6 +51,9 @@ public:
     // What the last outcome shown holds.
     const std::vector<TProblem>& Problems() const { return problems_; }
     void GoToProblem(std::size_t index);
+    // Whether marks of the last outcome are still to be painted (they go
+    // on in slices between events).
+    bool Painting() const;
 
     // Spelling's popup items for position `pos` (suggestions, then "Add to
     // Dictionary" and "Ignore"); empty when no misspelt word is there.
@@ -67,7 +70,7 @@ private:
     void CheckSoon(int ms);
     void StartCheck();
     void ShowOutcome(TCheckOutcome outcome);
-    void PaintProblems();
+    void PaintProblems(); // the next slice of the marks
     void ClearMarks();
     void ShowCount();
     void NextProblem(bool forward);
@@ -97,6 +100,9 @@ private:
     std::shared_ptr<std::string> spareSnapshot_; // a snapshot the worker is done with
 
     wxTimer pause_;
+    wxTimer paintSlice_;
+    unsigned long paintGeneration_ = 0; // the text the marks being painted belong to
+    std::size_t paintNext_ = 0, painted_ = 0;
     wxPanel* pnlProblems = nullptr;
     wxStaticText* lblProblemsNote = nullptr;
     TProblemList* lstProblems = nullptr;

@@ -46,7 +46,9 @@ TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TS
         for (TProblem& p : CheckMarkup(*job.text, kMostProblems, stop))
             if (job.warnings || p.level == TProblemLevel::Error) out.problems.push_back(std::move(p));
     }
-    if (job.spelling && speller && speller->ok()) {
+    // Spelling first gathers every word of the page; not worth starting
+    // for a text that has changed.
+    if (job.spelling && speller && speller->ok() && !(stop && stop())) {
         std::vector<TProblem> words = speller->CheckPage(*job.text, kMostProblems, stop);
         out.problems.insert(out.problems.end(), std::make_move_iterator(words.begin()),
                             std::make_move_iterator(words.end()));
@@ -88,6 +90,12 @@ void TCheckWorker::Run()
             // A newer job makes this outcome useless; the window would drop it.
             std::lock_guard<std::mutex> guard(lock_);
             if (stop_ || pending_.has_value()) continue;
+        }
+        // The text changed meanwhile: only the snapshot goes back, for its
+        // memory; the problems are freed here, not on the window's thread.
+        if (latest_.load(std::memory_order_relaxed) != generation) {
+            std::vector<TProblem>().swap(outcome.problems);
+            outcome.cut = false;
         }
         deliver_(std::move(outcome));
     }

@@ -108,6 +108,54 @@ TEST_F(TCheckWindow, AMisnestedTagTypedGetsItsMarkerWithinASecond)
     EXPECT_GT(ProblemList(f)->GetItemCount(), 0);
 }
 
+TEST_F(TCheckWindow, AfterTypingInALargeDocumentTheMarksSitWhereTheProblemsAre)
+{
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserCloseTags, false);
+        s.Write(QuilletSettings::kUserCompletion, false);
+        s.Write(QuilletSettings::kCheckSpelling, false);
+    }
+    // About 1 MB with an unknown element on every sixteenth line: thousands of
+    // marks, painted in slices.
+    std::string page = "<!DOCTYPE html>\n<html lang=\"test-WORDS\"><head><title>Page</title></head>\n<body>\n";
+    for (int i = 0; i < 40000; ++i) page += i % 16 ? "<p>fresh bread daily</p>\n" : "<p>line <foo>x</foo></p>\n";
+    page += "</body></html>\n";
+    TfrmMain* f = Open(page);
+    TBody* body = f->Body();
+    auto* check = f->Part<TCheckCommands>();
+    ASSERT_NE(check, nullptr);
+    auto marked = [&](long at) { return body->IndicatorValueAt(TCheckCommands::kIndicatorError, at) != 0; };
+    // Every "<foo>" of the text as it is now marked, the space before none.
+    auto expectMarksAtEveryFoo = [&] {
+        const std::string text = body->TextUtf8();
+        std::size_t found = 0, wrong = 0;
+        for (std::size_t at = text.find("<foo>"); at != std::string::npos; at = text.find("<foo>", at + 1)) {
+            ++found;
+            const long pos = static_cast<long>(at);
+            if (!marked(pos) || marked(pos - 1) || !HasMarker(f, body->LineFromPosition(pos))) ++wrong;
+        }
+        EXPECT_EQ(found, 2500u);
+        EXPECT_EQ(wrong, 0u) << "of " << found;
+    };
+    const long last = static_cast<long>(page.rfind("<foo>"));
+    ASSERT_TRUE(WaitFor([&] { return marked(last) && !check->Painting(); }, 20000)) << f->StatusText(5);
+    expectMarksAtEveryFoo();
+
+    // Typed in the middle: the next check's marks are where the problems
+    // have moved to, and the new one is marked too.
+    const int line = 20003;
+    body->SetSelStart(body->PositionFromLine(line));
+    wxUIActionSimulator sim;
+    sim.Text("<bar>");
+    Pump(20);
+    const long bar = body->PositionFromLine(line);
+    ASSERT_EQ(body->GetTextRange(bar, bar + 5).utf8_string(), "<bar>");
+    ASSERT_TRUE(WaitFor([&] { return marked(bar) && !check->Painting(); }, 20000)) << f->StatusText(5);
+    EXPECT_FALSE(marked(bar - 1));
+    expectMarksAtEveryFoo();
+}
+
 TEST_F(TCheckWindow, TheProblemsListTakesTheCaretToTheProblem)
 {
     TfrmMain* f = Open("<!DOCTYPE html>\n<html lang=\"test-WORDS\"><head><title>Page</title></head>\n<body>\n"

@@ -109,6 +109,22 @@ TEST(TMarkupCheck, BadBytesAreProblemsNotFailures)
     }
 }
 
+TEST(TMarkupCheck, ControlCharactersBeforeAProblemLeaveItOnItsElement)
+{
+    // tidy counts no column for a NUL or most other controls; the column
+    // given back counts every character, as the editor does.
+    const std::string heads[] = {std::string("\0", 1), std::string("\0\0\0", 3), "\x01\x1f", "\x0b\x0c", "\t", "\x1b" "a"};
+    for (const std::string& head : heads) {
+        const std::string page = Page("<p>" + head + "<foo>x</foo></p>");
+        const std::vector<TProblem> problems = CheckMarkup(page);
+        const TProblem* p = Find(problems, "<foo> is not recognized");
+        ASSERT_NE(p, nullptr) << head.size();
+        EXPECT_EQ(page.substr(p->offset, p->length), "<foo>") << head.size();
+        EXPECT_EQ(p->line, 3u);
+        EXPECT_EQ(p->column, 4 + head.size()) << head.size();
+    }
+}
+
 TEST(TMarkupCheck, AStopEndsTheCheckEarlyAndACapKeepsTheFirstProblems)
 {
     std::string body;
