@@ -38,19 +38,6 @@ long PeakKilobytes()
     return ru.ru_maxrss;
 }
 
-// Answers every message box and question of a command: Yes, else OK.
-class TAnswerAll : public wxModalDialogHook {
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        if (wxDynamicCast(dialog, wxMessageDialog)) {
-            long style = dialog->GetWindowStyle();
-            return (style & wxYES_NO) ? wxID_YES : wxID_OK;
-        }
-        return wxID_CANCEL;
-    }
-    void Exit(wxDialog*) override {}
-};
 
 } // namespace
 

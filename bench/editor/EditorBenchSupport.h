@@ -13,6 +13,8 @@
 #include <wx/event.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 
 #include "DocGen.h"
 #include "app/SettingsStore.h"
@@ -26,6 +28,17 @@ public:
 };
 
 using TBenchClock = std::chrono::steady_clock;
+
+// Answers every message box and question of a command: Yes, else OK.
+class TAnswerAll : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (wxDynamicCast(dialog, wxMessageDialog)) return (dialog->GetWindowStyle() & wxYES_NO) ? wxID_YES : wxID_OK;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 inline double Ms(TBenchClock::time_point since)
 {

@@ -93,10 +93,15 @@ int TMainStatusBar::ClockPanelWidth() const
 
 wxString TMainStatusBar::ClockText() const { return wxString::FromUTF8(FormatLocalDate(kClockPattern, LocalNow())); }
 
-void TMainStatusBar::ShowText(int panel, const wxString& text)
+bool TMainStatusBar::SetPanel(int panel, const wxString& text)
 {
-    if (bar_->GetStatusText(panel) == text) return;
+    if (bar_->GetStatusText(panel) == text) return false;
     bar_->SetStatusText(text, panel);
+    return true;
+}
+
+void TMainStatusBar::Describe()
+{
     // A screen reader reads the panels' texts as the bar's description.
     wxString all;
     for (int i = 0; i < bar_->GetFieldsCount(); ++i)
@@ -104,11 +109,23 @@ void TMainStatusBar::ShowText(int panel, const wxString& text)
     SetAccessibleDescription(*bar_, all);
 }
 
+void TMainStatusBar::ShowText(int panel, const wxString& text)
+{
+    if (SetPanel(panel, text)) Describe();
+}
+
 void TMainStatusBar::Update()
 {
     const std::array<wxString, 4> texts = documentTexts_();
-    for (std::size_t i = 0; i < texts.size(); ++i) ShowText(static_cast<int>(i), texts[i]);
-    ShowText(4, ClockText());
+    // Each panel written on its own would repaint the whole bar at once
+    // (the bar draws every panel on each paint); held, the bar is painted
+    // once for all of them.
+    bool changed = false;
+    bar_->Freeze();
+    for (std::size_t i = 0; i < texts.size(); ++i) changed = SetPanel(static_cast<int>(i), texts[i]) || changed;
+    changed = SetPanel(4, ClockText()) || changed;
+    bar_->Thaw();
+    if (changed) Describe();
     dueSince_ = 0;
     delay_.Stop();
 }

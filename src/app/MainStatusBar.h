@@ -55,6 +55,9 @@ private:
     // The clock panel's width for its text now.
     int ClockPanelWidth() const;
     void ShowText(int panel, const wxString& text);
+    // Writes a panel's text without telling a screen reader; true when it changed.
+    bool SetPanel(int panel, const wxString& text);
+    void Describe();
     void ClockTick();
 
     static constexpr const char* kClockPattern = "ddddd t";

@@ -7,9 +7,11 @@
 #include <wx/fontenum.h>
 
 #include "app/Desktop.h"
+#include "app/core/ChangedRuns.h"
 #include "app/core/EditorFace.h"
 #include "app/core/TextPositions.h"
 #include "app/WxText.h"
+#include "platform/FreeMemory.h"
 
 TBody::TBody(wxWindow* parent, wxWindowID id)
     : wxStyledTextCtrl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN)
@@ -69,6 +71,8 @@ void TBody::CountChange(wxStyledTextEvent& event)
     event.Skip();
     const int type = event.GetModificationType();
     if (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_MOD_BEFOREDELETE)) ++textGeneration_;
+    if (changedStepHeld_ && (type & wxSTC_PERFORMED_USER) && (type & (wxSTC_MOD_BEFOREINSERT | wxSTC_MOD_BEFOREDELETE)))
+        DropRedoAtStart();
     if (charactersStale_ || !(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_BEFOREDELETE))) return;
     const int at = event.GetPosition();
     const int length = event.GetLength();
@@ -85,6 +89,19 @@ void TBody::CountChange(wxStyledTextEvent& event)
         characters_ += n;
     else
         characters_ = characters_ >= n ? characters_ - n : 0;
+}
+
+void TBody::DropRedoAtStart()
+{
+    // The editor keeps what could be redone until later edits overwrite
+    // its places in the history one by one, and a whole-text command's step
+    // has many. When everything has been undone back to the saved text and
+    // the user now edits, the history holds nothing that could still be
+    // undone or redone: emptying it before the edit frees the step at once.
+    if (CanUndo() || !CanRedo() || GetModify()) return;
+    changedStepHeld_ = false;
+    EmptyUndoBuffer();
+    ReleaseFreeMemory();
 }
 
 std::size_t TBody::ColumnOf(long pos)
@@ -162,6 +179,10 @@ void TBody::LoadText(std::string_view text)
         SetUndoCollection(true);
         EmptyUndoBuffer();
     }
+    if (changedStepHeld_) {
+        changedStepHeld_ = false;
+        ReleaseFreeMemory();
+    }
     insertionStyle_ = kStylePlain;
     stylesPlain_ = true; // the new text has the plain style throughout
     PutCaretAtStart();
@@ -224,6 +245,40 @@ void TBody::ReplaceWholeText(std::string_view text)
     SetTargetEnd(GetLength());
     ReplaceTargetRaw(text.data(), static_cast<int>(text.size()));
     EndUndoAction();
+}
+
+bool TBody::ReplaceChangedText(std::string_view text, bool keepStyles)
+{
+    // Each separate run costs the undo step about a hundred bytes of its
+    // own, so runs closer than that are taken as one.
+    constexpr std::size_t kMergeGap = 64;
+    const std::vector<TChangedRun> runs = ChangedRuns(TextView(), text, kMergeGap);
+    if (runs.empty()) return false;
+    TBulkChange bulk(*this);
+    // A longer text gets room for just its length at once; grown piece by
+    // piece, the editor would add a sixth of the text as slack.
+    if (text.size() > static_cast<std::size_t>(GetLength())) Allocate(static_cast<int>(text.size()) + 1);
+    BeginUndoAction();
+    std::vector<char> styles;
+    // From the end backwards, so that the runs before keep their positions.
+    for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
+        const long from = static_cast<long>(r->oldStart);
+        const bool sameLength = keepStyles && r->oldLength == r->newLength && !LexerStyles();
+        if (sameLength) {
+            const wxMemoryBuffer cells = GetStyledText(from, from + static_cast<long>(r->oldLength));
+            const char* cell = static_cast<const char*>(cells.GetData());
+            styles.assign(r->oldLength, static_cast<char>(kStylePlain));
+            const std::size_t have = std::min(r->oldLength, cells.GetDataLen() / 2);
+            for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1]; // text and style bytes in turn
+        }
+        SetTargetStart(static_cast<int>(from));
+        SetTargetEnd(static_cast<int>(from + static_cast<long>(r->oldLength)));
+        ReplaceTargetRaw(text.data() + r->newStart, static_cast<int>(r->newLength));
+        if (sameLength) PaintStyles(from, styles.data(), styles.size());
+    }
+    EndUndoAction();
+    changedStepHeld_ = true;
+    return true;
 }
 
 void TBody::SetSelection(long from, long to)

@@ -28,6 +28,12 @@ public:
     void LoadText(std::string_view text);
     // Replaces the whole text as one undoable edit (whole-text commands).
     void ReplaceWholeText(std::string_view text);
+    // Makes the text `text` as one undo step that replaces only the
+    // stretches that differ, so that the step holds those rather than the
+    // old and the new whole text. With `keepStyles`, a stretch replaced by
+    // one of the same length keeps its colours. False when the text already
+    // was `text`.
+    bool ReplaceChangedText(std::string_view text, bool keepStyles = false);
 
     // Sets anchor and caret in one step. Setting the two ends one after the
     // other, as the base class does, would select everything in between for
@@ -156,5 +162,8 @@ private:
     } columnMemo_;
     int insertionStyle_ = kStylePlain;
     bool markedModified_ = false;
+    // A step of ReplaceChangedText may be in the undo history.
+    bool changedStepHeld_ = false;
+    void DropRedoAtStart();
     bool stylesPlain_ = true;
 };

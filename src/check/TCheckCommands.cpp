@@ -16,6 +16,7 @@
 #include "check/CheckFolders.h"
 #include "app/core/SettingsTable.h"
 #include "check/FormatDocument.h"
+#include "platform/FreeMemory.h"
 #include "check/Speller.h"
 #include "check/SpellWords.h"
 #include "check/TCheckWorker.h"
@@ -462,7 +463,9 @@ void TCheckCommands::IgnoreWord(const std::string& word)
 void TCheckCommands::FormatDocumentClick()
 {
     TBody& body = Body();
-    const std::string before = body.TextUtf8();
+    // The editor's own text, not a copy: it stays as it is until the result
+    // is put in.
+    const std::string_view before = body.TextView();
     TFormatOptions options;
     options.indentSpaces = formatIndent_;
     options.wrapColumn = formatWrap_;
@@ -477,9 +480,10 @@ void TCheckCommands::FormatDocumentClick()
         frame_.LogError("FormatDocumentClick: " + result.message);
         return;
     }
-    if (result.text == before) return;
     const std::size_t caret = CaretAfterFormat(before, static_cast<std::size_t>(body.GetCurrentPos()), result.text);
-    body.ReplaceWholeText(result.text);
+    if (!body.ReplaceChangedText(result.text)) return;
+    result = TFormatResult();
+    ReleaseFreeMemory();
     frame_.NoteTextChanged();
     if (frame_.Prefs().colorize) coloring_.ColorizeAll();
     body.SetSelection(static_cast<long>(caret), static_cast<long>(caret));

@@ -23,6 +23,7 @@
 #include "convert/core/TagCase.h"
 #include "convert/core/TagRemoval.h"
 #include "convert/core/TextLines.h"
+#include "platform/FreeMemory.h"
 
 namespace {
 
@@ -40,8 +41,6 @@ wxString LongPassText(std::string_view caption)
     const std::size_t k = caption.rfind(" - ");
     return Wx(std::string(caption.substr(0, k)));
 }
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // `pos` clamped to the text and moved back to where a caret may stand: never
 // inside a character's bytes, never between a CR and its LF.
@@ -100,20 +99,7 @@ void PutCaretAtFirstLineEnd(TBody& body)
 
 } // namespace
 
-struct TConvertCommands::TBuffers {
-    std::string entities;
-    TTagCaseResult tagCase;
-    TTagRemovalResult removal;
-    TTextReplacement lines;
-};
-
 TConvertCommands::~TConvertCommands() = default;
-
-TConvertCommands::TBuffers& TConvertCommands::Buffers()
-{
-    if (!buffers_) buffers_ = std::make_unique<TBuffers>();
-    return *buffers_;
-}
 
 TConvertCommands::TConvertCommands(TMainFrame& frame, TColoringRole& coloring, TEditRole& editing)
     : TFramePart(frame), coloring_(coloring), editing_(editing)
@@ -158,46 +144,7 @@ TConvertCommands::TConvertCommands(TMainFrame& frame, TColoringRole& coloring, T
 
 bool TConvertCommands::ApplyConvertedText(std::string_view converted, bool keepStyles)
 {
-    const std::string_view old = Body().TextView();
-    const std::size_t n = old.size();
-    const std::size_t m = converted.size();
-    const std::size_t common = std::min(n, m);
-
-    // Only the stretch between the common beginning and the common end is
-    // replaced: the rest keeps its colours and costs no undo memory.
-    std::size_t p = static_cast<std::size_t>(
-        std::mismatch(old.begin(), old.begin() + static_cast<std::ptrdiff_t>(common), converted.begin()).first -
-        old.begin());
-    if (p == n && n == m) return false;
-    // Never cut a UTF-8 character or a CR LF pair.
-    for (;;) {
-        if (p > 0 && ((p < n && IsContinuationByte(old[p])) || (p < m && IsContinuationByte(converted[p])))) {
-            --p;
-            continue;
-        }
-        if (p > 0 && old[p - 1] == '\r' && ((p < n && old[p] == '\n') || (p < m && converted[p] == '\n'))) {
-            --p;
-            continue;
-        }
-        break;
-    }
-    std::size_t s = 0;
-    const std::size_t maxSuffix = common - p;
-    while (s < maxSuffix && old[n - 1 - s] == converted[m - 1 - s]) ++s;
-    for (;;) {
-        if (s > 0 && IsContinuationByte(old[n - s])) {
-            --s;
-            continue;
-        }
-        if (s > 0 && old[n - s] == '\n' &&
-            ((n - s > p && old[n - s - 1] == '\r') || (m - s > p && converted[m - s - 1] == '\r'))) {
-            --s;
-            continue;
-        }
-        break;
-    }
-    ReplaceSpan(Body(), p, n - s - p, converted.substr(p, m - s - p), keepStyles);
-    return true;
+    return Body().ReplaceChangedText(converted, keepStyles);
 }
 
 // ---------------------------------------------------------------------------
@@ -218,8 +165,8 @@ void TConvertCommands::ConvertEntities(bool toEntities)
     // The caret comes back at the same character position (a line break
     // counting two), whatever the conversion did to the bytes before it.
     const std::size_t caret = CharacterCount(Body().TextView().substr(0, static_cast<std::size_t>(Body().SelStart())));
-    std::string& converted = Buffers().entities;
     {
+        std::string converted;
         TLongPass pass(frame_, wxString(), false);
         if (toEntities)
             CharsToEntities(Body().TextView(), converted);
@@ -229,6 +176,7 @@ void TConvertCommands::ConvertEntities(bool toEntities)
         // even when no character was converted.
         if (!ApplyConvertedText(converted, false)) RewriteFirstLine(Body());
     }
+    ReleaseFreeMemory();
     if (Body().GetLength() > 0) frame_.NoteTextChanged();
     // The caret keeps its position, not adjusted for the change in length.
     const std::string_view text = Body().TextView();
@@ -253,22 +201,26 @@ void TConvertCommands::ToolsConvertLowerClick()
 
 void TConvertCommands::ConvertAllCase(bool upper)
 {
-    TTagCaseResult& result = Buffers().tagCase;
+    bool brokenTag = false;
     Body().SetUseHorizontalScrollBar(false);
     Body().SetUseVerticalScrollBar(false);
     {
+        // The result lives only until it is in the editor.
+        TTagCaseResult result;
         TLongPass pass(frame_, LongPassText(kConvertingTagsCaption), true);
         ::ConvertAllCase(Body().TextView(), upper, result, [&pass](int percent) { pass.Progress(percent); });
         // Same length, same tags: the colours stay where they were.
         const bool keepStyles = frame_.Prefs().colorize;
         if (!result.changed || !ApplyConvertedText(result.text, keepStyles)) RewriteFirstLine(Body());
+        brokenTag = result.brokenTag;
     }
+    ReleaseFreeMemory();
     Body().SetUseHorizontalScrollBar(true);
     Body().SetUseVerticalScrollBar(true);
     if (Body().GetLength() > 0) frame_.NoteTextChanged();
     PutCaretAtFirstLineEnd(Body());
     frame_.Window().Refresh();
-    if (result.brokenTag) {
+    if (brokenTag) {
         Warn(&frame_.Window(), kConvertCaseBrokenTagWarning);
         frame_.LogError(kConvertCaseBrokenTagLog);
     }
@@ -281,17 +233,19 @@ void TConvertCommands::RemoveAllTags()
     const bool wasModified = Body().IsModifiedFlag();
     const wxString caption = frame_.Window().GetTitle();
     frame_.Window().SetTitle(kRemovingTagsCaption);
-    TTagRemovalResult& result = Buffers().removal;
-    bool changed = false;
+    bool changed = false, brokenTag = false;
     {
+        TTagRemovalResult result;
         TLongPass pass(frame_, wxString(), false);
         ::RemoveAllTags(Body().TextView(), result);
         changed = result.removed && ApplyConvertedText(result.text, false);
+        brokenTag = result.brokenTag;
     }
+    ReleaseFreeMemory();
     frame_.Window().SetTitle(caption);
     if (changed) frame_.NoteTextChanged();
     PutCaretAtFirstLineEnd(Body());
-    if (result.brokenTag) {
+    if (brokenTag) {
         // What was removed stays removed; the flag and Undo are left alone.
         Warn(&frame_.Window(), kRemoveTagsBrokenTagWarning);
         frame_.LogError(kRemoveTagsBrokenTagLog);
@@ -312,7 +266,7 @@ void TConvertCommands::ToolsRemoveReturnsClick()
         return;
     }
     if (wxMessageBox(Wx(kJoinQuestion), "Warning", wxYES_NO | wxICON_WARNING, &frame_.Window()) != wxYES) return;
-    TTextReplacement& r = Buffers().lines;
+    TTextReplacement r;
     JoinSelectedLines(Body().TextView(), static_cast<std::size_t>(Body().SelStart()),
                       static_cast<std::size_t>(Body().SelLength()), r);
     if (r.changed) {
@@ -335,7 +289,7 @@ void TConvertCommands::ConvertLinesToList(bool ordered)
         Inform(&frame_.Window(), kListNoSelectionMessage);
         return;
     }
-    TTextReplacement& r = Buffers().lines;
+    TTextReplacement r;
     ::ConvertLinesToList(Body().TextView(), static_cast<std::size_t>(Body().SelStart()),
                          static_cast<std::size_t>(Body().SelLength()), ordered, !frame_.Prefs().lowerCaseTags,
                          Body().LineBreak(), r);

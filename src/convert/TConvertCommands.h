@@ -33,13 +33,8 @@ private:
     void ConvertuListItemsClick();
     void ConvertoListItemsClick();
     void ConvertLinesToList(bool ordered);
-    // Puts a whole-text result into the editor as one edit of the stretch
-    // that differs; false when the text was already the same.
+    // Puts a whole-text result into the editor as one undo step that
+    // replaces only the stretches that differ; false when the text was
+    // already the same.
     bool ApplyConvertedText(std::string_view converted, bool keepStyles);
-
-    // The results of the whole-text passes stay between commands, so that a
-    // large document's pass reuses their memory instead of allocating anew.
-    struct TBuffers;
-    TBuffers& Buffers();
-    std::unique_ptr<TBuffers> buffers_;
 };

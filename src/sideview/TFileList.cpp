@@ -1,6 +1,8 @@
 #include "sideview/TFileList.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <wx/bmpbndl.h>
 #include <wx/dir.h>
@@ -30,6 +32,15 @@ std::string WithSeparator(std::string folder)
 
 } // namespace
 
+// One reading of a folder, shared by the list and its thread: the thread
+// fills `entries` and sets `done`; a list that no longer wants it sets
+// `cancelled`.
+struct TFileList::TReadJob {
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> done{false};
+    std::vector<TEntry> entries;
+};
+
 wxBitmap SidePicture(const char* name)
 {
     wxBitmapBundle b = wxBitmapBundle::FromSVGFile(Wx(ResourceFolder()) + "icons/" + name + ".svg", wxSize(16, 16));
@@ -38,7 +49,7 @@ wxBitmap SidePicture(const char* name)
 
 TFileList::TFileList(wxWindow* parent)
     : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_EDIT_LABELS | wxBORDER_SUNKEN),
-      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this)
+      watch_(std::make_unique<TFolderWatch>([this] { FolderChanged(); })), refreshTimer_(this), readTimer_(this), fillTimer_(this)
 {
     SetName("filebox");
     // The columns are made once, in the detail view, and stay through every
@@ -50,6 +61,10 @@ TFileList::TFileList(wxWindow* parent)
     AppendColumn("Type", wxLIST_FORMAT_LEFT, FromDIP(100));
     AppendColumn("Modified", wxLIST_FORMAT_LEFT, FromDIP(140));
     SetSingleStyle(wxLC_LIST);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+        e.Skip();
+        if (layout_ == TLayout::Column) NameColumnToWidth();
+    });
     auto* images = new wxImageList(16, 16, true);
     for (const char* picture : kKindPictures) images->Add(SidePicture(picture));
     AssignImageList(images, wxIMAGE_LIST_SMALL);
@@ -58,9 +73,23 @@ TFileList::TFileList(wxWindow* parent)
     // list is read once the burst is over.
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Reread(); }, refreshTimer_.GetId());
+    Bind(
+        wxEVT_TIMER,
+        [this](wxTimerEvent&) {
+            if (readJob_ && readJob_->done) ReadDone();
+        },
+        readTimer_.GetId());
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { FillSlice(kFillSlice); }, fillTimer_.GetId());
 }
 
-TFileList::~TFileList() { refreshTimer_.Stop(); }
+TFileList::~TFileList()
+{
+    refreshTimer_.Stop();
+    readTimer_.Stop();
+    fillTimer_.Stop();
+    if (readJob_) readJob_->cancelled = true;
+}
 
 wxWindow* TFileList::MouseWindow()
 {
@@ -96,12 +125,7 @@ void TFileList::SetFileMask(const std::string& mask)
 void TFileList::Reread()
 {
     refreshTimer_.Stop();
-    const std::vector<std::string> selected = SelectedPaths();
-    Reload();
-    for (const std::string& path : selected) {
-        const long item = ItemOfName(FileNamePart(path));
-        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
+    Reload(SelectedPaths());
 }
 
 void TFileList::SetSort(TSortColumn column, bool ascending)
@@ -109,50 +133,112 @@ void TFileList::SetSort(TSortColumn column, bool ascending)
     if (column == sortColumn_ && ascending == ascending_) return;
     sortColumn_ = column;
     ascending_ = ascending;
-    const std::vector<std::string> selected = SelectedPaths();
+    reselect_ = SelectedPaths();
     Fill();
-    for (const std::string& path : selected) {
-        const long item = ItemOfName(FileNamePart(path));
-        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
 }
 
 void TFileList::SetDetailView(bool detail)
 {
     if (detail == detail_) return;
     detail_ = detail;
-    SetSingleStyle(detail ? wxLC_REPORT : wxLC_LIST);
     Fill();
 }
 
-void TFileList::Reload()
+void TFileList::ApplyLayout()
 {
-    entries_.clear();
-    if (!folder_.empty()) {
-        // A folder that cannot be read lists nothing and shows no error box.
-        wxLogNull quiet;
-        wxDir dir(WxPath(folder_));
-        if (dir.IsOpened()) {
-            const TSideMask mask(mask_);
-            wxString name;
-            const int flags = wxDIR_FILES; // not the hidden ones, no folders
-            for (bool more = dir.GetFirst(&name, wxString(), flags); more; more = dir.GetNext(&name)) {
-                // The name as the file system's bytes, whatever their encoding.
-                const std::string bytes = PathBytes(name);
-                if (!mask.Matches(bytes)) continue;
-                TEntry e;
-                e.name = bytes;
-                const wxFileName fn(WxPath(WithSeparator(folder_)), name);
-                e.size = fn.GetSize();
-                if (e.size == wxInvalidSize) e.size = 0;
-                fn.GetTimes(nullptr, &e.modified, nullptr);
-                e.kind = static_cast<int>(SideFileKindOf(bytes));
-                entries_.push_back(std::move(e));
-            }
+    // The flowed list of names measures every name at each change of the
+    // list or its size (seconds for 100,000 names in the generic control);
+    // a very large folder shows its names in one column instead, whose rows
+    // need no measuring.
+    const TLayout want = detail_ ? TLayout::Detail
+                                 : (entries_.size() > kFlowedListLimit ? TLayout::Column : TLayout::Flowed);
+    if (want == layout_) return;
+    if (layout_ == TLayout::Column)
+        for (int col = 1; col < GetColumnCount(); ++col) SetColumnWidth(col, hiddenWidths_[col]);
+    SetSingleStyle(want == TLayout::Flowed ? wxLC_LIST : wxLC_REPORT);
+    SetSingleStyle(wxLC_NO_HEADER, want == TLayout::Column);
+    if (want == TLayout::Column) {
+        for (int col = 1; col < GetColumnCount() && col < 4; ++col) {
+            hiddenWidths_[col] = GetColumnWidth(col);
+            SetColumnWidth(col, 0);
         }
+        NameColumnToWidth();
     }
+    layout_ = want;
+}
+
+void TFileList::NameColumnToWidth()
+{
+    SetColumnWidth(0, std::max(FromDIP(140), GetClientSize().x));
+}
+
+std::vector<TFileList::TEntry> TFileList::ReadFolder(const std::string& folder, const std::string& maskText,
+                                                     const std::atomic<bool>& cancelled)
+{
+    std::vector<TEntry> entries;
+    if (folder.empty()) return entries;
+    // A folder that cannot be read lists nothing and shows no error box.
+    wxLogNull quiet;
+    wxDir dir(WxPath(folder));
+    if (!dir.IsOpened()) return entries;
+    const TSideMask mask(maskText);
+    const wxString base = WxPath(WithSeparator(folder));
+    wxString name;
+    const int flags = wxDIR_FILES; // not the hidden ones, no folders
+    for (bool more = dir.GetFirst(&name, wxString(), flags); more && !cancelled; more = dir.GetNext(&name)) {
+        // The name as the file system's bytes, whatever their encoding.
+        const std::string bytes = PathBytes(name);
+        if (!mask.Matches(bytes)) continue;
+        TEntry e;
+        e.name = bytes;
+        const wxFileName fn(base, name);
+        e.size = fn.GetSize();
+        if (e.size == wxInvalidSize) e.size = 0;
+        fn.GetTimes(nullptr, &e.modified, nullptr);
+        e.kind = static_cast<int>(SideFileKindOf(bytes));
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+void TFileList::Reload(std::vector<std::string> reselect)
+{
+    // The folder is read by a thread of its own, so that a folder of many
+    // thousands of files keeps no key waiting. A small folder is read in
+    // far less than the wait here and shows at once, as before.
+    if (readJob_) readJob_->cancelled = true;
+    auto job = std::make_shared<TReadJob>();
+    readJob_ = job;
+    reselect_ = std::move(reselect);
+    std::thread([job, folder = folder_, mask = mask_] {
+        job->entries = ReadFolder(folder, mask, job->cancelled);
+        job->done = true;
+    }).detach();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(readWaitMs_);
+    while (!job->done && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    if (job->done) {
+        ReadDone();
+        return;
+    }
+    // Until the thread is done the list shows nothing of the old folder.
+    fillTimer_.Stop();
+    entries_.clear();
+    filled_ = 0;
+    DeleteAllItems();
+    readTimer_.Start(kReadPollMs);
+}
+
+void TFileList::ReadDone()
+{
+    readTimer_.Stop();
+    if (!readJob_ || !readJob_->done) return;
+    entries_ = std::move(readJob_->entries);
+    readJob_.reset();
     Fill();
 }
+
+bool TFileList::Reading() const { return readJob_ != nullptr || filled_ < entries_.size(); }
 
 int TFileList::Compare(const TEntry& a, const TEntry& b) const
 {
@@ -177,16 +263,39 @@ void TFileList::Fill()
     std::sort(entries_.begin(), entries_.end(), [this](const TEntry& a, const TEntry& b) { return Compare(a, b) < 0; });
     Freeze();
     DeleteAllItems();
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        const TEntry& e = entries_[i];
-        const long item = InsertItem(static_cast<long>(i), Wx(e.name), e.kind);
+    ApplyLayout();
+    filled_ = 0;
+    // A very large folder goes in by slices between the window's other
+    // events, so that keys typed meanwhile wait no longer than a slice.
+    if (entries_.size() > kFlowedListLimit) {
+        FillSlice(kFillSlice);
+        Thaw();
+        if (filled_ < entries_.size()) fillTimer_.Start(1);
+        return;
+    }
+    FillSlice(entries_.size());
+    Thaw();
+}
+
+void TFileList::FillSlice(std::size_t count)
+{
+    const std::size_t end = std::min(entries_.size(), filled_ + count);
+    for (; filled_ < end; ++filled_) {
+        const TEntry& e = entries_[filled_];
+        const long item = InsertItem(static_cast<long>(filled_), Wx(e.name), e.kind);
         if (detail_) {
             SetItem(item, 1, wxFileName::GetHumanReadableSize(e.size, "0 B", 1, wxSIZE_CONV_TRADITIONAL));
             SetItem(item, 2, kKindNames[e.kind]);
             if (e.modified.IsValid()) SetItem(item, 3, Wx(FormatLocalDate("ddddd t", LocalTimeOf(e.modified))));
         }
     }
-    Thaw();
+    if (filled_ < entries_.size()) return;
+    fillTimer_.Stop();
+    for (const std::string& path : reselect_) {
+        const long item = ItemOfName(FileNamePart(path));
+        if (item >= 0) SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    reselect_.clear();
 }
 
 void TFileList::Watch() { watch_->Watch(folder_); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,12 @@ public:
     void ShowFolder(const std::string& folder, const std::string& mask);
     // Reads the folder again, keeping the selection.
     void Reread();
+    // True while a large folder is still being read or put into the list.
+    bool Reading() const;
+    // How long a change of folder waits for the reading thread before the
+    // window goes on (a small folder is done well within it); the tests set
+    // 0 to see a reading under way.
+    void SetReadWait(int ms) { readWaitMs_ = ms; }
 
     // The sort: by name, ascending, unless a column header was clicked.
     enum class TSortColumn { Name, Size, Type, Modified };
@@ -52,6 +59,11 @@ public:
     // The window that gets the list's mouse events.
     wxWindow* MouseWindow();
 
+protected:
+    // The list fills its pane. The generic control's own answer would lay
+    // out every item to find the widest, at every layout of the window.
+    wxSize DoGetBestClientSize() const override { return FromDIP(wxSize(100, 100)); }
+
 private:
     struct TEntry {
         std::string name;
@@ -60,8 +72,25 @@ private:
         int kind = 0;
     };
 
-    void Reload();
+    struct TReadJob;
+    // How often the window looks again whether the reading is done.
+    static constexpr int kReadPollMs = 20;
+    int readWaitMs_ = 150;
+    static std::vector<TEntry> ReadFolder(const std::string& folder, const std::string& mask,
+                                          const std::atomic<bool>& cancelled);
+    // Reads the folder; `reselect` (full paths) is selected again once the list is filled.
+    void Reload(std::vector<std::string> reselect = {});
+    void ReadDone();
     void Fill();
+    // Names only up to this many files in the flowed list, one column above.
+    static constexpr std::size_t kFlowedListLimit = 5000;
+    enum class TLayout { Flowed, Column, Detail };
+    void ApplyLayout();
+    // Puts the next `count` entries into the list; the last slice selects
+    // `reselect_` again.
+    static constexpr std::size_t kFillSlice = 2000;
+    void FillSlice(std::size_t count);
+    void NameColumnToWidth();
     void Watch();
     void FolderChanged();
     void OnColumnClick(wxListEvent& event);
@@ -73,6 +102,13 @@ private:
     TSortColumn sortColumn_ = TSortColumn::Name;
     bool ascending_ = true;
     bool detail_ = false;
+    TLayout layout_ = TLayout::Flowed;
+    int hiddenWidths_[4] = {};
     std::unique_ptr<TFolderWatch> watch_;
     wxTimer refreshTimer_;
+    wxTimer readTimer_;
+    wxTimer fillTimer_;
+    std::size_t filled_ = 0; // entries_[0, filled_) are in the list
+    std::shared_ptr<TReadJob> readJob_;
+    std::vector<std::string> reselect_;
 };

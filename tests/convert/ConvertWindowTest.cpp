@@ -18,6 +18,7 @@
 #include "app/SettingsStore.h"
 #include "app/TBody.h"
 #include "app/WxText.h"
+#include "convert/core/Entities.h"
 #include "convert/core/LineConversions.h"
 #include "convert/core/TagCase.h"
 #include "convert/core/TagRemoval.h"
@@ -336,5 +337,43 @@ TEST_F(TConvertWindow, ListConversionNeedsASelectionAndColoursItsTags)
         NO_DIALOG(Press('u', wxMOD_CONTROL | wxMOD_ALT));
         EXPECT_EQ(Text(), "<ul>\r\n  <li>one</li>\r\n  <li>two</li>\r\n</ul>\r\n");
         EXPECT_EQ(ColouredMask(), "<ul>....<li>...</li>....<li>...</li>..</ul>..");
+    }
+}
+
+// A conversion with changes on many lines is put in as separate stretches,
+// still one undo step: Undo and Redo give the exact texts back, and a key
+// typed after undoing it leaves a history of that key alone.
+TEST_F(TConvertWindow, AConversionOfManyLinesUndoesAndRedoesExactly)
+{
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "<p class=\"x\">Caf\xC3\xA9 " + std::to_string(i) + " and some words to keep lines apart</p>\r\n";
+    const struct {
+        int command;
+        std::string converted;
+    } cases[] = {
+        {cmdConvertSpecialToHtml, CharsToEntities(text)},
+        {cmdConvertUpperCase, ConvertAllCase(text, true).text},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        TfrmMain* f = StartWith(text);
+        TBody* body = f->Body();
+        NO_DIALOG(f->RunCommand(c.command));
+        EXPECT_EQ(Text(), c.converted);
+        body->Undo();
+        EXPECT_EQ(Text(), text);
+        EXPECT_FALSE(body->CanUndo()) << "one step";
+        body->Redo();
+        EXPECT_EQ(Text(), c.converted);
+        body->Undo();
+        body->SetSelStart(0);
+        Press('q', 0);
+        EXPECT_EQ(Text(), "q" + text);
+        EXPECT_FALSE(body->CanRedo());
+        body->Undo();
+        EXPECT_EQ(Text(), text);
+        EXPECT_FALSE(body->CanUndo());
+        body->ClearModifiedFlag();
     }
 }

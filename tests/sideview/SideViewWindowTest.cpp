@@ -677,3 +677,38 @@ TEST_F(SideViewWindowTest, F6AndTheArrowKeysWorkTheSideView)
     press(WXK_F6);
     EXPECT_TRUE(FocusWithin(frame_->Body())) << "F6 from the list: the editor";
 }
+
+// A folder of many files is read by a thread of its own and put into the
+// list by slices: keys typed into the editor meanwhile all arrive, and the
+// list then holds every file.
+TEST_F(SideViewWindowTest, KeysTypedWhileALargeFolderIsReadAllArrive)
+{
+    const std::string big = JoinPath(root_, "big");
+    wxFileName::Mkdir(big, 0700, wxPATH_MKDIR_FULL);
+    // More than the flowed list takes, so the names go in by slices too.
+    constexpr int kFiles = 6000;
+    char name[32];
+    for (int i = 0; i < kFiles; ++i) {
+        std::snprintf(name, sizeof name, "page%05d.html", i);
+        WriteFile(JoinPath(big, name), "p");
+    }
+    StartMain({JoinPath(big, "page00000.html")});
+    TFileList* list = Side().FileBox();
+    wxStopWatch read;
+    while (list->Reading() && read.Time() < 60000) Pump(20);
+    ASSERT_FALSE(list->Reading()) << Shown().size() << " files shown after 60 s";
+    ASSERT_EQ(Shown().size(), static_cast<std::size_t>(kFiles));
+    frame_->Body()->SetFocus();
+    frame_->Body()->SetSelStart(0);
+    Pump(20);
+    list->SetReadWait(0);
+    list->Reread();
+    ASSERT_TRUE(list->Reading()) << "the folder is still being read when the keys come";
+    wxUIActionSimulator sim;
+    sim.Text("typed");
+    wxStopWatch waited;
+    while ((list->Reading() || frame_->Body()->TextUtf8().size() < 6) && waited.Time() < 30000) Pump(20);
+    EXPECT_EQ(frame_->Body()->TextUtf8(), "typedp");
+    EXPECT_EQ(Shown().size(), static_cast<std::size_t>(kFiles));
+    frame_->Body()->ClearModifiedFlag();
+}
