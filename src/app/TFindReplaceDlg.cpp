@@ -44,6 +44,11 @@ TFindReplaceDlg::TFindReplaceDlg(wxWindow* parent, const wxString& title, bool r
          {static_cast<wxWindow*>(m_chkCase), static_cast<wxWindow*>(m_chkWord), static_cast<wxWindow*>(m_radioDir)})
         if (w) w->Hide();
     if (GetSizer()) GetSizer()->SetSizeHints(this);
+    // The portable dialog enables Find, Replace and Replace all from its
+    // user-interface update events, which the program sends only to the
+    // windows that ask for them.
+    SetExtraStyle(GetExtraStyle() | wxWS_EX_PROCESS_UI_UPDATES);
+    for (wxWindow* child : GetChildren()) child->SetExtraStyle(child->GetExtraStyle() | wxWS_EX_PROCESS_UI_UPDATES);
 #endif
 }
 

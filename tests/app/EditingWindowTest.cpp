@@ -186,6 +186,28 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     for (wxWindow* w : f->Editing().ReplaceDialog()->GetChildren())
         if (auto* t = wxDynamicCast(w, wxStaticText)) labels.push_back(Utf8(t->GetLabel()));
     EXPECT_EQ(labels, (std::vector<std::string>{"Search for:", "Replace with:"}));
+
+    // Typed with the keys, the texts enable the dialog's buttons (it does so
+    // from its user-interface update events), and its Replace all replaces.
+    TFindReplaceDlg* dlg = f->Editing().ReplaceDialog();
+    f->Body()->LoadText("cat Cat cat");
+    f->Body()->SetSelStart(0);
+    f->RunCommand(cmdEditReplace);
+    Pump(100);
+    wxWindow* replaceAll = dlg->FindWindow(wxID_REPLACE_ALL);
+    ASSERT_TRUE(replaceAll);
+    wxUIActionSimulator sim;
+    sim.Text("cat");
+    sim.Char(WXK_TAB);
+    sim.Text("dog");
+    Pump(200);
+    EXPECT_EQ(Utf8(dlg->FindWhat()), "cat");
+    EXPECT_EQ(Utf8(dlg->ReplaceWith()), "dog");
+    ASSERT_TRUE(replaceAll->IsEnabled()) << "Replace all stays greyed out after typing";
+    TSeenBox msg;
+    wxTEST_DIALOG(ClickControl(*replaceAll), Box(wxID_OK, msg));
+    EXPECT_EQ(f->Body()->TextUtf8(), "dog dog dog");
+    EXPECT_EQ(msg.text, "3 replacements made.");
 #endif
 }
 
