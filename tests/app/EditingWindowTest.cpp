@@ -205,7 +205,11 @@ TEST_F(TEditingWindow, ReplaceDialogLabelsItsFields)
     EXPECT_EQ(Utf8(dlg->ReplaceWith()), "dog");
     ASSERT_TRUE(replaceAll->IsEnabled()) << "Replace all stays greyed out after typing";
     TSeenBox msg;
-    wxTEST_DIALOG(ClickControl(*replaceAll), Box(wxID_OK, msg));
+    // Pressed as its own click sends it (a click through the X server could
+    // land on another window while the machine is busy).
+    wxCommandEvent press(wxEVT_BUTTON, wxID_REPLACE_ALL);
+    press.SetEventObject(replaceAll);
+    wxTEST_DIALOG(replaceAll->GetEventHandler()->ProcessEvent(press), Box(wxID_OK, msg));
     EXPECT_EQ(f->Body()->TextUtf8(), "dog dog dog");
     EXPECT_EQ(msg.text, "3 replacements made.");
 #endif
