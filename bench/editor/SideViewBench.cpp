@@ -4,7 +4,7 @@
 // window could take a key), the longest time it did not run after that, and
 // when the file list held every file; the loop then runs 2 s more, so that
 // laying out and painting the full list count among the stalls. Keys typed
-// by xdotool from the loop's first turn on are looked for in the editor.
+// by xdotool from the editor's first paint on are looked for in the editor.
 // Then the folder is shown again later, twice: as opening a file there does
 // (the tree's branch closed first, so the tree reads the folder again), and
 // as a click in the tree on it does; for each the longest time without the
@@ -84,13 +84,17 @@ int main(int argc, char** argv)
     const std::string typed = "typed while the list fills";
     auto t0 = TBenchClock::now();
     frame = new TfrmMain({folder + "/page000000.html"}, root);
-    double firstRun = -1, longest = 0, complete = -1;
+    double firstRun = -1, longest = 0, complete = -1, painted = -1, typing = -1;
+    // The editor's first paint: the window is on the screen.
+    frame->Body()->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        e.Skip();
+        if (painted < 0) painted = Ms(t0);
+    });
     run(t0, longest, complete, [&](double now) {
-        static bool typedYet = false;
         if (firstRun < 0) firstRun = now;
-        if (typedYet || now - firstRun < (getenv("TYPE_AFTER") ? atof(getenv("TYPE_AFTER")) : 0)) return;
-        typedYet = true;
-        // The keys go to the window from its first turn on, 20 ms apart.
+        if (painted < 0 || typing >= 0) return;
+        // The keys go to the window from its first paint on, 20 ms apart.
+        typing = now;
         wxExecute("xdotool type --delay 20 \"" + typed + "\"", wxEXEC_ASYNC);
     }, folder, files);
     std::printf("%ld files: the event loop first ran after %.0f ms; longest time without it after that %.0f ms; "
@@ -98,7 +102,7 @@ int main(int argc, char** argv)
                 files, firstRun, longest, complete);
     const std::string text = frame->Body()->TextUtf8();
     const bool keysArrived = text.compare(0, typed.size(), typed) == 0;
-    std::printf("keys typed from the first turn on: %s\n",
+    std::printf("window painted after %.0f ms; keys typed from then on: %s\n", painted,
                 keysArrived ? "all arrived, in order" : ("NOT all arrived: " + text.substr(0, 60)).c_str());
     TSideView* side = frame->SideView();
     struct Later {
@@ -124,8 +128,9 @@ int main(int argc, char** argv)
         const double call = Ms(t1);
         run(t1, longest, complete, [](double) {}, folder, files);
         longest = std::max(longest, call);
-        std::printf("shown later, by %s: longest time without the loop %.0f ms; list complete after %.0f ms\n",
-                    l.what, longest, complete);
+        std::printf("shown later, by %s: longest time without the loop %.0f ms (the call itself %.0f ms); list "
+                    "complete after %.0f ms\n",
+                    l.what, longest, call, complete);
         ok = ok && complete >= 0;
     }
     frame->Destroy();

@@ -74,8 +74,8 @@ private:
 
     struct TReadJob;
     // How often the window looks again whether the reading is done.
-    static constexpr int kReadPollMs = 20;
-    int readWaitMs_ = 20;
+    static constexpr int kReadPollMs = 10;
+    int readWaitMs_ = 10;
     static std::vector<TEntry> ReadFolder(const std::string& folder, const std::string& mask,
                                           const std::atomic<bool>& cancelled);
     // Reads the folder; `reselect` (full paths) is selected again once the list is filled.
