@@ -10,13 +10,18 @@ bool ReadFolderEntries(const std::string& folder, TFolderPart part, std::vector<
     if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
     pattern += L'*';
     WIN32_FIND_DATAW data;
+    // A drive without its disc would say so in a box of the system's.
+    const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS);
     // The short names are not needed; the system fetches larger batches.
     HANDLE find = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
                                    FIND_FIRST_EX_LARGE_FETCH);
-    if (find == INVALID_HANDLE_VALUE) {
-        // An empty drive root has no entries at all, not even "." .
-        return GetLastError() == ERROR_FILE_NOT_FOUND;
-    }
+    // Systems before Windows 7 know neither.
+    if (find == INVALID_HANDLE_VALUE && GetLastError() == ERROR_INVALID_PARAMETER)
+        find = FindFirstFileW(pattern.c_str(), &data);
+    const DWORD error = GetLastError();
+    SetErrorMode(oldMode);
+    // An empty drive root has no entries at all, not even "." .
+    if (find == INVALID_HANDLE_VALUE) return error == ERROR_FILE_NOT_FOUND;
     do {
         if (cancelled && *cancelled) break;
         const wchar_t* n = data.cFileName;
