@@ -2,7 +2,9 @@
 // (run it under Xvfb): the resident size the command adds, whether Undo and
 // Redo give back the exact texts, and what is still held once its undo step
 // can no longer be used (Undo, then a typed key, which drops the Redo); the
-// command, its Undo and its Redo are timed, each with the events it leaves.
+// command, its Undo and its Redo are timed, each with the events it leaves;
+// "MB kept" is what the window keeps for the step (the editor's history then
+// holds only a mark).
 //   quillet_conversion_bench [--size MB]
 #include <cstdio>
 #include <cstdlib>
@@ -53,8 +55,8 @@ int main(int argc, char** argv)
     BenchPump();
     TBody* body = frame->Body();
     std::printf("%.0f MB document, %.1f MB resident after opening\n", sizeMb, ResidentMb());
-    std::printf("%-28s %8s %10s %8s %6s %8s %6s %14s\n", "command", "ms", "MB held", "undo ms", "undo", "redo ms",
-                "redo", "MB held after");
+    std::printf("%-28s %8s %10s %8s %8s %6s %8s %6s %14s\n", "command", "ms", "MB held", "MB kept", "undo ms", "undo",
+                "redo ms", "redo", "MB held after");
     const struct {
         int id;
         const char* name;
@@ -74,6 +76,8 @@ int main(int argc, char** argv)
         BenchPump();
         const double ms = Ms(t);
         const double held = ResidentMb() - base;
+        // What the window itself keeps for the step's Undo and Redo.
+        const double kept = body->KeptStepBytes() / (1024.0 * 1024.0);
         const std::size_t after = TextHash(body);
         const auto tu = TBenchClock::now();
         body->Undo();
@@ -93,7 +97,7 @@ int main(int argc, char** argv)
         BenchTypeKey(body, 'q');
         const double left = ResidentMb() - base;
         allExact = allExact && undoExact && redoExact;
-        std::printf("%-28s %8.1f %10.1f %8.1f %6s %8.1f %6s %14.1f\n", c.name, ms, held, undoMs,
+        std::printf("%-28s %8.1f %10.1f %8.1f %8.1f %6s %8.1f %6s %14.1f\n", c.name, ms, held, kept, undoMs,
                     undoExact ? "exact" : "WRONG", redoMs, redoExact ? "exact" : "WRONG", left);
     }
     answers.Unregister();
