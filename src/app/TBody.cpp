@@ -394,6 +394,13 @@ void TBody::DoGetClientSize(int* width, int* height) const
     if (height) *height = heldClient_.height;
 }
 
+void TBody::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    // The editor asks to redraw what each change touched; a bulk change
+    // redraws the whole window once at its end.
+    if (bulkDepth_ == 0) wxStyledTextCtrl::Refresh(eraseBackground, rect);
+}
+
 void TBody::SetScrollbar(int orient, int pos, int thumbVisible, int range, bool refresh)
 {
     if (bulkDepth_ == 0) {
@@ -545,7 +552,7 @@ TBody::TBulkChange::~TBulkChange()
         ++body_.textGeneration_;
     }
     body_.Thaw();
-    body_.Refresh();
+    if (body_.bulkDepth_ == 0) body_.Refresh();
 }
 
 namespace {

@@ -62,7 +62,9 @@ public:
     void SetSelection(long from, long to) override;
 
     // While a bulk change runs, the client size is asked of the window
-    // system once and the scroll bars are set once, at its end.
+    // system once, and the scroll bars are set and the window redrawn once,
+    // at its end.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
     void SetScrollbar(int orient, int pos, int thumbVisible, int range, bool refresh = true) override;
     int GetScrollPos(int orient) const override;
     int GetScrollThumb(int orient) const override;
