@@ -183,6 +183,11 @@ TEST_F(TConvertWindow, TagCaseConversionKeepsTheColoursOfTheTags)
     EXPECT_EQ(Text(), "<P>One <B>two</B></P>\r\nthree <A HREF=\"X.html\">four</A>\r\n");
     // The tags changed case and are still the coloured bytes.
     EXPECT_EQ(ColouredMask(), "<P>....<B>...</B></P>........<A HREF=\"X.html\">....</A>..");
+    // Undo and Redo keep them too.
+    f->Body()->Undo();
+    EXPECT_EQ(ColouredMask(), "<p>....<b>...</b></p>........<a href=\"X.html\">....</a>..");
+    f->Body()->Redo();
+    EXPECT_EQ(ColouredMask(), "<P>....<B>...</B></P>........<A HREF=\"X.html\">....</A>..");
 }
 
 TEST_F(TConvertWindow, BrokenTagStopsTheCaseConversionWithAWarningAndALogLine)
