@@ -10,6 +10,10 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr std::size_t kMostKnown = 200000; // words whose answer is kept
+} // namespace
+
 struct TSpeller::THandle {
     Hunhandle* h;
 };
@@ -106,7 +110,12 @@ bool TSpeller::Check(const std::string& word)
     if (!handle_) return true;
     std::lock_guard<std::mutex> guard(lock_);
     if (ignored_.count(word)) return true;
-    return Hunspell_spell(handle_->h, word.c_str()) != 0;
+    if (auto it = known_.find(word); it != known_.end()) return it->second;
+    const bool good = Hunspell_spell(handle_->h, word.c_str()) != 0;
+    // Bounded: a page of generated nonsense must not grow it without end.
+    if (known_.size() >= kMostKnown) known_.clear();
+    known_.emplace(word, good);
+    return good;
 }
 
 std::vector<std::string> TSpeller::Suggest(const std::string& word, std::size_t most)
@@ -126,6 +135,7 @@ void TSpeller::Add(const std::string& word)
     if (!handle_) return;
     std::lock_guard<std::mutex> guard(lock_);
     Hunspell_add(handle_->h, word.c_str());
+    known_.clear(); // the word added may make other forms of it correct too
 }
 
 void TSpeller::Ignore(const std::string& word)

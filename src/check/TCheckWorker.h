@@ -55,6 +55,11 @@ public:
     // `stop` ends it early.
     static TCheckOutcome Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller,
                                const std::function<bool()>& stop = {});
+    // The same, with the speller asked for only once the HTML check is done
+    // and its memory freed, so that tidy's tree and a dictionary being loaded
+    // are never in memory together.
+    static TCheckOutcome Check(const TCheckJob& job, const std::function<std::shared_ptr<TSpeller>()>& speller,
+                               const std::function<bool()>& stop = {});
 
 private:
     void Run();
