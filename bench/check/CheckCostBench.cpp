@@ -121,5 +121,19 @@ int main(int argc, char** argv)
                     problems = TCheckWorker::Check(typed, speller).problems.size();
                 }));
     std::printf("  %zu problems (%zu before the key)\n", problems, last.problems.size());
+    // The same with the last check's problems kept: a key in text only moves them.
+    TMarkupMemory kept;
+    TCheckWorker::Check(job, [&] { return speller; }, {}, &kept);
+    std::vector<TCheckJob> keys;
+    for (int i = 0; i < rounds; ++i) {
+        keys.push_back(job);
+        keys.back().text = std::make_shared<std::string>(page);
+        keys.back().text->insert(at, static_cast<std::size_t>(i + 1), 'x');
+    }
+    std::size_t next = 0;
+    std::printf("same, problems moved     %8.1f ms", MedianMs(rounds, [&] {
+                    problems = TCheckWorker::Check(keys[next++], [&] { return speller; }, {}, &kept).problems.size();
+                }));
+    std::printf("  %zu problems\n", problems);
     return 0;
 }

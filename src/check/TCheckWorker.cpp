@@ -43,13 +43,25 @@ TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TS
 }
 
 TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::function<std::shared_ptr<TSpeller>()>& spellerFor,
-                                  const std::function<bool()>& stop)
+                                  const std::function<bool()>& stop, TMarkupMemory* memory)
 {
     TCheckOutcome out;
     out.generation = job.generation;
     if (!job.text) return out;
     if (job.markup) {
-        for (TProblem& p : CheckMarkup(*job.text, kMostProblems, stop))
+        std::vector<TProblem> markup;
+        if (!memory || !memory->valid || !MovedMarkupProblems(memory->text, memory->problems, *job.text, markup)) {
+            markup = CheckMarkup(*job.text, kMostProblems, stop);
+            if (memory) {
+                // Kept only when whole: not cut short by a stop or by the cap.
+                memory->valid = !(stop && stop()) && markup.size() < kMostProblems;
+                if (memory->valid) memory->text.assign(*job.text);
+            }
+        } else {
+            memory->text.assign(*job.text);
+        }
+        if (memory && memory->valid) memory->problems = markup;
+        for (TProblem& p : markup)
             if (job.warnings || p.level == TProblemLevel::Error) out.problems.push_back(std::move(p));
     }
     const std::shared_ptr<TSpeller> speller = spellerFor ? spellerFor() : nullptr;
@@ -95,7 +107,7 @@ void TCheckWorker::Run()
         const unsigned long generation = job.generation;
         TCheckOutcome outcome = Check(job, [this, &job] { return SpellerFor(job); }, [this, generation] {
             return latest_.load(std::memory_order_relaxed) != generation || stopRequested();
-        });
+        }, &markup_);
         outcome.text = std::move(job.text);
         {
             // A newer job makes this outcome useless; the window would drop it.
