@@ -150,11 +150,11 @@ std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t mos
     if (!handle_) return problems;
     TTextPlaces places(page);
     std::size_t asked = 0;
-    for (const TSpellWord& w : SpellWords(page)) {
-        if (problems.size() >= most) break;
-        if (++asked % 4096 == 0 && stop && stop()) break;
+    ForEachSpellWord(page, [&](const TSpellWord& w) {
+        if (problems.size() >= most) return false;
+        if (++asked % 4096 == 0 && stop && stop()) return false;
         const std::string word(page.substr(w.offset, w.length));
-        if (Check(word)) continue;
+        if (Check(word)) return true;
         TProblem p;
         p.offset = w.offset;
         p.length = w.length;
@@ -163,6 +163,7 @@ std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t mos
         p.message = MisspeltMessage(word);
         places.Place(p.offset, p.line, p.column);
         problems.push_back(std::move(p));
-    }
+        return true;
+    });
     return problems;
 }
