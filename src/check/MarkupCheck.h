@@ -16,3 +16,14 @@
 // check ends early with what it found so far. Safe to call from any thread.
 std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most = static_cast<std::size_t>(-1),
                                   const std::function<bool()>& stop = {});
+
+// The HTML problems of `text` worked out from those found in `before` (all
+// of them, as CheckMarkup gives them), when what changed between the two
+// cannot change what tidy reports, only where: letters, digits, blanks, line
+// breaks and punctuation other than < > & typed or deleted inside a run of
+// element content that holds more than blanks before and after, not next to
+// a character reference or a "<". Then `problems` is what CheckMarkup(text)
+// gives and the result is true; otherwise false (and the page is to be
+// checked again).
+bool MovedMarkupProblems(std::string_view before, const std::vector<TProblem>& problems, std::string_view text,
+                         std::vector<TProblem>& moved);

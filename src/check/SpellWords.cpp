@@ -88,12 +88,12 @@ bool IsBlankEntity(std::string_view s, size_t i, size_t length)
 
 class TScanner {
 public:
-    explicit TScanner(std::string_view page) : s_(page) {}
+    TScanner(std::string_view page, const std::function<bool(const TSpellWord&)>& take) : s_(page), take_(take) {}
 
-    std::vector<TSpellWord> Run()
+    void Run()
     {
         size_t i = 0;
-        while (i < s_.size()) {
+        while (i < s_.size() && !stopped_) {
             if (s_[i] != '<') {
                 const size_t end = s_.find('<', i);
                 Text(i, end == std::string_view::npos ? s_.size() : end);
@@ -102,12 +102,12 @@ public:
             }
             i = Markup(i);
         }
-        return std::move(words_);
     }
 
 private:
     std::string_view s_;
-    std::vector<TSpellWord> words_;
+    const std::function<bool(const TSpellWord&)>& take_;
+    bool stopped_ = false;
 
     // Past the end of what starts with "<" at `i`.
     size_t Markup(size_t i)
@@ -252,7 +252,7 @@ private:
             }
             if (hasUpper && !hasLower) skip = true;
             if (letters < 2) skip = true;
-            if (!skip) words_.push_back({start, i - start});
+            if (!skip && !stopped_ && !take_({start, i - start})) stopped_ = true;
         }
     }
 
@@ -267,7 +267,20 @@ private:
 
 } // namespace
 
-std::vector<TSpellWord> SpellWords(std::string_view page) { return TScanner(page).Run(); }
+void ForEachSpellWord(std::string_view page, const std::function<bool(const TSpellWord&)>& take)
+{
+    TScanner(page, take).Run();
+}
+
+std::vector<TSpellWord> SpellWords(std::string_view page)
+{
+    std::vector<TSpellWord> words;
+    ForEachSpellWord(page, [&words](const TSpellWord& w) {
+        words.push_back(w);
+        return true;
+    });
+    return words;
+}
 
 std::string PageLanguage(std::string_view page)
 {

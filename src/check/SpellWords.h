@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ struct TSpellWord {
 };
 
 std::vector<TSpellWord> SpellWords(std::string_view page);
+// The same words handed to `take` one at a time, in order, none kept: a
+// large page has hundreds of thousands. `take` returns false to stop.
+void ForEachSpellWord(std::string_view page, const std::function<bool(const TSpellWord&)>& take);
 
 // The language the page declares on its <html> element (lang, else xml:lang),
 // as written; empty when none.

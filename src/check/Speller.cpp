@@ -10,6 +10,10 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr std::size_t kMostKnown = 200000; // words whose answer is kept
+} // namespace
+
 struct TSpeller::THandle {
     Hunhandle* h;
 };
@@ -106,7 +110,12 @@ bool TSpeller::Check(const std::string& word)
     if (!handle_) return true;
     std::lock_guard<std::mutex> guard(lock_);
     if (ignored_.count(word)) return true;
-    return Hunspell_spell(handle_->h, word.c_str()) != 0;
+    if (auto it = known_.find(word); it != known_.end()) return it->second;
+    const bool good = Hunspell_spell(handle_->h, word.c_str()) != 0;
+    // Bounded: a page of generated nonsense must not grow it without end.
+    if (known_.size() >= kMostKnown) known_.clear();
+    known_.emplace(word, good);
+    return good;
 }
 
 std::vector<std::string> TSpeller::Suggest(const std::string& word, std::size_t most)
@@ -126,6 +135,7 @@ void TSpeller::Add(const std::string& word)
     if (!handle_) return;
     std::lock_guard<std::mutex> guard(lock_);
     Hunspell_add(handle_->h, word.c_str());
+    known_.clear(); // the word added may make other forms of it correct too
 }
 
 void TSpeller::Ignore(const std::string& word)
@@ -140,11 +150,11 @@ std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t mos
     if (!handle_) return problems;
     TTextPlaces places(page);
     std::size_t asked = 0;
-    for (const TSpellWord& w : SpellWords(page)) {
-        if (problems.size() >= most) break;
-        if (++asked % 4096 == 0 && stop && stop()) break;
+    ForEachSpellWord(page, [&](const TSpellWord& w) {
+        if (problems.size() >= most) return false;
+        if (++asked % 4096 == 0 && stop && stop()) return false;
         const std::string word(page.substr(w.offset, w.length));
-        if (Check(word)) continue;
+        if (Check(word)) return true;
         TProblem p;
         p.offset = w.offset;
         p.length = w.length;
@@ -153,6 +163,7 @@ std::vector<TProblem> TSpeller::CheckPage(std::string_view page, std::size_t mos
         p.message = MisspeltMessage(word);
         places.Place(p.offset, p.line, p.column);
         problems.push_back(std::move(p));
-    }
+        return true;
+    });
     return problems;
 }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "check/Problems.h"
@@ -61,6 +62,9 @@ private:
     THandle* handle_ = nullptr;
     std::mutex lock_;
     std::set<std::string> ignored_;
+    // hunspell's answers so far, by word: a page asks for the same words
+    // again at every check, and a look-up here costs far less than asking.
+    std::unordered_map<std::string, bool> known_;
 };
 
 // The message of a misspelt word.

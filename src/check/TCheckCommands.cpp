@@ -1,6 +1,7 @@
 #include "check/TCheckCommands.h"
 
 #include <algorithm>
+#include <map>
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
@@ -207,6 +208,7 @@ void TCheckCommands::StartCheck()
         ClearMarks();
         lstProblems->SetItemCount(0);
         ShowCount();
+        shownGeneration_ = generation_;
         return;
     }
     TCheckJob job;
@@ -246,21 +248,143 @@ void TCheckCommands::ShowOutcome(TCheckOutcome outcome)
 {
     spareSnapshot_ = std::move(outcome.text);
     if (outcome.generation != generation_) return; // the text has changed since
+    shownGeneration_ = generation_;
     problems_ = std::move(outcome.problems);
     problemsCut_ = outcome.cut;
     speller_ = std::move(outcome.speller);
-    ClearMarks();
-    paintGeneration_ = generation_;
-    paintNext_ = painted_ = 0;
+    PlanMarks();
     PaintProblems();
     lstProblems->SetItemCount(static_cast<long>(problems_.size()));
     lstProblems->Refresh();
     ShowCount();
 }
 
+namespace {
+// While marks change, the editor tells no one: nothing here or elsewhere
+// needs to hear of a squiggle or margin marker, and thousands of them made
+// as many events.
+class TQuietMarks {
+public:
+    explicit TQuietMarks(wxStyledTextCtrl& body) : body_(body), mask_(body.GetModEventMask())
+    {
+        body_.SetModEventMask(mask_ & ~(wxSTC_MOD_CHANGEINDICATOR | wxSTC_MOD_CHANGEMARKER));
+    }
+    ~TQuietMarks() { body_.SetModEventMask(mask_); }
+
+private:
+    wxStyledTextCtrl& body_;
+    int mask_;
+};
+
+using TRuns = std::vector<std::pair<long, long>>; // [from, to), in order, apart
+
+// The runs the editor has of one indicator now.
+TRuns IndicatorRuns(wxStyledTextCtrl& body, int indicator, long length)
+{
+    TRuns runs;
+    for (long at = 0; at < length;) {
+        const long end = body.IndicatorEnd(indicator, static_cast<int>(at));
+        if (end <= at) break; // the indicator was never set
+        if (body.IndicatorValueAt(indicator, static_cast<int>(at))) runs.emplace_back(at, end);
+        at = end;
+    }
+    return runs;
+}
+
+// Ranges in order of their starts, overlapping or touching ones joined (as
+// the editor joins a run it fills next to another).
+TRuns JoinedRuns(TRuns ranges)
+{
+    std::sort(ranges.begin(), ranges.end());
+    TRuns runs;
+    for (const auto& r : ranges) {
+        if (!runs.empty() && r.first <= runs.back().second)
+            runs.back().second = std::max(runs.back().second, r.second);
+        else
+            runs.push_back(r);
+    }
+    return runs;
+}
+
+// Where `want` and `have` differ: the ranges to fill (in `want` only) and to
+// clear (in `have` only), each passed to `change(fill, from, to)`.
+template <class F>
+void RunDifferences(const TRuns& want, const TRuns& have, F change)
+{
+    std::vector<long> edges;
+    for (const TRuns* runs : {&want, &have})
+        for (const auto& r : *runs) {
+            edges.push_back(r.first);
+            edges.push_back(r.second);
+        }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::size_t w = 0, h = 0;
+    auto inside = [](const TRuns& runs, std::size_t& i, long at) {
+        while (i < runs.size() && runs[i].second <= at) ++i;
+        return i < runs.size() && runs[i].first <= at;
+    };
+    for (std::size_t e = 0; e + 1 < edges.size(); ++e) {
+        const bool wanted = inside(want, w, edges[e]), had = inside(have, h, edges[e]);
+        if (wanted != had) change(wanted, edges[e], edges[e + 1]);
+    }
+}
+} // namespace
+
+void TCheckCommands::PlanMarks()
+{
+    // Only what differs between the marks the editor has (moved with the
+    // text since they were made) and those of the outcome is changed: after
+    // a key most of them are already in place.
+    TBody& body = Body();
+    const long length = body.GetLength();
+    paintGeneration_ = generation_;
+    paintPlan_.clear();
+    paintNext_ = 0;
+    const int indicators[] = {kIndicatorError, kIndicatorWarning, kIndicatorSpelling};
+    TRuns want[3];
+    std::map<int, int> wantMarker; // line -> marker
+    std::size_t painted = 0;
+    for (const TProblem& p : problems_) {
+        if (p.offset > static_cast<std::size_t>(length)) continue;
+        if (painted++ >= kMaxPainted) break;
+        const int kind = p.kind == TProblemKind::Spelling ? 2 : p.level == TProblemLevel::Error ? 0 : 1;
+        const long from = static_cast<long>(p.offset);
+        const long span = static_cast<long>(std::min(p.length, static_cast<std::size_t>(length) - p.offset));
+        if (span > 0) want[kind].emplace_back(from, from + span);
+        if (kind == 2) continue;
+        // An error's marker wins over a warning's on the same line.
+        int& marker = wantMarker.emplace(body.LineFromPosition(static_cast<int>(from)), kMarkerWarning).first->second;
+        if (kind == 0) marker = kMarkerError;
+    }
+    for (int k = 0; k < 3; ++k) {
+        RunDifferences(JoinedRuns(std::move(want[k])), IndicatorRuns(body, indicators[k], length),
+                       [&](bool fill, long from, long to) {
+                           paintPlan_.push_back(
+                               {fill ? TMarkChange::Fill : TMarkChange::Clear, indicators[k], from, to - from});
+                       });
+    }
+    const int mask = (1 << kMarkerError) | (1 << kMarkerWarning);
+    std::map<int, int> haveMarkers; // line -> our markers' bits
+    for (int line = body.MarkerNext(0, mask); line >= 0; line = body.MarkerNext(line + 1, mask))
+        haveMarkers[line] = body.MarkerGet(line) & mask;
+    for (const auto& [line, bits] : haveMarkers) {
+        const auto wanted = wantMarker.find(line);
+        for (int marker : {kMarkerError, kMarkerWarning})
+            if ((bits & (1 << marker)) && (wanted == wantMarker.end() || wanted->second != marker))
+                paintPlan_.push_back({TMarkChange::DeleteMarker, marker, line});
+    }
+    for (const auto& [line, marker] : wantMarker) {
+        const auto had = haveMarkers.find(line);
+        if (had == haveMarkers.end() || !(had->second & (1 << marker)))
+            paintPlan_.push_back({TMarkChange::AddMarker, marker, line});
+    }
+}
+
 void TCheckCommands::ClearMarks()
 {
     TBody& body = Body();
+    TQuietMarks quiet(body);
     const long length = body.GetLength();
     for (int indicator : {kIndicatorError, kIndicatorWarning, kIndicatorSpelling}) {
         body.SetIndicatorCurrent(indicator);
@@ -268,45 +392,46 @@ void TCheckCommands::ClearMarks()
     }
     body.MarkerDeleteAll(kMarkerError);
     body.MarkerDeleteAll(kMarkerWarning);
+    paintPlan_.clear();
+    paintNext_ = 0;
 }
 
 void TCheckCommands::PaintProblems()
 {
-    // The text changed since the outcome: the rest of its places are stale,
-    // and the next check paints them again.
+    // The text changed since the outcome: the rest of the plan is stale, and
+    // the next check plans again from the marks the editor has then.
     if (paintGeneration_ != generation_) return;
     TBody& body = Body();
-    const std::size_t length = static_cast<std::size_t>(body.GetLength());
-    const std::size_t sliceEnd = std::min(problems_.size(), paintNext_ + kPaintSlice);
+    TQuietMarks quiet(body);
+    const std::size_t sliceEnd = std::min(paintPlan_.size(), paintNext_ + kPaintSlice);
     for (; paintNext_ < sliceEnd; ++paintNext_) {
-        const TProblem& p = problems_[paintNext_];
-        if (p.offset > length || painted_++ >= kMaxPainted) continue;
-        const int indicator = p.kind == TProblemKind::Spelling  ? kIndicatorSpelling
-                              : p.level == TProblemLevel::Error ? kIndicatorError
-                                                                : kIndicatorWarning;
-        const std::size_t span = std::min(p.length, length - p.offset);
-        if (span > 0) {
-            body.SetIndicatorCurrent(indicator);
-            body.IndicatorFillRange(static_cast<int>(p.offset), static_cast<int>(span));
+        const TMarkChange& c = paintPlan_[paintNext_];
+        switch (c.what) {
+        case TMarkChange::Fill:
+        case TMarkChange::Clear:
+            body.SetIndicatorCurrent(c.which);
+            if (c.what == TMarkChange::Fill)
+                body.IndicatorFillRange(static_cast<int>(c.from), static_cast<int>(c.size));
+            else
+                body.IndicatorClearRange(static_cast<int>(c.from), static_cast<int>(c.size));
+            break;
+        case TMarkChange::AddMarker: body.MarkerAdd(static_cast<int>(c.from), c.which); break;
+        case TMarkChange::DeleteMarker: body.MarkerDelete(static_cast<int>(c.from), c.which); break;
         }
-        if (p.kind == TProblemKind::Spelling) continue;
-        const int line = body.LineFromPosition(static_cast<int>(p.offset));
-        const int marker = p.level == TProblemLevel::Error ? kMarkerError : kMarkerWarning;
-        // An error's marker wins over a warning's on the same line.
-        const int has = body.MarkerGet(line);
-        if (has & (1 << marker)) continue;
-        if (marker == kMarkerError && (has & (1 << kMarkerWarning))) body.MarkerDelete(line, kMarkerWarning);
-        if (marker == kMarkerWarning && (has & (1 << kMarkerError))) continue;
-        body.MarkerAdd(line, marker);
     }
     // The rest after the events waiting, so that a key typed meanwhile
     // does not wait for thousands of marks.
-    if (paintNext_ < problems_.size() && painted_ < kMaxPainted) paintSlice_.StartOnce(1);
+    if (paintNext_ < paintPlan_.size()) paintSlice_.StartOnce(1);
 }
 
 bool TCheckCommands::Painting() const
 {
-    return paintGeneration_ == generation_ && paintNext_ < problems_.size() && painted_ < kMaxPainted;
+    return paintGeneration_ == generation_ && paintNext_ < paintPlan_.size();
+}
+
+bool TCheckCommands::Checking() const
+{
+    return (markup_ || spelling_) && (shownGeneration_ != generation_ || Painting());
 }
 
 void TCheckCommands::ShowCount()

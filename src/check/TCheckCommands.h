@@ -54,6 +54,9 @@ public:
     // Whether marks of the last outcome are still to be painted (they go
     // on in slices between events).
     bool Painting() const;
+    // Whether the marks and the list are still to catch up with the text:
+    // a check is due or running, or its marks are being painted.
+    bool Checking() const;
 
     // Spelling's popup items for position `pos` (suggestions, then "Add to
     // Dictionary" and "Ignore"); empty when no misspelt word is there.
@@ -70,7 +73,8 @@ private:
     void CheckSoon(int ms);
     void StartCheck();
     void ShowOutcome(TCheckOutcome outcome);
-    void PaintProblems(); // the next slice of the marks
+    void PlanMarks();     // what the editor's marks need for the outcome shown
+    void PaintProblems(); // the next slice of that
     void ClearMarks();
     void ShowCount();
     void NextProblem(bool forward);
@@ -92,6 +96,7 @@ private:
     int formatIndent_ = 2, formatWrap_ = 0;
 
     unsigned long generation_ = 0; // text changes seen
+    unsigned long shownGeneration_ = 0; // the text the outcome shown is of
     bool tooLarge_ = false;
     std::string dictionaryNote_;
     std::vector<TProblem> problems_;
@@ -102,7 +107,15 @@ private:
     wxTimer pause_;
     wxTimer paintSlice_;
     unsigned long paintGeneration_ = 0; // the text the marks being painted belong to
-    std::size_t paintNext_ = 0, painted_ = 0;
+    // One change to the editor's marks: a squiggle filled or cleared over a
+    // range, or a line's margin marker added or deleted.
+    struct TMarkChange {
+        enum { Fill, Clear, AddMarker, DeleteMarker } what;
+        int which;               // the indicator or the marker
+        long from = 0, size = 0; // the range, or the line in `from`
+    };
+    std::vector<TMarkChange> paintPlan_;
+    std::size_t paintNext_ = 0;
     wxPanel* pnlProblems = nullptr;
     wxStaticText* lblProblemsNote = nullptr;
     TProblemList* lstProblems = nullptr;

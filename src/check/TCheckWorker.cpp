@@ -2,6 +2,7 @@
 
 #include "check/CheckFolders.h"
 #include "check/MarkupCheck.h"
+#include "platform/FreeMemory.h"
 
 TCheckWorker::TCheckWorker(std::function<void(TCheckOutcome)> deliver)
     : deliver_(std::move(deliver)), thread_([this] { Run(); })
@@ -38,14 +39,33 @@ void TCheckWorker::Submit(TCheckJob job)
 TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller,
                                   const std::function<bool()>& stop)
 {
+    return Check(job, [&speller] { return speller; }, stop);
+}
+
+TCheckOutcome TCheckWorker::Check(const TCheckJob& job, const std::function<std::shared_ptr<TSpeller>()>& spellerFor,
+                                  const std::function<bool()>& stop, TMarkupMemory* memory)
+{
     TCheckOutcome out;
     out.generation = job.generation;
-    out.speller = speller;
     if (!job.text) return out;
     if (job.markup) {
-        for (TProblem& p : CheckMarkup(*job.text, kMostProblems, stop))
+        std::vector<TProblem> markup;
+        if (!memory || !memory->valid || !MovedMarkupProblems(memory->text, memory->problems, *job.text, markup)) {
+            markup = CheckMarkup(*job.text, kMostProblems, stop);
+            if (memory) {
+                // Kept only when whole: not cut short by a stop or by the cap.
+                memory->valid = !(stop && stop()) && markup.size() < kMostProblems;
+                if (memory->valid) memory->text.assign(*job.text);
+            }
+        } else {
+            memory->text.assign(*job.text);
+        }
+        if (memory && memory->valid) memory->problems = markup;
+        for (TProblem& p : markup)
             if (job.warnings || p.level == TProblemLevel::Error) out.problems.push_back(std::move(p));
     }
+    const std::shared_ptr<TSpeller> speller = spellerFor ? spellerFor() : nullptr;
+    out.speller = speller;
     // Spelling first gathers every word of the page; not worth starting
     // for a text that has changed.
     if (job.spelling && speller && speller->ok() && !(stop && stop())) {
@@ -63,6 +83,9 @@ std::shared_ptr<TSpeller> TCheckWorker::SpellerFor(const TCheckJob& job)
     if (!job.spelling || !job.dictionary.found()) return nullptr;
     std::shared_ptr<TSpeller>& speller = spellers_[job.dictionary.dic];
     if (!speller) {
+        // What the HTML check just freed goes back first: the dictionary's
+        // memory then takes its place instead of adding to it.
+        ReleaseFreeMemory();
         speller = std::make_shared<TSpeller>(job.dictionary);
         for (const std::string& word : ReadWordList(job.wordList)) speller->Add(word);
     }
@@ -82,9 +105,9 @@ void TCheckWorker::Run()
             pending_.reset();
         }
         const unsigned long generation = job.generation;
-        TCheckOutcome outcome = Check(job, SpellerFor(job), [this, generation] {
+        TCheckOutcome outcome = Check(job, [this, &job] { return SpellerFor(job); }, [this, generation] {
             return latest_.load(std::memory_order_relaxed) != generation || stopRequested();
-        });
+        }, &markup_);
         outcome.text = std::move(job.text);
         {
             // A newer job makes this outcome useless; the window would drop it.

@@ -39,6 +39,15 @@ struct TCheckOutcome {
     std::shared_ptr<TSpeller> speller; // the page's, for suggestions; may be null
 };
 
+// The last HTML check's text and all it found, so that after an edit that
+// cannot change what tidy reports the problems are only moved
+// (MovedMarkupProblems) instead of found again.
+struct TMarkupMemory {
+    std::string text;
+    std::vector<TProblem> problems;
+    bool valid = false;
+};
+
 class TCheckWorker {
 public:
     explicit TCheckWorker(std::function<void(TCheckOutcome)> deliver);
@@ -55,6 +64,13 @@ public:
     // `stop` ends it early.
     static TCheckOutcome Check(const TCheckJob& job, const std::shared_ptr<TSpeller>& speller,
                                const std::function<bool()>& stop = {});
+    // The same, with the speller asked for only once the HTML check is done
+    // and its memory freed, so that tidy's tree and a dictionary being loaded
+    // are never in memory together.
+    // With `memory`, the HTML problems are moved from the last check's when
+    // they can be, and what this check found is kept there for the next.
+    static TCheckOutcome Check(const TCheckJob& job, const std::function<std::shared_ptr<TSpeller>()>& speller,
+                               const std::function<bool()>& stop = {}, TMarkupMemory* memory = nullptr);
 
 private:
     void Run();
@@ -69,5 +85,6 @@ private:
     std::atomic<unsigned long> latest_{0};
     // Loaded dictionaries, by name; only the worker thread touches the map.
     std::map<std::string, std::shared_ptr<TSpeller>> spellers_;
+    TMarkupMemory markup_; // only the worker thread touches it
     std::thread thread_;
 };

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include <wx/bmpbndl.h>
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/imaglist.h>
 #include <wx/log.h>
@@ -13,6 +14,7 @@
 #include "app/WxText.h"
 #include "platform/AsciiCase.h"
 #include "platform/FileNames.h"
+#include "platform/FolderEntries.h"
 #include "platform/FolderWatch.h"
 #include "platform/Paths.h"
 #include "sideview/core/SideRules.h"
@@ -33,11 +35,15 @@ std::string WithSeparator(std::string folder)
 } // namespace
 
 // One reading of a folder, shared by the list and its thread: the thread
-// fills `entries` and sets `done`; a list that no longer wants it sets
-// `cancelled`.
+// fills `entries`, sorted as asked, and sets `done`; a list that no longer
+// wants it sets `cancelled`.
 struct TFileList::TReadJob {
+    TSortColumn column;
+    bool ascending;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> done{false};
+    std::mutex lock;
+    std::condition_variable finished;
     std::vector<TEntry> entries;
 };
 
@@ -133,7 +139,10 @@ void TFileList::SetSort(TSortColumn column, bool ascending)
     if (column == sortColumn_ && ascending == ascending_) return;
     sortColumn_ = column;
     ascending_ = ascending;
-    reselect_ = SelectedPaths();
+    // A folder still being read is sorted once it is done; one still being
+    // put in keeps what it is to select again.
+    if (readJob_) return;
+    if (filled_ == entries_.size()) reselect_ = SelectedPaths();
     Fill();
 }
 
@@ -178,24 +187,18 @@ std::vector<TFileList::TEntry> TFileList::ReadFolder(const std::string& folder, 
     std::vector<TEntry> entries;
     if (folder.empty()) return entries;
     // A folder that cannot be read lists nothing and shows no error box.
-    wxLogNull quiet;
-    wxDir dir(WxPath(folder));
-    if (!dir.IsOpened()) return entries;
     const TSideMask mask(maskText);
-    const wxString base = WxPath(WithSeparator(folder));
-    wxString name;
-    const int flags = wxDIR_FILES; // not the hidden ones, no folders
-    for (bool more = dir.GetFirst(&name, wxString(), flags); more && !cancelled; more = dir.GetNext(&name)) {
-        // The name as the file system's bytes, whatever their encoding.
-        const std::string bytes = PathBytes(name);
-        if (!mask.Matches(bytes)) continue;
+    std::vector<TFolderEntry> files;
+    ReadFolderEntries(
+        folder, TFolderPart::Files, files, [&mask](const std::string& name) { return mask.Matches(name); },
+        &cancelled);
+    entries.reserve(files.size());
+    for (TFolderEntry& f : files) {
         TEntry e;
-        e.name = bytes;
-        const wxFileName fn(base, name);
-        e.size = fn.GetSize();
-        if (e.size == wxInvalidSize) e.size = 0;
-        fn.GetTimes(nullptr, &e.modified, nullptr);
-        e.kind = static_cast<int>(SideFileKindOf(bytes));
+        e.kind = static_cast<int>(SideFileKindOf(f.name));
+        e.name = std::move(f.name);
+        e.size = f.size;
+        if (f.timeKnown) e.modified = wxDateTime(static_cast<time_t>(f.modified));
         entries.push_back(std::move(e));
     }
     return entries;
@@ -203,20 +206,27 @@ std::vector<TFileList::TEntry> TFileList::ReadFolder(const std::string& folder, 
 
 void TFileList::Reload(std::vector<std::string> reselect)
 {
-    // The folder is read by a thread of its own, so that a folder of many
-    // thousands of files keeps no key waiting. A small folder is read in
-    // far less than the wait here and shows at once, as before.
+    // The folder is read and sorted by a thread of its own, so that a folder
+    // of many thousands of files keeps no key waiting. A small folder is
+    // done well within the wait here and shows at once, as before.
     if (readJob_) readJob_->cancelled = true;
     auto job = std::make_shared<TReadJob>();
+    job->column = sortColumn_;
+    job->ascending = ascending_;
     readJob_ = job;
     reselect_ = std::move(reselect);
     std::thread([job, folder = folder_, mask = mask_] {
-        job->entries = ReadFolder(folder, mask, job->cancelled);
+        std::vector<TEntry> entries = ReadFolder(folder, mask, job->cancelled);
+        if (!job->cancelled) SortEntries(entries, job->column, job->ascending);
+        std::lock_guard<std::mutex> hold(job->lock);
+        job->entries = std::move(entries);
         job->done = true;
+        job->finished.notify_all();
     }).detach();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(readWaitMs_);
-    while (!job->done && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    {
+        std::unique_lock<std::mutex> hold(job->lock);
+        job->finished.wait_for(hold, std::chrono::milliseconds(readWaitMs_), [&job] { return job->done.load(); });
+    }
     if (job->done) {
         ReadDone();
         return;
@@ -233,34 +243,44 @@ void TFileList::ReadDone()
 {
     readTimer_.Stop();
     if (!readJob_ || !readJob_->done) return;
-    entries_ = std::move(readJob_->entries);
-    readJob_.reset();
-    Fill();
+    std::shared_ptr<TReadJob> job = std::move(readJob_);
+    {
+        std::lock_guard<std::mutex> hold(job->lock);
+        entries_ = std::move(job->entries);
+    }
+    // Sorted already, unless the sort changed meanwhile.
+    Fill(job->column != sortColumn_ || job->ascending != ascending_);
 }
 
 bool TFileList::Reading() const { return readJob_ != nullptr || filled_ < entries_.size(); }
 
-int TFileList::Compare(const TEntry& a, const TEntry& b) const
+void TFileList::SortEntries(std::vector<TEntry>& entries, TSortColumn column, bool ascending)
 {
-    int c = 0;
-    switch (sortColumn_) {
-    case TSortColumn::Name: break;
-    case TSortColumn::Size: c = a.size < b.size ? -1 : (b.size < a.size ? 1 : 0); break;
-    case TSortColumn::Type: c = CompareIgnoringAsciiCase(kKindNames[a.kind], kKindNames[b.kind]); break;
-    case TSortColumn::Modified:
-        c = a.modified.IsValid() && b.modified.IsValid()
-                ? (a.modified < b.modified ? -1 : (b.modified < a.modified ? 1 : 0))
-                : 0;
-        break;
-    }
-    if (c == 0) c = CompareIgnoringAsciiCase(a.name, b.name);
-    if (c == 0) c = a.name.compare(b.name);
-    return ascending_ ? c : -c;
+    const auto compare = [column](const TEntry& a, const TEntry& b) {
+        int c = 0;
+        switch (column) {
+        case TSortColumn::Name: break;
+        case TSortColumn::Size: c = a.size < b.size ? -1 : (b.size < a.size ? 1 : 0); break;
+        case TSortColumn::Type: c = CompareIgnoringAsciiCase(kKindNames[a.kind], kKindNames[b.kind]); break;
+        case TSortColumn::Modified:
+            c = a.modified.IsValid() && b.modified.IsValid()
+                    ? (a.modified < b.modified ? -1 : (b.modified < a.modified ? 1 : 0))
+                    : 0;
+            break;
+        }
+        if (c == 0) c = CompareIgnoringAsciiCase(a.name, b.name);
+        if (c == 0) c = a.name.compare(b.name);
+        return c;
+    };
+    if (ascending)
+        std::sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) { return compare(a, b) < 0; });
+    else
+        std::sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) { return compare(a, b) > 0; });
 }
 
-void TFileList::Fill()
+void TFileList::Fill(bool sort)
 {
-    std::sort(entries_.begin(), entries_.end(), [this](const TEntry& a, const TEntry& b) { return Compare(a, b) < 0; });
+    if (sort) SortEntries(entries_, sortColumn_, ascending_);
     Freeze();
     DeleteAllItems();
     ApplyLayout();

@@ -74,14 +74,15 @@ private:
 
     struct TReadJob;
     // How often the window looks again whether the reading is done.
-    static constexpr int kReadPollMs = 20;
-    int readWaitMs_ = 150;
+    static constexpr int kReadPollMs = 10;
+    int readWaitMs_ = 10;
     static std::vector<TEntry> ReadFolder(const std::string& folder, const std::string& mask,
                                           const std::atomic<bool>& cancelled);
     // Reads the folder; `reselect` (full paths) is selected again once the list is filled.
     void Reload(std::vector<std::string> reselect = {});
     void ReadDone();
-    void Fill();
+    // Puts entries_ into the list, sorted first unless they are already.
+    void Fill(bool sort = true);
     // Names only up to this many files in the flowed list, one column above.
     static constexpr std::size_t kFlowedListLimit = 5000;
     enum class TLayout { Flowed, Column, Detail };
@@ -94,7 +95,7 @@ private:
     void Watch();
     void FolderChanged();
     void OnColumnClick(wxListEvent& event);
-    int Compare(const TEntry& a, const TEntry& b) const;
+    static void SortEntries(std::vector<TEntry>& entries, TSortColumn column, bool ascending);
 
     std::string folder_;
     std::string mask_ = "*.*";

@@ -1,5 +1,8 @@
 #include "sideview/TSideView.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/accel.h>
 #include <wx/clipbrd.h>
 #include <wx/dirctrl.h>
@@ -25,6 +28,7 @@
 #include "app/TBody.h"
 #include "app/WxText.h"
 #include "platform/FileNames.h"
+#include "platform/FolderEntries.h"
 #include "sideview/InsertFileReference.h"
 #include "platform/Trash.h"
 #include "sideview/core/SideRules.h"
@@ -125,6 +129,47 @@ protected:
         auto* tree = new wxTreeCtrl(parent, id, pos, size, treeStyle | wxTR_LINES_AT_ROOT);
         UseOwnTreeButtons(*tree);
         return tree;
+    }
+
+    // A folder's branch gets its subfolders from one pass over the folder
+    // that tells folders from files without a stat of every file (the
+    // control's own reading took a quarter of a second for a folder of
+    // 100,000 files, on the window thread). As the control does: sorted
+    // without regard to case, each assumed to have subfolders until opened.
+    void ExpandDir(wxTreeItemId parentId) override
+    {
+        wxTreeCtrl* tree = GetTreeCtrl();
+        auto* data = static_cast<wxDirItemData*>(tree->GetItemData(parentId));
+        // The top level and the root's sections are the control's own.
+        if (!data || data->m_isExpanded || parentId == tree->GetRootItem() || data->m_path.empty()) {
+            wxGenericDirCtrl::ExpandDir(parentId);
+            return;
+        }
+        wxString base = data->m_path;
+        // A drive ("C:") is read at its root.
+        if (!wxEndsWithPathSeparator(base)) base += wxFILE_SEP_PATH;
+        std::vector<TFolderEntry> entries;
+        if (!ReadFolderEntries(PathBytes(base), TFolderPart::Folders, entries)) {
+            // Unreadable, or a drive without its disc: no children, tried
+            // again when opened again.
+            tree->SetItemHasChildren(parentId, false);
+            return;
+        }
+        data->m_isExpanded = true;
+        std::vector<wxString> names;
+        names.reserve(entries.size());
+        for (const TFolderEntry& e : entries) names.push_back(WxPath(e.name));
+        std::sort(names.begin(), names.end(), [](const wxString& a, const wxString& b) {
+            const int c = a.CmpNoCase(b);
+            return c != 0 ? c < 0 : a.Cmp(b) < 0;
+        });
+        tree->SetItemHasChildren(parentId, !names.empty());
+        for (const wxString& name : names) {
+            const wxTreeItemId item = AppendItem(parentId, name, wxFileIconsTable::folder, -1,
+                                                 new wxDirItemData(base + name, name, true));
+            tree->SetItemImage(item, wxFileIconsTable::folder_open, wxTreeItemIcon_Expanded);
+            tree->SetItemHasChildren(item);
+        }
     }
 };
 

@@ -156,6 +156,92 @@ TEST_F(TCheckWindow, AfterTypingInALargeDocumentTheMarksSitWhereTheProblemsAre)
     expectMarksAtEveryFoo();
 }
 
+TEST_F(TCheckWindow, AfterEachEditTheMarksAreThoseOfTheProblemsFoundForTheNewText)
+{
+    {
+        TSettingsStore s;
+        s.Write(QuilletSettings::kUserCloseTags, false);
+        s.Write(QuilletSettings::kUserCompletion, false);
+    }
+    // Unknown elements (errors), a misnested pair (warnings) and misspelt
+    // words, spread over many lines.
+    std::string page = "<!DOCTYPE html>\n<html lang=\"test-WORDS\"><head><title>Page</title></head>\n<body>\n";
+    for (int i = 0; i < 600; ++i)
+        page += i % 7 == 0 ? "<p>fresh <foo>x</foo> bread</p>\n"
+                : i % 5 == 0 ? "<p><b><i>daily</b></i> braed</p>\n"
+                             : "<p>fresh bread daily</p>\n";
+    page += "</body></html>\n";
+    TfrmMain* f = Open(page);
+    TBody* body = f->Body();
+    auto* check = f->Part<TCheckCommands>();
+    ASSERT_NE(check, nullptr);
+    const int indicators[] = {TCheckCommands::kIndicatorError, TCheckCommands::kIndicatorWarning,
+                              TCheckCommands::kIndicatorSpelling};
+    const int mask = (1 << TCheckCommands::kMarkerError) | (1 << TCheckCommands::kMarkerWarning);
+    // The marks a first paint of the problems gives, byte by byte and line by
+    // line, against what the editor shows.
+    auto expectMarksOfTheProblems = [&](const char* after) {
+        const long length = body->GetLength();
+        std::vector<int> want(static_cast<std::size_t>(length), 0);
+        std::vector<int> markers(static_cast<std::size_t>(body->GetLineCount()), 0);
+        for (const TProblem& p : check->Problems()) {
+            const int kind = p.kind == TProblemKind::Spelling ? 2 : p.level == TProblemLevel::Error ? 0 : 1;
+            for (std::size_t at = p.offset; at < p.offset + p.length && at < want.size(); ++at) want[at] |= 1 << kind;
+            if (kind == 2) continue;
+            int& m = markers[static_cast<std::size_t>(body->LineFromPosition(static_cast<int>(p.offset)))];
+            m = kind == 0 || m == TCheckCommands::kMarkerError ? TCheckCommands::kMarkerError
+                                                               : TCheckCommands::kMarkerWarning;
+        }
+        std::size_t wrongBytes = 0, wrongLines = 0;
+        for (long at = 0; at < length; ++at) {
+            int have = 0;
+            for (int k = 0; k < 3; ++k)
+                if (body->IndicatorValueAt(indicators[k], static_cast<int>(at))) have |= 1 << k;
+            if (have != want[static_cast<std::size_t>(at)]) ++wrongBytes;
+        }
+        for (std::size_t line = 0; line < markers.size(); ++line)
+            if ((body->MarkerGet(static_cast<int>(line)) & mask) != (markers[line] ? 1 << markers[line] : 0))
+                ++wrongLines;
+        EXPECT_EQ(wrongBytes, 0u) << after;
+        EXPECT_EQ(wrongLines, 0u) << after;
+    };
+    auto settle = [&] { return WaitFor([&] { return !check->Checking(); }, 10000); };
+    ASSERT_TRUE(settle());
+    ASSERT_GT(check->Problems().size(), 300u);
+    expectMarksOfTheProblems("opening");
+
+    // Each edit through the keys, after a line's "<p>": text typed, then a
+    // key pressed a number of times.
+    struct TEdit {
+        int line;
+        const char* text;
+        int key, presses;
+        const char* what;
+    };
+    const TEdit edits[] = {
+        {301, "daily ", 0, 0, "a word typed into the text"},
+        {302, "", WXK_RETURN, 1, "a line break: the marks below move down"},
+        {150, "", WXK_BACK, 4, "a line break deleted: two lines become one"},
+        {147, "<bar>", 0, 0, "a new unknown element"},
+        {3, "braed ", 0, 0, "a misspelt word near the top"},
+        {500, "", WXK_DELETE, 90, "a stretch with problems deleted"},
+    };
+    wxUIActionSimulator sim;
+    for (const TEdit& e : edits) {
+        body->SetSelection(body->PositionFromLine(e.line) + 3, body->PositionFromLine(e.line) + 3);
+        if (*e.text) sim.Text(e.text);
+        for (int i = 0; i < e.presses; ++i) sim.Char(e.key);
+        Pump(30);
+        ASSERT_TRUE(settle()) << e.what;
+        expectMarksOfTheProblems(e.what);
+    }
+    // And all of it undone at once.
+    while (body->CanUndo()) body->Undo();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(body->TextUtf8(), page);
+    expectMarksOfTheProblems("undoing everything");
+}
+
 TEST_F(TCheckWindow, TheProblemsListTakesTheCaretToTheProblem)
 {
     TfrmMain* f = Open("<!DOCTYPE html>\n<html lang=\"test-WORDS\"><head><title>Page</title></head>\n<body>\n"

@@ -89,4 +89,46 @@ TEST(TCheckWorker, ACheckToldToStopStartsNoSpelling)
     }
 }
 
+// Checks through the kept problems of the checks before give what a check
+// of each text alone gives, whatever came before: warnings off, then on,
+// a check cut short, the cap on problems.
+TEST(TCheckWorker, ChecksThatMoveTheLastProblemsFindWhatACheckAloneFinds)
+{
+    const std::string page = *BrokenPage(20);
+    const std::string typed = [&] {
+        std::string t = page;
+        t.insert(t.find("line") + 4, " more words");
+        return t;
+    }();
+    struct TStep {
+        std::string text;
+        bool warnings;
+        bool stopped; // told to stop at once: its outcome is not compared
+    };
+    const std::string big = *BrokenPage(70000); // over the cap, and long enough to stop in
+    std::string bigTyped = big;
+    bigTyped.insert(bigTyped.find("line") + 4, "s");
+    const TStep steps[] = {
+        {page, false, false}, {typed, true, false},    {page, true, false},
+        {big, true, true},    {bigTyped, true, false}, {typed, true, false},
+    };
+    TMarkupMemory memory;
+    for (const TStep& step : steps) {
+        TCheckJob job = MarkupJob(1, std::make_shared<std::string>(step.text));
+        job.warnings = step.warnings;
+        const TCheckOutcome kept =
+            TCheckWorker::Check(job, [] { return std::shared_ptr<TSpeller>(); }, [&] { return step.stopped; }, &memory);
+        if (step.stopped) continue;
+        const TCheckOutcome alone = TCheckWorker::Check(job, std::shared_ptr<TSpeller>());
+        ASSERT_EQ(kept.problems.size(), alone.problems.size());
+        for (std::size_t i = 0; i < alone.problems.size(); ++i) {
+            EXPECT_EQ(kept.problems[i].offset, alone.problems[i].offset);
+            EXPECT_EQ(kept.problems[i].line, alone.problems[i].line);
+            EXPECT_EQ(kept.problems[i].column, alone.problems[i].column);
+            EXPECT_EQ(kept.problems[i].message, alone.problems[i].message);
+        }
+        EXPECT_EQ(kept.cut, alone.cut);
+    }
+}
+
 } // namespace

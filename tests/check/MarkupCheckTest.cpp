@@ -178,3 +178,142 @@ TEST(TProblemPlaces, APlacePastItsLineStaysOnTheLine)
 }
 
 } // namespace
+
+namespace {
+
+// A page with many kinds of problem, and text in many places.
+const char* const kBusyPage =
+    "<!DOCTYPE html>\n<html lang=\"en\"><head><title>Shop</title>\nstray words in the head\n</head><body>\n"
+    "<p>Fresh bread <b><i>daily</b></i> from the oven.</p>\n"
+    "<p id=\"a\">First</p><p id=\"a\">Second with a duplicate id</p>\n"
+    "<table><tr><td>cell</td></tr>loose text in a table</table>\n"
+    "<foo>unknown element text</foo>\n"
+    "<p>Fish &amp chips and caf&eacute; and &copy 2027</p>\n"
+    "<p></p>\n"
+    "<p>A sum: 1 < 2 and more words here</p>\n"
+    "<img src=\"x.png\">\n"
+    "<p align=\"middle\">Old attribute</p>\n"
+    "<script>if (a > b && c < d) { x = 1; }</script>\n"
+    "<!-- a comment with words -->\n"
+    "<p>Unclosed paragraph\n"
+    "<p>Last words of the page</p>\n"
+    "</body></html>\n";
+
+// Text before the doctype, as after typing at the very start of a page.
+const char* const kLeadingText = "the quick brown fox<!DOCTYPE html>\n<html lang=\"en\"><head><title>t</title></head>"
+                                 "<body>\n<p>One <foo>two</foo></p>\n</body></html>\n";
+
+struct TEditCase {
+    const char* page;
+    const char* anchor; // the edit is at the first place of this text
+    std::size_t into;   // bytes into it
+    std::size_t removed;
+    const char* added;
+    bool moved; // whether the problems are only moved (else the page is checked again)
+};
+
+class TMovedProblemsTable : public ::testing::TestWithParam<TEditCase> {};
+
+// The problems after an edit, moved, equal those a check of the new text finds.
+TEST_P(TMovedProblemsTable, MovedProblemsEqualAFullCheck)
+{
+    const TEditCase& c = GetParam();
+    for (const bool crlf : {false, true}) {
+        std::string before = c.page, added = c.added;
+        if (crlf) {
+            for (std::string* s : {&before, &added})
+                for (std::size_t i = s->find('\n'); i != std::string::npos; i = s->find('\n', i + 2))
+                    s->insert(i, 1, '\r');
+        }
+        const std::size_t at = before.find(c.anchor);
+        ASSERT_NE(at, std::string::npos) << c.anchor;
+        std::string after = before;
+        after.replace(at + c.into, c.removed, added);
+        const std::vector<TProblem> found = CheckMarkup(before);
+        ASSERT_FALSE(found.empty());
+        std::vector<TProblem> moved;
+        ASSERT_EQ(MovedMarkupProblems(before, found, after, moved), c.moved) << c.anchor << (crlf ? " (CR LF)" : "");
+        if (!c.moved) continue;
+        const std::vector<TProblem> full = CheckMarkup(after);
+        ASSERT_EQ(moved.size(), full.size()) << c.anchor;
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            SCOPED_TRACE(std::string(c.anchor) + (crlf ? " (CR LF): " : ": ") + full[i].message);
+            EXPECT_EQ(moved[i].offset, full[i].offset);
+            EXPECT_EQ(moved[i].length, full[i].length);
+            EXPECT_EQ(moved[i].line, full[i].line);
+            EXPECT_EQ(moved[i].column, full[i].column);
+            EXPECT_EQ(moved[i].level, full[i].level);
+            EXPECT_EQ(moved[i].message, full[i].message);
+        }
+    }
+}
+
+// The same at every place of the pages, for a few kinds of edit: wherever
+// the problems are only moved, they are those a check finds.
+TEST(TMovedProblems, AtEveryPlaceMovedProblemsEqualAFullCheck)
+{
+    std::size_t movedCount = 0, places = 0;
+    for (const char* page : {kBusyPage, kLeadingText}) {
+        const std::string before = page;
+        const std::vector<TProblem> found = CheckMarkup(before);
+        for (std::size_t at = 0; at <= before.size(); ++at) {
+            const std::pair<std::size_t, const char*> edits[] = {{0, "x"}, {0, "  a b\n"}, {1, ""}, {2, "q"}};
+            for (const auto& [removed, added] : edits) {
+                if (at + removed > before.size()) continue;
+                std::string after = before;
+                after.replace(at, removed, added);
+                std::vector<TProblem> moved;
+                ++places;
+                if (!MovedMarkupProblems(before, found, after, moved)) continue;
+                ++movedCount;
+                const std::vector<TProblem> full = CheckMarkup(after);
+                ASSERT_EQ(moved.size(), full.size()) << after;
+                for (std::size_t i = 0; i < full.size(); ++i) {
+                    ASSERT_EQ(moved[i].offset, full[i].offset) << after << full[i].message;
+                    ASSERT_EQ(moved[i].length, full[i].length) << after << full[i].message;
+                    ASSERT_EQ(moved[i].line, full[i].line) << after << full[i].message;
+                    ASSERT_EQ(moved[i].column, full[i].column) << after << full[i].message;
+                    ASSERT_EQ(moved[i].message, full[i].message) << after;
+                    ASSERT_EQ(moved[i].level, full[i].level) << after;
+                }
+            }
+        }
+    }
+    // Most edits in text are only moved; the rest were checked again.
+    EXPECT_GT(movedCount, places / 5) << movedCount << " of " << places;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, TMovedProblemsTable,
+    ::testing::Values(
+        // Only moved: text typed, deleted or replaced inside text.
+        TEditCase{kBusyPage, "Fresh bread", 6, 0, "x", true}, TEditCase{kBusyPage, "from the oven", 4, 0, "hot ", true},
+        TEditCase{kBusyPage, "oven.", 5, 0, " Yes, really!", true},
+        TEditCase{kBusyPage, "Fresh bread", 0, 0, "Very ", true}, TEditCase{kBusyPage, "daily</b>", 2, 0, "x", true},
+        TEditCase{kBusyPage, "Fresh bread", 5, 0, "\n", true}, TEditCase{kBusyPage, "Fresh bread", 5, 0, "\n\n  ", true},
+        TEditCase{kBusyPage, "First", 1, 2, "", true}, TEditCase{kBusyPage, "Second", 0, 6, "Third", true},
+        TEditCase{kBusyPage, "unknown element text", 8, 0, "e", true},
+        TEditCase{kBusyPage, "Unclosed paragraph", 3, 0, "x", true},
+        TEditCase{kBusyPage, "Unclosed paragraph", 18, 0, " and more", true},
+        TEditCase{kBusyPage, "Old attribute", 0, 0, "An ", true},
+        TEditCase{kBusyPage, "Last words", 4, 1, "", true}, TEditCase{kBusyPage, "more words here", 4, 0, "   ", true},
+        TEditCase{kBusyPage, "more words here", 5, 0, "'n' \"fish\" (2); ", true},
+        TEditCase{kLeadingText, "One", 3, 0, " and", true},
+        // Checked again: text in a run that has a problem of its own (text
+        // where none is allowed, a character reference without its ";"),
+        // next to a character reference or a "<", markup or its characters
+        // typed, a run emptied or without text, a tag, a script, a comment.
+        TEditCase{kBusyPage, "loose text in a table", 5, 0, "more ", false},
+        TEditCase{kBusyPage, "stray words in the head", 6, 0, "x", false},
+        TEditCase{kBusyPage, "stray words in the head", 0, 0, "very ", false},
+        TEditCase{kLeadingText, "fox<!DOCTYPE", 3, 0, " jumps", false},
+        TEditCase{kBusyPage, "chips and", 6, 0, "x", false}, TEditCase{kBusyPage, "&amp chips", 4, 0, "x", false},
+        TEditCase{kBusyPage, "&copy 2027", 5, 1, "", false}, TEditCase{kBusyPage, "< 2", 1, 1, "", false},
+        TEditCase{kBusyPage, "Last words", 4, 0, "<", false}, TEditCase{kBusyPage, "Last words", 4, 0, "&", false},
+        TEditCase{kBusyPage, "Last words", 4, 0, "\xC3\xA9", false}, TEditCase{kBusyPage, "Last words", 4, 0, "\t", false},
+        TEditCase{kBusyPage, "<p></p>", 3, 0, "x", false}, TEditCase{kBusyPage, "First", 0, 5, "", false},
+        TEditCase{kBusyPage, "First", 0, 5, "   ", false}, TEditCase{kBusyPage, "align=\"middle\"", 8, 0, "x", false},
+        TEditCase{kBusyPage, "x = 1", 1, 0, "y", false}, TEditCase{kBusyPage, "a comment with", 2, 0, "x", false},
+        TEditCase{kBusyPage, "<foo>", 2, 0, "o", false}, TEditCase{kBusyPage, "Fresh bread <b>", 13, 0, "x", false}));
+
+} // namespace

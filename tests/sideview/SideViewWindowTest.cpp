@@ -29,6 +29,8 @@
 
 #ifdef __WXMSW__
 #include "WineTrash.h"
+#else
+#include <unistd.h>
 #endif
 
 namespace {
@@ -188,6 +190,46 @@ TEST_F(SideViewWindowTest, FolderThatCannotBeReadShowsNoChildrenAndNoBox)
     });
     EXPECT_FALSE(tree->ItemHasChildren(gone));
     EXPECT_EQ(tree->GetChildrenCount(gone), 0u);
+}
+
+// The tree lists a folder's subfolders sorted without regard to case, each
+// with an expander; not its files, not the hidden ones; a link to a folder
+// is a folder.
+TEST_F(SideViewWindowTest, TheTreeListsSubfoldersOnly)
+{
+    for (const char* d : {"beta", "Alpha", "gamma/inner", ".hidden"})
+        wxFileName::Mkdir(JoinPath(site_, d), 0700, wxPATH_MKDIR_FULL);
+    Names expected{"Alpha", "beta", "gamma"};
+#ifndef __WXMSW__
+    ASSERT_EQ(symlink(other_.c_str(), JoinPath(site_, "linked").c_str()), 0);
+    ASSERT_EQ(symlink("nowhere", JoinPath(site_, "dangling").c_str()), 0);
+    expected.push_back("linked");
+#endif
+    StoreUser("dir", site_);
+    StartMain();
+    wxTreeCtrl* tree = Side().DirBox()->GetTreeCtrl();
+    const wxTreeItemId siteItem = tree->GetSelection();
+    ASSERT_TRUE(siteItem.IsOk());
+    Names shown;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId i = tree->GetFirstChild(siteItem, cookie); i.IsOk(); i = tree->GetNextChild(siteItem, cookie)) {
+        shown.push_back(tree->GetItemText(i).utf8_string());
+        EXPECT_TRUE(tree->ItemHasChildren(i)) << shown.back();
+    }
+    EXPECT_EQ(shown, expected);
+    // Opening a branch lists its own subfolders; selecting one lists its files.
+    wxTreeItemId g = tree->GetFirstChild(siteItem, cookie);
+    for (int n = 0; n < 2; ++n) g = tree->GetNextSibling(g);
+    ASSERT_EQ(tree->GetItemText(g), "gamma");
+    tree->Expand(g);
+    Pump(30);
+    ASSERT_EQ(tree->GetChildrenCount(g, false), 1u);
+    EXPECT_EQ(tree->GetItemText(tree->GetFirstChild(g, cookie)), "inner");
+    tree->SelectItem(g);
+    Pump(50);
+    EXPECT_EQ(Side().ListFolder(), JoinPath(site_, "gamma"));
+    EXPECT_EQ(Side().TreeFolder(), JoinPath(site_, "gamma"));
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SideViewWindowTest, ClickOpensPagesButNotPictures)
@@ -711,4 +753,21 @@ TEST_F(SideViewWindowTest, KeysTypedWhileALargeFolderIsReadAllArrive)
     EXPECT_EQ(frame_->Body()->TextUtf8(), "typedp");
     EXPECT_EQ(Shown().size(), static_cast<std::size_t>(kFiles));
     frame_->Body()->ClearModifiedFlag();
+}
+
+// What the list shows once a reading under way is done: the sort asked for
+// meanwhile, and the selection it had before.
+TEST_F(SideViewWindowTest, ASortAskedWhileTheFolderIsReadHolds)
+{
+    StoreUser("dir", site_);
+    StartMain();
+    TFileList* list = Side().FileBox();
+    ASSERT_TRUE(list->SelectName("notes.txt"));
+    list->SetReadWait(0);
+    list->Reread();
+    list->SetSort(TFileList::TSortColumn::Name, false);
+    wxStopWatch waited;
+    while (list->Reading() && waited.Time() < 10000) Pump(10);
+    EXPECT_EQ(Shown(), (Names{"zeta.HTM", "notes.txt", "LOGO.GIF", "index.html"}));
+    EXPECT_EQ(list->SelectedPaths(), (Names{JoinPath(site_, "notes.txt")}));
 }
