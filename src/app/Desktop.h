@@ -47,11 +47,12 @@ void UseOwnTreeButtons(wxTreeCtrl& tree);
 // blink.
 int CaretBlinkPeriodMs();
 
-// The main window's own area is covered by its controls: on GTK the theme
-// draws the window's background, so wx need not set up a device context to
-// erase it at every redraw of a control (each blink of the caret). Windows
-// erases it as before.
-void LeaveBackgroundToTheme(wxWindow& frame);
+// For a window whose area its children cover (the main window, the panes
+// around the editor): on GTK the theme draws the main window's background
+// under everything, so wx need not set up a device context to erase the
+// window at every redraw of a control inside it (each blink of the caret).
+// Windows erases it as before.
+void LeaveBackgroundToTheme(wxWindow& window);
 
 // Before a window is first shown: its window-system window takes the size
 // the window has now, so that nothing in it is laid out at a placeholder

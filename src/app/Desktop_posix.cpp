@@ -410,7 +410,7 @@ int CaretBlinkPeriodMs()
     return blinks && cycle > 0 ? std::max(100, cycle / 2) : 0;
 }
 
-void LeaveBackgroundToTheme(wxWindow& frame) { frame.SetBackgroundStyle(wxBG_STYLE_PAINT); }
+void LeaveBackgroundToTheme(wxWindow& window) { window.SetBackgroundStyle(wxBG_STYLE_PAINT); }
 
 // ---------------------------------------------------------------------------
 // First show

@@ -163,6 +163,8 @@ public:
     // answer is kept, so moving along one long line counts only the bytes
     // between the old and the new place, not the whole line again.
     std::size_t ColumnOf(long pos);
+    // Changes with every change of the text (never with styles alone).
+    unsigned long TextGeneration() const { return textGeneration_; }
 
     // The caret blinks while the user works and stays lit once nothing has
     // happened for this long, as GTK's own text fields do: a blinking caret

@@ -263,6 +263,11 @@ void TfrmMain::BuildClientArea()
     pbarpanel->Hide();
     editorPane->SetSizer(es);
     spMain->SplitVertically(spSide, editorPane, 180);
+    // Every blink of the caret redraws the editor's parents under it too;
+    // their areas are covered by their children (and the sash, which the
+    // splitter draws), so wx need not erase them first.
+    LeaveBackgroundToTheme(*spMain);
+    LeaveBackgroundToTheme(*editorPane);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     toolBars_->AddTo(*top);
@@ -584,10 +589,25 @@ void TfrmMain::UpdateStatusBar()
 std::array<wxString, 4> TfrmMain::DocumentStatusTexts()
 {
     const long sel = body->SelStart();
+    const TDocumentFormat format = docs_->Format();
+    TStatusMemo& m = statusMemo_;
+    const bool modified = body->IsModifiedFlag();
+    if (m.valid && m.textGeneration == body->TextGeneration() && m.length == body->GetLength() && m.selStart == sel &&
+        m.modified == modified && m.format.encoding == format.encoding &&
+        m.format.byteOrderMark == format.byteOrderMark && m.format.byDeclaration == format.byDeclaration &&
+        m.path == docs_->Path())
+        return m.texts;
     const int line = body->LineOfPos(sel);
-    return {Wx(docs_->Path()), FormatByteCount(DocumentFileLength()),
-            wxString::Format("Ln:%d Col:%zu", line + 1, body->ColumnOf(sel)),
-            body->IsModifiedFlag() ? "Modified" : "Unmodified"};
+    m.texts = {Wx(docs_->Path()), FormatByteCount(DocumentFileLength()),
+               wxString::Format("Ln:%d Col:%zu", line + 1, body->ColumnOf(sel)), modified ? "Modified" : "Unmodified"};
+    m.valid = true;
+    m.path = docs_->Path();
+    m.format = format;
+    m.textGeneration = body->TextGeneration();
+    m.length = body->GetLength();
+    m.selStart = sel;
+    m.modified = modified;
+    return m.texts;
 }
 
 std::size_t TfrmMain::DocumentFileLength()

@@ -175,6 +175,19 @@ private:
     // to date (nothing is recounted).
     std::array<wxString, 4> DocumentStatusTexts();
     std::size_t DocumentFileLength();
+    // The last texts with what they were made from: the status bar asks at
+    // every idle time (after each blink of the caret), and while none of
+    // these has changed the texts are the same.
+    struct TStatusMemo {
+        bool valid = false;
+        std::string path;
+        TDocumentFormat format;
+        unsigned long textGeneration = 0;
+        long length = 0;
+        long selStart = 0;
+        bool modified = false;
+        std::array<wxString, 4> texts;
+    } statusMemo_;
     void bodyContextMenu(wxContextMenuEvent& event);
     void ViewToolbarToggle(int which);
     void ViewStatusBarClick();

@@ -329,6 +329,52 @@ TEST_F(TMainWindow, StatusBarCountsTheFilesBytesAndTheColumnInCharacters)
     EXPECT_EQ(f->StatusText(1), "3 Bytes");
 }
 
+// The panels' texts are kept while what they show is the same; each change
+// below leaves the editor's length and the caret where they were, and the
+// panels must follow it all the same.
+TEST_F(TMainWindow, StatusBarFollowsChangesThatKeepTheLengthAndTheCaret)
+{
+    // Windows-1252: e-acute is one byte in the file and two in the editor.
+    WriteFile(root_ + "/w.html", "\xE9" "b\r\n");
+    TfrmMain* f = StartMain({root_ + "/w.html"});
+    TBody* b = f->Body();
+    EXPECT_EQ(f->StatusText(1), "4 Bytes");
+    auto replaceStart = [&](const std::string& from, const std::string& to) {
+        ASSERT_EQ(b->TextUtf8().substr(0, from.size()), from);
+        b->SetTargetStart(0);
+        b->SetTargetEnd(static_cast<int>(from.size()));
+        b->ReplaceTargetRaw(to.data(), static_cast<int>(to.size()));
+        b->SetSelStart(0);
+        f->UpdateStatusBar();
+    };
+    replaceStart("\xC3\xA9", "ab");
+    EXPECT_EQ(f->StatusText(1), "5 Bytes");
+    EXPECT_EQ(f->StatusText(3), "Modified");
+    // Back to e-acute: the same length in the editor, caret and state.
+    replaceStart("ab", "\xC3\xA9");
+    EXPECT_EQ(b->TextUtf8(), "\xC3\xA9" "b\r\n");
+    EXPECT_EQ(f->StatusText(1), "4 Bytes");
+    EXPECT_EQ(f->StatusText(3), "Modified");
+    // The modified state alone.
+    b->ClearModifiedFlag();
+    f->UpdateStatusBar();
+    EXPECT_EQ(f->StatusText(3), "Unmodified");
+    b->MarkModified();
+    f->UpdateStatusBar();
+    EXPECT_EQ(f->StatusText(3), "Modified");
+    DestroyMain();
+
+    // The path alone: one empty file, then another.
+    WriteFile(root_ + "/e.html", "");
+    WriteFile(root_ + "/f.html", "");
+    f = StartMain({root_ + "/e.html"});
+    EXPECT_EQ(f->StatusText(0), root_ + "/e.html");
+    NO_DIALOG(f->Documents().OpenOrInsertFile(root_ + "/f.html"));
+    f->UpdateStatusBar();
+    EXPECT_EQ(f->Body()->GetLength(), 0);
+    EXPECT_EQ(f->StatusText(0), root_ + "/f.html");
+}
+
 // The column is kept from one caret place to the next along a line; every
 // change of the text, typed or whole, must make it count afresh.
 TEST_F(TMainWindow, ColumnStaysRightAsTheCaretWalksAndTheTextChanges)
