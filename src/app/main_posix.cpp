@@ -7,6 +7,7 @@
 #include "app/core/MainRules.h"
 #include "app/QuilletApp.h"
 #include "check/CheckCommand.h"
+#include "platform/LoaderTables.h"
 
 wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 
@@ -17,6 +18,10 @@ wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 // options still opens.
 int main(int argc, char** argv)
 {
+    // The libraries are loaded and relocated: their relocation tables are
+    // not read again, so their pages leave the resident memory before the
+    // window's start-up adds its own.
+    DropRelocationTables();
     // quillet --check: the checker alone.
     if (IsCheckCommand(argc, argv)) return RunCheckCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);
