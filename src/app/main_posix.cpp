@@ -18,10 +18,12 @@ wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 // options still opens.
 int main(int argc, char** argv)
 {
-    // The libraries are loaded and relocated: their relocation tables are
-    // not read again, so their pages leave the resident memory before the
-    // window's start-up adds its own.
+    // The libraries are loaded, relocated and started: their relocation
+    // tables are not read again, and most of the code run so far was their
+    // start-up. Both leave the resident memory before the window's start-up
+    // adds its own.
     DropRelocationTables();
+    DropCodeRunAtLoad();
     // quillet --check: the checker alone.
     if (IsCheckCommand(argc, argv)) return RunCheckCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // A stretch of this process's address space, [start, end).
@@ -19,3 +20,17 @@ struct TMemoryRange {
 // the ranges dropped (whole pages); nothing where the system does not load
 // programs so.
 std::vector<TMemoryRange> DropRelocationTables();
+
+// Unmaps the pages of the loaded files' code that are mapped now and are the
+// file's own (not a copy of the process's, such as a debugger's breakpoint).
+// Called as main() starts, they hold the code that ran while the program was
+// loaded: the loader's and every library's start-up work, some 2.3 MiB for
+// the window. The code the program runs later comes back from the system's
+// file cache at its first call (a minor page fault per 64 KiB or so).
+// Returns the ranges dropped; nothing where /proc/self does not tell.
+std::vector<TMemoryRange> DropCodeRunAtLoad();
+
+// The ranges of `pagemap` (this process's page-map entries of the pages from
+// `start` on, 8 bytes each) whose pages are present and the file's own:
+// runs of whole pages, for the code of one mapping.
+std::vector<TMemoryRange> FilePagesOf(std::uintptr_t start, std::uintptr_t page, const std::string& pagemap);

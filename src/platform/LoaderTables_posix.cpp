@@ -1,6 +1,9 @@
 #include "platform/LoaderTables.h"
 
 #include <elf.h>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
 #include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -77,4 +80,57 @@ std::vector<TMemoryRange> DropRelocationTables()
     if (page > 0) tables.page = static_cast<std::uintptr_t>(page);
     dl_iterate_phdr(DropTablesOf, &tables);
     return tables.dropped;
+}
+
+std::vector<TMemoryRange> FilePagesOf(std::uintptr_t start, std::uintptr_t page, const std::string& pagemap)
+{
+    // An entry's bit 63: present; bit 61: a page of a file (or shared).
+    constexpr std::uint64_t kPresent = 1ull << 63, kFile = 1ull << 61;
+    std::vector<TMemoryRange> ranges;
+    for (size_t i = 0; i + 8 <= pagemap.size(); i += 8) {
+        std::uint64_t entry = 0;
+        for (int b = 7; b >= 0; --b) entry = entry << 8 | static_cast<unsigned char>(pagemap[i + b]);
+        if ((entry & (kPresent | kFile)) != (kPresent | kFile)) continue;
+        const std::uintptr_t at = start + i / 8 * page;
+        if (!ranges.empty() && ranges.back().end == at)
+            ranges.back().end = at + page;
+        else
+            ranges.push_back({at, at + page});
+    }
+    return ranges;
+}
+
+std::vector<TMemoryRange> DropCodeRunAtLoad()
+{
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
+    std::ifstream maps("/proc/self/maps");
+    std::vector<TMemoryRange> dropped;
+    if (pageSize <= 0 || pagemap < 0 || !maps) {
+        if (pagemap >= 0) close(pagemap);
+        return dropped;
+    }
+    const auto page = static_cast<std::uintptr_t>(pageSize);
+    // The code mappings first: reading the map file allocates, and nothing
+    // is dropped while it is read.
+    std::vector<TMemoryRange> code;
+    std::string line;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string range, perms, offset, device, inode, file;
+        fields >> range >> perms >> offset >> device >> inode >> file;
+        if (perms != "r-xp" || file.empty() || file[0] != '/') continue;
+        const size_t dash = range.find('-');
+        code.push_back({std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
+    }
+    for (const TMemoryRange& mapping : code) {
+        std::string entries((mapping.end - mapping.start) / page * 8, '\0');
+        const ssize_t got = pread(pagemap, entries.data(), entries.size(), static_cast<off_t>(mapping.start / page * 8));
+        if (got <= 0) continue;
+        entries.resize(static_cast<size_t>(got));
+        for (const TMemoryRange& r : FilePagesOf(mapping.start, page, entries))
+            if (madvise(reinterpret_cast<void*>(r.start), r.end - r.start, MADV_DONTNEED) == 0) dropped.push_back(r);
+    }
+    close(pagemap);
+    return dropped;
 }

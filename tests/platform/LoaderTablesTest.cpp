@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
 
@@ -60,7 +61,92 @@ size_t ResidentPages(const TMemoryRange& r)
     return resident;
 }
 
+// A page-map entry as the kernel writes it: 8 bytes, least significant first.
+std::string Entry(std::uint64_t value)
+{
+    std::string bytes(8, '\0');
+    for (int b = 0; b < 8; ++b) bytes[b] = static_cast<char>(value >> (8 * b) & 0xff);
+    return bytes;
+}
+
+std::uintptr_t PageOf(const void* address)
+{
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    return reinterpret_cast<std::uintptr_t>(address) / page * page;
+}
+
 } // namespace
+
+TEST(LoaderTablesTest, FilePagesAreThePresentPagesOfTheFileInRuns)
+{
+    const std::uint64_t present = 1ull << 63, swapped = 1ull << 62, file = 1ull << 61;
+    struct TCase {
+        std::vector<std::uint64_t> entries;
+        std::vector<std::pair<int, int>> pages; // [first, last) page of each range
+    } cases[] = {
+        {{}, {}},
+        {{present | file}, {{0, 1}}},
+        {{present | file | 0x1234, present | file, present | file}, {{0, 3}}},
+        // The process's own copy, a page not mapped, a page swapped out.
+        {{present, 0, swapped, file}, {}},
+        {{present | file, present, present | file, 0, present | file, present | file}, {{0, 1}, {2, 3}, {4, 6}}},
+    };
+    const std::uintptr_t start = 0x10000, page = 4096;
+    for (const TCase& c : cases) {
+        std::string pagemap;
+        for (std::uint64_t e : c.entries) pagemap += Entry(e);
+        const std::vector<TMemoryRange> ranges = FilePagesOf(start, page, pagemap);
+        ASSERT_EQ(ranges.size(), c.pages.size()) << c.entries.size();
+        for (size_t i = 0; i < ranges.size(); ++i) {
+            EXPECT_EQ(ranges[i].start, start + c.pages[i].first * page);
+            EXPECT_EQ(ranges[i].end, start + c.pages[i].second * page);
+        }
+    }
+}
+
+// Code run before leaves the page tables and comes back when run again; a
+// page the process holds a copy of (a debugger's breakpoint, a library that
+// patches its own code) stays as it is.
+TEST(LoaderTablesTest, DropsTheCodeRunSoFarButNotTheProcesssOwnCopies)
+{
+    void* zlib = dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(zlib, nullptr) << dlerror();
+    using TVersion = const char* (*)();
+    const auto version = reinterpret_cast<TVersion>(dlsym(zlib, "zlibVersion"));
+    ASSERT_NE(version, nullptr);
+    // A second function of the library on a page of its own, made the
+    // process's copy (the same bytes written back).
+    void* copied = nullptr;
+    for (const char* name : {"crc32", "adler32", "deflate", "inflate", "compress2", "uncompress", "gzopen"}) {
+        void* f = dlsym(zlib, name);
+        if (f && PageOf(f) != PageOf(reinterpret_cast<void*>(version))) copied = f;
+    }
+    ASSERT_NE(copied, nullptr);
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    auto* copy = reinterpret_cast<volatile unsigned char*>(PageOf(copied));
+    ASSERT_EQ(mprotect(const_cast<unsigned char*>(copy), page, PROT_READ | PROT_WRITE | PROT_EXEC), 0);
+    copy[0] = copy[0];
+    ASSERT_EQ(mprotect(const_cast<unsigned char*>(copy), page, PROT_READ | PROT_EXEC), 0);
+    EXPECT_EQ(version()[0], '1');
+    const TMemoryRange versionPage{PageOf(reinterpret_cast<void*>(version)),
+                                   PageOf(reinterpret_cast<void*>(version)) + page};
+    const TMemoryRange copyPage{PageOf(copied), PageOf(copied) + page};
+    ASSERT_EQ(ResidentPages(versionPage), 1u);
+
+    const std::vector<TMemoryRange> dropped = DropCodeRunAtLoad();
+    EXPECT_EQ(ResidentPages(versionPage), 0u);
+    EXPECT_EQ(ResidentPages(copyPage), 1u);
+    bool versionDropped = false;
+    for (const TMemoryRange& r : dropped) {
+        versionDropped = versionDropped || (r.start <= versionPage.start && versionPage.end <= r.end);
+        EXPECT_FALSE(r.start < copyPage.end && copyPage.start < r.end);
+    }
+    EXPECT_TRUE(versionDropped);
+    // Called again, the code is read back from the file and runs.
+    EXPECT_EQ(version()[0], '1');
+    EXPECT_EQ(ResidentPages(versionPage), 1u);
+    dlclose(zlib);
+}
 
 TEST(LoaderTablesTest, DropsTheRelocationTablesOfLoadedLibrariesAndTheirBytesComeBackFromTheFile)
 {
