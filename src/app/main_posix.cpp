@@ -19,11 +19,11 @@ wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 int main(int argc, char** argv)
 {
     // The libraries are loaded, relocated and started: their relocation
-    // tables are not read again, and most of the code run so far was their
-    // start-up. Both leave the resident memory before the window's start-up
-    // adds its own.
+    // tables are not read again, and most of the code run and the symbols
+    // and constants read so far were their start-up. They leave the resident
+    // memory before the window's start-up adds its own.
     DropRelocationTables();
-    DropCodeRunAtLoad();
+    DropPagesReadAtLoad();
     // quillet --check: the checker alone.
     if (IsCheckCommand(argc, argv)) return RunCheckCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -21,16 +21,17 @@ struct TMemoryRange {
 // programs so.
 std::vector<TMemoryRange> DropRelocationTables();
 
-// Unmaps the pages of the loaded files' code that are mapped now and are the
-// file's own (not a copy of the process's, such as a debugger's breakpoint).
-// Called as main() starts, they hold the code that ran while the program was
-// loaded: the loader's and every library's start-up work, some 2.3 MiB for
-// the window. The code the program runs later comes back from the system's
-// file cache at its first call (a minor page fault per 64 KiB or so).
-// Returns the ranges dropped; nothing where /proc/self does not tell.
-std::vector<TMemoryRange> DropCodeRunAtLoad();
+// Unmaps the pages of the loaded files' read-only mappings (code, constant
+// data, symbol tables) that are mapped now and are the file's own, not a
+// copy of the process's (such as a debugger's breakpoint or data relocated
+// in place). Called as main() starts, they hold what was run and read while
+// the program was loaded: the loader's and every library's start-up work,
+// some 2.8 MiB for the window. What the program uses later comes back from
+// the system's file cache at its first touch (a minor page fault per 64 KiB
+// or so). Returns the ranges dropped; nothing where /proc/self does not tell.
+std::vector<TMemoryRange> DropPagesReadAtLoad();
 
 // The ranges of `pagemap` (this process's page-map entries of the pages from
 // `start` on, 8 bytes each) whose pages are present and the file's own:
-// runs of whole pages, for the code of one mapping.
+// runs of whole pages, for one mapping.
 std::vector<TMemoryRange> FilePagesOf(std::uintptr_t start, std::uintptr_t page, const std::string& pagemap);

@@ -100,7 +100,7 @@ std::vector<TMemoryRange> FilePagesOf(std::uintptr_t start, std::uintptr_t page,
     return ranges;
 }
 
-std::vector<TMemoryRange> DropCodeRunAtLoad()
+std::vector<TMemoryRange> DropPagesReadAtLoad()
 {
     const long pageSize = sysconf(_SC_PAGESIZE);
     const int pagemap = open("/proc/self/pagemap", O_RDONLY | O_CLOEXEC);
@@ -111,19 +111,19 @@ std::vector<TMemoryRange> DropCodeRunAtLoad()
         return dropped;
     }
     const auto page = static_cast<std::uintptr_t>(pageSize);
-    // The code mappings first: reading the map file allocates, and nothing
-    // is dropped while it is read.
-    std::vector<TMemoryRange> code;
+    // The read-only mappings of files first: reading the map file
+    // allocates, and nothing is dropped while it is read.
+    std::vector<TMemoryRange> readOnly;
     std::string line;
     while (std::getline(maps, line)) {
         std::istringstream fields(line);
         std::string range, perms, offset, device, inode, file;
         fields >> range >> perms >> offset >> device >> inode >> file;
-        if (perms != "r-xp" || file.empty() || file[0] != '/') continue;
+        if ((perms != "r-xp" && perms != "r--p") || file.empty() || file[0] != '/') continue;
         const size_t dash = range.find('-');
-        code.push_back({std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
+        readOnly.push_back({std::stoull(range.substr(0, dash), nullptr, 16), std::stoull(range.substr(dash + 1), nullptr, 16)});
     }
-    for (const TMemoryRange& mapping : code) {
+    for (const TMemoryRange& mapping : readOnly) {
         std::string entries((mapping.end - mapping.start) / page * 8, '\0');
         const ssize_t got = pread(pagemap, entries.data(), entries.size(), static_cast<off_t>(mapping.start / page * 8));
         if (got <= 0) continue;

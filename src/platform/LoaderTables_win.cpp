@@ -4,5 +4,5 @@
 // is no table left mapped for the program to drop.
 std::vector<TMemoryRange> DropRelocationTables() { return {}; }
 
-// A module's code pages are the system's to trim.
-std::vector<TMemoryRange> DropCodeRunAtLoad() { return {}; }
+// A module's pages are the system's to trim.
+std::vector<TMemoryRange> DropPagesReadAtLoad() { return {}; }

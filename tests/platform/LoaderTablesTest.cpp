@@ -104,10 +104,10 @@ TEST(LoaderTablesTest, FilePagesAreThePresentPagesOfTheFileInRuns)
     }
 }
 
-// Code run before leaves the page tables and comes back when run again; a
-// page the process holds a copy of (a debugger's breakpoint, a library that
-// patches its own code) stays as it is.
-TEST(LoaderTablesTest, DropsTheCodeRunSoFarButNotTheProcesssOwnCopies)
+// Code run and constants read before leave the page tables and come back
+// when used again; a page the process holds a copy of (a debugger's
+// breakpoint, a library that patches its own code) stays as it is.
+TEST(LoaderTablesTest, DropsTheCodeAndConstantsReadSoFarButNotTheProcesssOwnCopies)
 {
     void* zlib = dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(zlib, nullptr) << dlerror();
@@ -127,14 +127,19 @@ TEST(LoaderTablesTest, DropsTheCodeRunSoFarButNotTheProcesssOwnCopies)
     ASSERT_EQ(mprotect(const_cast<unsigned char*>(copy), page, PROT_READ | PROT_WRITE | PROT_EXEC), 0);
     copy[0] = copy[0];
     ASSERT_EQ(mprotect(const_cast<unsigned char*>(copy), page, PROT_READ | PROT_EXEC), 0);
-    EXPECT_EQ(version()[0], '1');
+    // The library's version, a constant text of its own.
+    const char* text = version();
+    EXPECT_EQ(text[0], '1');
+    const TMemoryRange textPage{PageOf(text), PageOf(text) + page};
     const TMemoryRange versionPage{PageOf(reinterpret_cast<void*>(version)),
                                    PageOf(reinterpret_cast<void*>(version)) + page};
     const TMemoryRange copyPage{PageOf(copied), PageOf(copied) + page};
     ASSERT_EQ(ResidentPages(versionPage), 1u);
+    ASSERT_EQ(ResidentPages(textPage), 1u);
 
-    const std::vector<TMemoryRange> dropped = DropCodeRunAtLoad();
+    const std::vector<TMemoryRange> dropped = DropPagesReadAtLoad();
     EXPECT_EQ(ResidentPages(versionPage), 0u);
+    EXPECT_EQ(ResidentPages(textPage), 0u);
     EXPECT_EQ(ResidentPages(copyPage), 1u);
     bool versionDropped = false;
     for (const TMemoryRange& r : dropped) {
@@ -142,20 +147,29 @@ TEST(LoaderTablesTest, DropsTheCodeRunSoFarButNotTheProcesssOwnCopies)
         EXPECT_FALSE(r.start < copyPage.end && copyPage.start < r.end);
     }
     EXPECT_TRUE(versionDropped);
-    // Called again, the code is read back from the file and runs.
-    EXPECT_EQ(version()[0], '1');
+    // Used again, code and text are read back from the file.
+    EXPECT_EQ(std::string(version()), std::string(text));
     EXPECT_EQ(ResidentPages(versionPage), 1u);
+    EXPECT_EQ(ResidentPages(textPage), 1u);
     dlclose(zlib);
 }
 
 TEST(LoaderTablesTest, DropsTheRelocationTablesOfLoadedLibrariesAndTheirBytesComeBackFromTheFile)
 {
     const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    // The calls the residency check makes are bound to their libraries before
+    // the drop: a first call reads the loader's tables, and the pages around
+    // what it reads are mapped again with them.
+    int local = 0;
+    ResidentPages({PageOf(&local), PageOf(&local) + page});
     const std::vector<TMemoryRange> dropped = DropRelocationTables();
+    std::vector<size_t> resident;
+    for (const TMemoryRange& r : dropped) resident.push_back(ResidentPages(r));
     ASSERT_FALSE(dropped.empty());
     const std::vector<TMapping> maps = Mappings();
     bool standardLibrary = false;
-    for (const TMemoryRange& r : dropped) {
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        const TMemoryRange& r = dropped[i];
         SCOPED_TRACE(r.start);
         EXPECT_EQ(r.start % page, 0u);
         EXPECT_EQ(r.end % page, 0u);
@@ -166,8 +180,14 @@ TEST(LoaderTablesTest, DropsTheRelocationTablesOfLoadedLibrariesAndTheirBytesCom
         EXPECT_EQ(m->perms, "r--p");
         ASSERT_EQ(m->file.front(), '/');
         standardLibrary = standardLibrary || m->file.find("libstdc++") != std::string::npos;
-        EXPECT_EQ(ResidentPages(r), 0u);
-        // Read again, the pages hold the file's bytes.
+        EXPECT_EQ(resident[i], 0u);
+    }
+    // Read again, the pages hold the file's bytes. (Only now: reading one
+    // range maps its neighbours in the file cache as well.)
+    for (const TMemoryRange& r : dropped) {
+        SCOPED_TRACE(r.start);
+        const TMapping* m = MappingOf(maps, r);
+        ASSERT_NE(m, nullptr);
         std::vector<char> fromFile(r.end - r.start);
         const int fd = open(m->file.c_str(), O_RDONLY);
         ASSERT_GE(fd, 0);
@@ -181,11 +201,13 @@ TEST(LoaderTablesTest, DropsTheRelocationTablesOfLoadedLibrariesAndTheirBytesCom
 
     // A second time the same ranges go again.
     const std::vector<TMemoryRange> again = DropRelocationTables();
+    resident.clear();
+    for (const TMemoryRange& r : again) resident.push_back(ResidentPages(r));
     ASSERT_EQ(again.size(), dropped.size());
     for (size_t i = 0; i < again.size(); ++i) {
         EXPECT_EQ(again[i].start, dropped[i].start);
         EXPECT_EQ(again[i].end, dropped[i].end);
-        EXPECT_EQ(ResidentPages(again[i]), 0u);
+        EXPECT_EQ(resident[i], 0u);
     }
 
     // A library loaded afterwards is relocated against the loaded ones and runs.
