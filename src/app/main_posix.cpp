@@ -7,7 +7,6 @@
 #include "app/core/MainRules.h"
 #include "app/QuilletApp.h"
 #include "check/CheckCommand.h"
-#include "platform/LoaderTables.h"
 
 wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 
@@ -18,12 +17,6 @@ wxIMPLEMENT_APP_NO_MAIN(TQuilletApp);
 // options still opens.
 int main(int argc, char** argv)
 {
-    // The libraries are loaded, relocated and started: their relocation
-    // tables are not read again, and most of the code run and the symbols
-    // and constants read so far were their start-up. They leave the resident
-    // memory before the window's start-up adds its own.
-    DropRelocationTables();
-    DropPagesReadAtLoad();
     // quillet --check: the checker alone.
     if (IsCheckCommand(argc, argv)) return RunCheckCommandLine(argc, argv);
     std::vector<std::string> args(argv + 1, argv + argc);

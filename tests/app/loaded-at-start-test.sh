@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# What the real program loads to show its window and keeps resident: not the
-# live preview's web engine (its module and WebKitGTK come when the pane is
-# shown), no SVG reader (the side view draws its own tree buttons, GTK's are
-# SVG pictures), and not the libraries' relocation tables.
+# What the real program loads to show its window: not the live preview's web
+# engine (its module and WebKitGTK come when the pane is shown) and no SVG
+# reader (the side view draws its own tree buttons, GTK's are SVG pictures).
 # The side view is shown on a folder with folders in it, so that the tree
 # draws expanders. Then the live preview shown brings the module in.
 # Run on a private X display: tests/window/with-xvfb loaded-at-start-test.sh QUILLET
@@ -22,13 +21,6 @@ maps=$(cat "/proc/${pids[-1]}/maps")
 for library in libquillet_webview libwebkit2gtk libjavascriptcoregtk librsvg; do
   grep -q "$library" <<<"$maps" && fail "$library is loaded at start"
 done
-# The libraries' relocation tables are read once, at load: the program
-# drops them from its resident memory (wxWidgets' core has 1.8 MiB of them);
-# a few pages next to tables still in use may come back.
-read -r resident size < <(python3 "$(dirname "$0")/resident-section.py" "${pids[-1]}" libwx_gtk3u_core .rela.dyn) ||
-  fail "no relocation table of wxWidgets' core found"
-[ "${size:-0}" -gt 0 ] && [ $((resident * 4)) -gt "$size" ] &&
-  fail "$resident of $size KiB of wxWidgets' core's relocation table are resident"
 
 # Ctrl+F9 shows the live preview: now the module comes, from beside the program.
 xdotool windowfocus --sync "$w" key ctrl+F9
