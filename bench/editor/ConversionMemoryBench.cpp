@@ -1,7 +1,10 @@
 // What each whole-text command keeps in memory, through the real main window
 // (run it under Xvfb): the resident size the command adds, whether Undo and
 // Redo give back the exact texts, and what is still held once its undo step
-// can no longer be used (Undo, then a typed key, which drops the Redo).
+// can no longer be used (Undo, then a typed key, which drops the Redo); the
+// command, its Undo and its Redo are timed, each with the events it leaves;
+// "MB kept" is what the window keeps for the step (the editor's history then
+// holds only a mark).
 //   quillet_conversion_bench [--size MB]
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +55,8 @@ int main(int argc, char** argv)
     BenchPump();
     TBody* body = frame->Body();
     std::printf("%.0f MB document, %.1f MB resident after opening\n", sizeMb, ResidentMb());
-    std::printf("%-28s %8s %10s %6s %6s %14s\n", "command", "ms", "MB held", "undo", "redo", "MB held after");
+    std::printf("%-28s %8s %10s %8s %8s %6s %8s %6s %14s\n", "command", "ms", "MB held", "MB kept", "undo ms", "undo",
+                "redo ms", "redo", "MB held after");
     const struct {
         int id;
         const char* name;
@@ -72,12 +76,18 @@ int main(int argc, char** argv)
         BenchPump();
         const double ms = Ms(t);
         const double held = ResidentMb() - base;
+        // What the window itself keeps for the step's Undo and Redo.
+        const double kept = body->KeptStepBytes() / (1024.0 * 1024.0);
         const std::size_t after = TextHash(body);
+        const auto tu = TBenchClock::now();
         body->Undo();
         BenchPump();
+        const double undoMs = Ms(tu);
         const bool undoExact = TextHash(body) == before;
+        const auto tr = TBenchClock::now();
         body->Redo();
         BenchPump();
+        const double redoMs = Ms(tr);
         const bool redoExact = TextHash(body) == after;
         // Undo, then a key: the conversion's step can be neither undone
         // nor redone any more.
@@ -87,8 +97,8 @@ int main(int argc, char** argv)
         BenchTypeKey(body, 'q');
         const double left = ResidentMb() - base;
         allExact = allExact && undoExact && redoExact;
-        std::printf("%-28s %8.1f %10.1f %6s %6s %14.1f\n", c.name, ms, held, undoExact ? "exact" : "WRONG",
-                    redoExact ? "exact" : "WRONG", left);
+        std::printf("%-28s %8.1f %10.1f %8.1f %8.1f %6s %8.1f %6s %14.1f\n", c.name, ms, held, kept, undoMs,
+                    undoExact ? "exact" : "WRONG", redoMs, redoExact ? "exact" : "WRONG", left);
     }
     answers.Unregister();
     body->ClearModifiedFlag();

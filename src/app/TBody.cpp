@@ -7,7 +7,6 @@
 #include <wx/fontenum.h>
 
 #include "app/Desktop.h"
-#include "app/core/ChangedRuns.h"
 #include "app/core/EditorFace.h"
 #include "app/core/TextPositions.h"
 #include "app/WxText.h"
@@ -47,6 +46,33 @@ TBody::TBody(wxWindow* parent, wxWindowID id)
     StyleSetForeground(kStyleSyntax, wxColour(0, 0, 128));
     ApplyFont("Courier New", 9, false, false);
     Bind(wxEVT_STC_MODIFIED, &TBody::CountChange, this);
+    // The editor's own Undo and Redo keys would undo past the marks of the
+    // kept steps without this window putting them back in time: they come
+    // to Undo() and Redo() instead (assigning no command lets a key through).
+    // Its Ctrl+Y and Ctrl+Z are the window's commands.
+    const struct {
+        int key, modifiers;
+        bool redo;
+    } undoKeys[] = {
+        {'Z', wxSTC_KEYMOD_CTRL | wxSTC_KEYMOD_SHIFT, true},
+        {WXK_BACK, wxSTC_KEYMOD_ALT, false},
+        {WXK_BACK, wxSTC_KEYMOD_ALT | wxSTC_KEYMOD_SHIFT, true},
+    };
+    for (const auto& k : undoKeys) CmdKeyAssign(k.key, k.modifiers, 0);
+    Bind(wxEVT_KEY_DOWN, [this, undoKeys](wxKeyEvent& e) {
+        const int modifiers = (e.ControlDown() ? wxSTC_KEYMOD_CTRL : 0) | (e.ShiftDown() ? wxSTC_KEYMOD_SHIFT : 0) |
+                              (e.AltDown() ? wxSTC_KEYMOD_ALT : 0);
+        for (const auto& k : undoKeys) {
+            if (e.GetKeyCode() == k.key && modifiers == k.modifiers) {
+                if (k.redo)
+                    Redo();
+                else
+                    Undo();
+                return;
+            }
+        }
+        e.Skip();
+    });
 
     blinkPeriod_ = CaretBlinkPeriodMs();
     caretRest_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetCaretPeriod(0); });
@@ -71,8 +97,14 @@ void TBody::CountChange(wxStyledTextEvent& event)
     event.Skip();
     const int type = event.GetModificationType();
     if (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT | wxSTC_MOD_BEFOREDELETE)) ++textGeneration_;
-    if (changedStepHeld_ && (type & wxSTC_PERFORMED_USER) && (type & (wxSTC_MOD_BEFOREINSERT | wxSTC_MOD_BEFOREDELETE)))
-        DropRedoAtStart();
+    if (type & wxSTC_MOD_CONTAINER) {
+        // Undo or Redo reached a kept step's mark: the step goes back in
+        // once the editor is done (it takes no change while it undoes).
+        marksReached_.push_back(event.GetToken());
+        if (inUndoRedo_ == 0) CallAfter([this] { PutBackMarksReached(); });
+    }
+    if (!keptSteps_.empty() && (type & wxSTC_PERFORMED_USER) && (type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT)))
+        DropUnreachableSteps();
     if (charactersStale_ || !(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_BEFOREDELETE))) return;
     const int at = event.GetPosition();
     const int length = event.GetLength();
@@ -91,17 +123,124 @@ void TBody::CountChange(wxStyledTextEvent& event)
         characters_ = characters_ >= n ? characters_ - n : 0;
 }
 
-void TBody::DropRedoAtStart()
+void TBody::DropUnreachableSteps()
 {
-    // The editor keeps what could be redone until later edits overwrite
-    // its places in the history one by one, and a whole-text command's step
-    // has many. When everything has been undone back to the saved text and
-    // the user now edits, the history holds nothing that could still be
-    // undone or redone: emptying it before the edit frees the step at once.
-    if (CanUndo() || !CanRedo() || GetModify()) return;
-    changedStepHeld_ = false;
-    EmptyUndoBuffer();
+    // A step undone stays reachable while the editor can redo (it drops
+    // everything it could redo at once, at the next edit); a step done,
+    // while it can undo.
+    const bool canUndo = CanUndo(), canRedo = CanRedo();
+    const std::size_t before = keptSteps_.size();
+    keptSteps_.erase(std::remove_if(keptSteps_.begin(), keptSteps_.end(),
+                                    [&](const TKeptStep& k) { return k.swap.Done() ? !canUndo : !canRedo; }),
+                     keptSteps_.end());
+    if (keptSteps_.size() != before) {
+        if (keptSteps_.empty()) std::vector<TKeptStep>().swap(keptSteps_);
+        ReleaseFreeMemory();
+    }
+}
+
+void TBody::EmptyUndoBuffer()
+{
+    wxStyledTextCtrl::EmptyUndoBuffer();
+    if (keptSteps_.empty()) return;
+    std::vector<TKeptStep>().swap(keptSteps_);
     ReleaseFreeMemory();
+}
+
+std::size_t TBody::KeptStepBytes() const
+{
+    std::size_t bytes = keptSteps_.capacity() * sizeof(TKeptStep);
+    for (const TKeptStep& k : keptSteps_) bytes += k.swap.HeldBytes();
+    return bytes;
+}
+
+void TBody::Undo()
+{
+    ++inUndoRedo_;
+    wxStyledTextCtrl::Undo();
+    --inUndoRedo_;
+    PutBackMarksReached();
+}
+
+void TBody::Redo()
+{
+    ++inUndoRedo_;
+    wxStyledTextCtrl::Redo();
+    --inUndoRedo_;
+    PutBackMarksReached();
+}
+
+void TBody::PutBackMarksReached()
+{
+    if (marksReached_.empty()) return;
+    std::vector<int> marks;
+    marks.swap(marksReached_);
+    bool any = false;
+    for (int token : marks) {
+        auto step = std::find_if(keptSteps_.begin(), keptSteps_.end(), [token](const TKeptStep& k) { return k.token == token; });
+        if (step == keptSteps_.end()) continue;
+        PutIn(*step);
+        // The caret where the editor's own Undo and Redo of the stretches
+        // would leave it: after the last stretch undone, or after the first
+        // one redone.
+        const std::size_t caret = step->swap.Done() ? step->swap.FirstEnd() : step->swap.LastEnd();
+        const long pos = static_cast<long>(SnapToCaretBoundary(TextView(), caret));
+        SetSelection(pos, pos);
+        EnsureCaretVisible();
+        any = true;
+    }
+    if (!any) return;
+    ReleaseFreeMemory();
+    if (bulkChanged_) bulkChanged_();
+}
+
+void TBody::PutIn(TKeptStep& step)
+{
+    TBulkChange bulk(*this);
+    // A longer text gets room for just its length at once; grown piece by
+    // piece, the editor would add a sixth of the text as slack.
+    if (step.grows && !step.swap.Done()) Allocate(GetLength() + static_cast<int>(step.sizeChange) + 1);
+    // The step is kept here, not in the editor's history.
+    SetUndoCollection(false);
+    std::vector<char> styles;
+    // Colours are kept only where there are some (not right after a load).
+    const bool keepStyles = step.keepStyles && !LexerStyles() && !stylesPlain_;
+    step.swap.Swap(TextView(), [&](std::size_t at, std::size_t length, std::string_view bytes) {
+        const long from = static_cast<long>(at);
+        const bool sameLength = keepStyles && length == bytes.size();
+        if (sameLength) {
+            const wxMemoryBuffer cells = GetStyledText(from, from + static_cast<long>(length));
+            const char* cell = static_cast<const char*>(cells.GetData());
+            styles.assign(length, static_cast<char>(kStylePlain));
+            const std::size_t have = std::min(length, cells.GetDataLen() / 2);
+            for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1]; // text and style bytes in turn
+        }
+        SetTargetStart(static_cast<int>(from));
+        SetTargetEnd(static_cast<int>(from + static_cast<long>(length)));
+        ReplaceTargetRaw(bytes.data(), static_cast<int>(bytes.size()));
+        if (sameLength) PaintStyles(from, styles.data(), styles.size());
+    });
+    SetUndoCollection(true);
+}
+
+bool TBody::ReplaceChangedText(std::string_view text, bool keepStyles)
+{
+    const std::string_view current = TextView();
+    const std::size_t length = current.size();
+    TKeptStep step{nextToken_++, TTextSwap::Between(current, text), keepStyles, text.size() > length,
+                   text.size() > length ? text.size() - length : 0};
+    if (step.swap.Empty()) return false;
+    {
+        TBulkChange bulk(*this);
+        PutIn(step);
+        // The step's mark in the editor's history. It is no part of any
+        // other step, so Undo reaches it by itself.
+        AddUndoAction(step.token, 0);
+    }
+    // The new step ends whatever could have been redone.
+    DropUnreachableSteps();
+    keptSteps_.push_back(std::move(step));
+    return true;
 }
 
 std::size_t TBody::ColumnOf(long pos)
@@ -179,10 +318,6 @@ void TBody::LoadText(std::string_view text)
         SetUndoCollection(true);
         EmptyUndoBuffer();
     }
-    if (changedStepHeld_) {
-        changedStepHeld_ = false;
-        ReleaseFreeMemory();
-    }
     insertionStyle_ = kStylePlain;
     stylesPlain_ = true; // the new text has the plain style throughout
     PutCaretAtStart();
@@ -247,38 +382,64 @@ void TBody::ReplaceWholeText(std::string_view text)
     EndUndoAction();
 }
 
-bool TBody::ReplaceChangedText(std::string_view text, bool keepStyles)
+void TBody::DoGetClientSize(int* width, int* height) const
 {
-    // Each separate run costs the undo step about a hundred bytes of its
-    // own, so runs closer than that are taken as one.
-    constexpr std::size_t kMergeGap = 64;
-    const std::vector<TChangedRun> runs = ChangedRuns(TextView(), text, kMergeGap);
-    if (runs.empty()) return false;
-    TBulkChange bulk(*this);
-    // A longer text gets room for just its length at once; grown piece by
-    // piece, the editor would add a sixth of the text as slack.
-    if (text.size() > static_cast<std::size_t>(GetLength())) Allocate(static_cast<int>(text.size()) + 1);
-    BeginUndoAction();
-    std::vector<char> styles;
-    // From the end backwards, so that the runs before keep their positions.
-    for (auto r = runs.rbegin(); r != runs.rend(); ++r) {
-        const long from = static_cast<long>(r->oldStart);
-        const bool sameLength = keepStyles && r->oldLength == r->newLength && !LexerStyles();
-        if (sameLength) {
-            const wxMemoryBuffer cells = GetStyledText(from, from + static_cast<long>(r->oldLength));
-            const char* cell = static_cast<const char*>(cells.GetData());
-            styles.assign(r->oldLength, static_cast<char>(kStylePlain));
-            const std::size_t have = std::min(r->oldLength, cells.GetDataLen() / 2);
-            for (std::size_t i = 0; i < have; ++i) styles[i] = cell[2 * i + 1]; // text and style bytes in turn
-        }
-        SetTargetStart(static_cast<int>(from));
-        SetTargetEnd(static_cast<int>(from + static_cast<long>(r->oldLength)));
-        ReplaceTargetRaw(text.data() + r->newStart, static_cast<int>(r->newLength));
-        if (sameLength) PaintStyles(from, styles.data(), styles.size());
+    // Asked at every change the editor makes (to see what to redraw); GTK
+    // works out the border from the theme each time.
+    if (bulkDepth_ == 0 || !heldClient_.known) {
+        wxStyledTextCtrl::DoGetClientSize(&heldClient_.width, &heldClient_.height);
+        heldClient_.known = bulkDepth_ > 0;
     }
-    EndUndoAction();
-    changedStepHeld_ = true;
-    return true;
+    if (width) *width = heldClient_.width;
+    if (height) *height = heldClient_.height;
+}
+
+void TBody::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    // The editor asks to redraw what each change touched; a bulk change
+    // redraws the whole window once at its end.
+    if (bulkDepth_ == 0) wxStyledTextCtrl::Refresh(eraseBackground, rect);
+}
+
+void TBody::SetScrollbar(int orient, int pos, int thumbVisible, int range, bool refresh)
+{
+    if (bulkDepth_ == 0) {
+        wxStyledTextCtrl::SetScrollbar(orient, pos, thumbVisible, range, refresh);
+        return;
+    }
+    // The editor sets its scroll bars at each change of the line count; GTK
+    // lays the window out again each time. Only the last setting counts.
+    THeldScrollbar& held = heldScrollbars_[orient == wxHORIZONTAL ? 0 : 1];
+    held = {true, pos, thumbVisible, range};
+}
+
+int TBody::GetScrollPos(int orient) const
+{
+    const THeldScrollbar& held = heldScrollbars_[orient == wxHORIZONTAL ? 0 : 1];
+    return held.set ? held.pos : wxStyledTextCtrl::GetScrollPos(orient);
+}
+
+int TBody::GetScrollThumb(int orient) const
+{
+    const THeldScrollbar& held = heldScrollbars_[orient == wxHORIZONTAL ? 0 : 1];
+    return held.set ? held.thumb : wxStyledTextCtrl::GetScrollThumb(orient);
+}
+
+int TBody::GetScrollRange(int orient) const
+{
+    const THeldScrollbar& held = heldScrollbars_[orient == wxHORIZONTAL ? 0 : 1];
+    return held.set ? held.range : wxStyledTextCtrl::GetScrollRange(orient);
+}
+
+void TBody::EndHeldWindowCalls()
+{
+    heldClient_.known = false;
+    for (int i = 0; i < 2; ++i) {
+        THeldScrollbar& held = heldScrollbars_[i];
+        if (!held.set) continue;
+        held.set = false;
+        wxStyledTextCtrl::SetScrollbar(i == 0 ? wxHORIZONTAL : wxVERTICAL, held.pos, held.thumb, held.range, true);
+    }
 }
 
 void TBody::SetSelection(long from, long to)
@@ -378,10 +539,12 @@ TBody::TBulkChange::TBulkChange(TBody& body, bool stylesOnly)
 {
     body_.Freeze();
     body_.SetModEventMask(0);
+    ++body_.bulkDepth_;
 }
 
 TBody::TBulkChange::~TBulkChange()
 {
+    if (--body_.bulkDepth_ == 0) body_.EndHeldWindowCalls();
     body_.SetModEventMask(mask_);
     // The text may have changed without events.
     if (!stylesOnly_) {
@@ -389,7 +552,7 @@ TBody::TBulkChange::~TBulkChange()
         ++body_.textGeneration_;
     }
     body_.Thaw();
-    body_.Refresh();
+    if (body_.bulkDepth_ == 0) body_.Refresh();
 }
 
 namespace {

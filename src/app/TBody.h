@@ -1,9 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <wx/stc/stc.h>
 #include <wx/timer.h>
+
+#include "app/core/TextSwap.h"
 
 // The editor: one document as UTF-8 text. Positions are byte offsets into
 // that text; a CR LF line break counts as two. Colour is a style, never part
@@ -28,18 +32,43 @@ public:
     void LoadText(std::string_view text);
     // Replaces the whole text as one undoable edit (whole-text commands).
     void ReplaceWholeText(std::string_view text);
-    // Makes the text `text` as one undo step that replaces only the
-    // stretches that differ, so that the step holds those rather than the
-    // old and the new whole text. With `keepStyles`, a stretch replaced by
-    // one of the same length keeps its colours. False when the text already
-    // was `text`.
+    // Makes the text `text` as one undo step that holds only the stretches
+    // that differ, and of those only the side not in the editor: the
+    // stretches go in without history, the editor's history gets a mark at
+    // the step's place, and this window keeps the step (TTextSwap) and puts
+    // it back when Undo or Redo reaches the mark. The bytes outside the
+    // stretches keep their colours, the stretches are plain; with
+    // `keepStyles`, a stretch replaced by one of the same length keeps its
+    // colours. False when the text already was `text`.
     bool ReplaceChangedText(std::string_view text, bool keepStyles = false);
+
+    // Undo and Redo, which also put back the steps of ReplaceChangedText.
+    // The editor's own keys for them (Ctrl+Shift+Z, Alt+Backspace and
+    // Alt+Shift+Backspace) come here too.
+    void Undo() override;
+    void Redo() override;
+    // Empties the editor's history, and drops the steps kept for it.
+    void EmptyUndoBuffer();
+    // Called after Undo or Redo put a kept step back: its text went in
+    // without change events, as a bulk change's does.
+    void SetBulkChangeHandler(std::function<void()> handler) { bulkChanged_ = std::move(handler); }
+    // The memory the kept steps hold, in bytes.
+    std::size_t KeptStepBytes() const;
 
     // Sets anchor and caret in one step. Setting the two ends one after the
     // other, as the base class does, would select everything in between for
     // a moment, and on GTK each selection is copied out as the primary
     // selection: 40 MB for a moment's selection of a 10 MB document.
     void SetSelection(long from, long to) override;
+
+    // While a bulk change runs, the client size is asked of the window
+    // system once, and the scroll bars are set and the window redrawn once,
+    // at its end.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+    void SetScrollbar(int orient, int pos, int thumbVisible, int range, bool refresh = true) override;
+    int GetScrollPos(int orient) const override;
+    int GetScrollThumb(int orient) const override;
+    int GetScrollRange(int orient) const override;
 
     // Select All, Copy and Cut as the Edit menu runs them. The editor
     // control's own forms convert the whole selection to wide characters
@@ -142,8 +171,21 @@ public:
     bool CaretBlinking() { return GetCaretPeriod() != 0; }
     wxTimer& CaretRestTimer() { return caretRest_; }
 
+protected:
+    void DoGetClientSize(int* width, int* height) const override;
+
 private:
     void CountChange(wxStyledTextEvent& event);
+    int bulkDepth_ = 0;
+    mutable struct {
+        bool known = false;
+        int width = 0, height = 0;
+    } heldClient_;
+    struct THeldScrollbar {
+        bool set = false;
+        int pos = 0, thumb = 0, range = 0;
+    } heldScrollbars_[2];
+    void EndHeldWindowCalls();
     void CaretActivity();
 
     int blinkPeriod_ = 500;    // the desktop's blink period (CaretBlinkPeriodMs)
@@ -162,8 +204,25 @@ private:
     } columnMemo_;
     int insertionStyle_ = kStylePlain;
     bool markedModified_ = false;
-    // A step of ReplaceChangedText may be in the undo history.
-    bool changedStepHeld_ = false;
-    void DropRedoAtStart();
+    // The steps of ReplaceChangedText that Undo or Redo can still reach,
+    // each named by the token of its mark in the editor's history.
+    struct TKeptStep {
+        int token;
+        TTextSwap swap;
+        bool keepStyles;
+        bool grows;             // the new text is longer
+        std::size_t sizeChange; // by this much
+    };
+    std::vector<TKeptStep> keptSteps_;
+    int nextToken_ = 1;
+    // Marks that Undo or Redo went past, to be put back once it returns.
+    std::vector<int> marksReached_;
+    int inUndoRedo_ = 0;
+    std::function<void()> bulkChanged_;
+    void PutBackMarksReached();
+    void DropUnreachableSteps();
+    // Puts the side of `step` not in the editor in, stretch by stretch,
+    // without history.
+    void PutIn(TKeptStep& step);
     bool stylesPlain_ = true;
 };

@@ -250,6 +250,8 @@ void TfrmMain::BuildClientArea()
     auto* es = new wxBoxSizer(wxVERTICAL);
     body = new TBody(editorPane, wxID_ANY);
     body->SetName("body");
+    // Undo and Redo of a whole-text command put its text back in bulk.
+    body->SetBulkChangeHandler([this] { NoteTextChanged(); });
     es->Add(body, 1, wxEXPAND);
     pbarpanel = new wxPanel(editorPane, wxID_ANY, wxDefaultPosition, wxSize(-1, 19));
     pbarpanel->SetMinSize(wxSize(-1, 19));

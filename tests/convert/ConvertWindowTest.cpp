@@ -183,6 +183,11 @@ TEST_F(TConvertWindow, TagCaseConversionKeepsTheColoursOfTheTags)
     EXPECT_EQ(Text(), "<P>One <B>two</B></P>\r\nthree <A HREF=\"X.html\">four</A>\r\n");
     // The tags changed case and are still the coloured bytes.
     EXPECT_EQ(ColouredMask(), "<P>....<B>...</B></P>........<A HREF=\"X.html\">....</A>..");
+    // Undo and Redo keep them too.
+    f->Body()->Undo();
+    EXPECT_EQ(ColouredMask(), "<p>....<b>...</b></p>........<a href=\"X.html\">....</a>..");
+    f->Body()->Redo();
+    EXPECT_EQ(ColouredMask(), "<P>....<B>...</B></P>........<A HREF=\"X.html\">....</A>..");
 }
 
 TEST_F(TConvertWindow, BrokenTagStopsTheCaseConversionWithAWarningAndALogLine)
@@ -341,19 +346,25 @@ TEST_F(TConvertWindow, ListConversionNeedsASelectionAndColoursItsTags)
 }
 
 // A conversion with changes on many lines is put in as separate stretches,
-// still one undo step: Undo and Redo give the exact texts back, and a key
-// typed after undoing it leaves a history of that key alone.
+// still one undo step: Undo and Redo (by call and by the editor's own key)
+// give the exact texts back, and a key typed after undoing it leaves a
+// history of that key alone. The window keeps the step's stretches until
+// then and lets them go once the step can no longer be redone.
 TEST_F(TConvertWindow, AConversionOfManyLinesUndoesAndRedoesExactly)
 {
     std::string text;
     for (int i = 0; i < 40; ++i)
-        text += "<p class=\"x\">Caf\xC3\xA9 " + std::to_string(i) + " and some words to keep lines apart</p>\r\n";
+        text += "<p class=\"x\">Caf\xC3\xA9 " + std::to_string(i) +
+                " and some words to keep lines apart, enough of them for the changes to be kept apart too</p>\r\n";
+    const long afterLastAccent = static_cast<long>(text.rfind("\xC3\xA9") + 2);
     const struct {
         int command;
         std::string converted;
+        long caretAfterUndo; // -1: not checked
     } cases[] = {
-        {cmdConvertSpecialToHtml, CharsToEntities(text)},
-        {cmdConvertUpperCase, ConvertAllCase(text, true).text},
+        {cmdConvertSpecialToHtml, CharsToEntities(text), afterLastAccent},
+        {cmdConvertUpperCase, ConvertAllCase(text, true).text, -1},
+        {cmdToolsRemoveAllTags, RemoveAllTags(text).text, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
@@ -361,16 +372,26 @@ TEST_F(TConvertWindow, AConversionOfManyLinesUndoesAndRedoesExactly)
         TBody* body = f->Body();
         NO_DIALOG(f->RunCommand(c.command));
         EXPECT_EQ(Text(), c.converted);
+        EXPECT_GT(body->KeptStepBytes(), 0u);
+        EXPECT_LT(body->KeptStepBytes(), text.size() / 2) << "the changes, not the text";
         body->Undo();
         EXPECT_EQ(Text(), text);
+        if (c.caretAfterUndo >= 0) {
+            EXPECT_EQ(Caret(), c.caretAfterUndo) << "after the last stretch undone";
+        }
         EXPECT_FALSE(body->CanUndo()) << "one step";
         body->Redo();
         EXPECT_EQ(Text(), c.converted);
         body->Undo();
+        Press('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        EXPECT_EQ(Text(), c.converted) << "the editor's Redo key";
+        body->Undo();
+        EXPECT_EQ(Text(), text);
         body->SetSelStart(0);
         Press('q', 0);
         EXPECT_EQ(Text(), "q" + text);
         EXPECT_FALSE(body->CanRedo());
+        EXPECT_EQ(body->KeptStepBytes(), 0u) << "let go once it cannot be redone";
         body->Undo();
         EXPECT_EQ(Text(), text);
         EXPECT_FALSE(body->CanUndo());
