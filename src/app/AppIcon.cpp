@@ -22,7 +22,11 @@ wxIconBundle ApplicationIcons()
     wxIconBundle icons;
     const wxBitmapBundle picture = ApplicationPicture(16);
     if (!picture.IsOk()) return icons;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    // Up to 128 px, the largest a task switcher takes from a window; the
+    // desktop's launchers take the installed icons. A 256 px picture cost
+    // the window 0.6 MiB: the picture, GTK's copy of it and, while the
+    // window is made, the window system's form of it at 8 bytes a pixel.
+    for (int size : {16, 24, 32, 48, 64, 128}) {
         wxIcon icon;
         icon.CopyFromBitmap(picture.GetBitmap(wxSize(size, size)));
         if (icon.IsOk()) icons.AddIcon(icon);

@@ -4,6 +4,7 @@
 // accessibility interface (ATK, which screen readers read over AT-SPI).
 #include <functional>
 
+#include <wx/intl.h>
 #include <wx/string.h>
 
 class wxAuiToolBar;
@@ -46,6 +47,14 @@ void UseOwnTreeButtons(wxTreeCtrl& tree);
 // the caret blink rate); 0 when the desktop asks for a caret that does not
 // blink.
 int CaretBlinkPeriodMs();
+
+// The direction the desktop lays windows out in, left to right or right to
+// left: on GTK its default direction, which it takes from the language it
+// is translated into. The window library would otherwise look the language
+// up in a table of every language it knows, built for that question alone
+// (some 0.45 MiB kept for the program's life). wxLayout_Default on Windows:
+// the window library asks the system there.
+wxLayoutDirection DesktopLayoutDirection();
 
 // For a window whose area its children cover (the main window, the panes
 // around the editor): on GTK the theme draws the main window's background

@@ -410,6 +410,11 @@ int CaretBlinkPeriodMs()
     return blinks && cycle > 0 ? std::max(100, cycle / 2) : 0;
 }
 
+wxLayoutDirection DesktopLayoutDirection()
+{
+    return gtk_widget_get_default_direction() == GTK_TEXT_DIR_RTL ? wxLayout_RightToLeft : wxLayout_LeftToRight;
+}
+
 void LeaveBackgroundToTheme(wxWindow& window) { window.SetBackgroundStyle(wxBG_STYLE_PAINT); }
 
 // ---------------------------------------------------------------------------

@@ -32,6 +32,8 @@ int CaretBlinkPeriodMs()
     return ms == INFINITE ? 0 : static_cast<int>(ms);
 }
 
+wxLayoutDirection DesktopLayoutDirection() { return wxLayout_Default; }
+
 void LeaveBackgroundToTheme(wxWindow&) {}
 
 // A Windows window is created at its size.

@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 
+#include "app/Desktop.h"
 #include "app/TfrmMain.h"
 #include "app/ErrorLog.h"
 #include "platform/DateLocale.h"
@@ -35,6 +36,12 @@ void TQuilletApp::SetProgramFiles(const std::vector<std::string>& files)
 
 // The application object exists before the window system starts.
 TQuilletApp::TQuilletApp() { PrepareWindowSystem(); }
+
+wxLayoutDirection TQuilletApp::GetLayoutDirection() const
+{
+    const wxLayoutDirection desktop = DesktopLayoutDirection();
+    return desktop != wxLayout_Default ? desktop : wxApp::GetLayoutDirection();
+}
 
 bool TQuilletApp::OnInit()
 {

@@ -16,4 +16,6 @@ public:
     // The file names of the command line as the system gave them, read by a
     // main() of the program's own; without it OnInit takes wxWidgets' own.
     static void SetProgramFiles(const std::vector<std::string>& files);
+    // The direction new top-level windows are laid out in: the desktop's.
+    wxLayoutDirection GetLayoutDirection() const override;
 };

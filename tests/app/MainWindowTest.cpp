@@ -475,6 +475,7 @@ TEST_F(TMainWindow, TheProgramPictureIsTheWindowIconAndInTheAboutBox)
     ASSERT_FALSE(icons.IsEmpty());
     EXPECT_TRUE(icons.GetIcon(wxSize(48, 48), wxIconBundle::FALLBACK_NONE).IsOk());
     EXPECT_TRUE(icons.GetIcon(wxSize(16, 16), wxIconBundle::FALLBACK_NONE).IsOk());
+    EXPECT_TRUE(icons.GetIcon(wxSize(128, 128), wxIconBundle::FALLBACK_NONE).IsOk());
     TfrmAbout about(f);
     auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow("imgProgram"));
     ASSERT_NE(picture, nullptr);
