@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "check/Speller.h"
 #include "check/SpellWords.h"
@@ -120,7 +121,8 @@ TEST_F(TSpellerTest, AddedAndIgnoredWordsAreAccepted)
 
 TEST(TWordList, AppendsAndReadsBack)
 {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillet-wordlist-test";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("quillet-wordlist-" + std::to_string(std::random_device{}()));
     std::filesystem::remove_all(dir);
     const std::string path = (dir / "sub" / "words.txt").string();
     EXPECT_TRUE(ReadWordList(path).empty());

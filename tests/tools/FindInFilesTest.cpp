@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(FindInFiles, ABadExpressionIsRefusedWithItsReason)
 TEST(FindInFiles, SkipsBinaryAndLargeFilesAndCountsThem)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / "quillet-findinfiles-test";
+    const fs::path root = fs::temp_directory_path() / ("quillet-findinfiles-" + std::to_string(std::random_device{}()));
     fs::remove_all(root);
     fs::create_directories(root / "sub");
     auto write = [&](const char* name, const std::string& text) {
