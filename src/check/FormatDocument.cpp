@@ -23,10 +23,10 @@ TFormatResult FormatDocument(std::string_view text, const TFormatOptions& option
     tidyOptSetInt(doc, TidyNewline, lineBreak == "\r\n" ? TidyCRLF : lineBreak == "\r" ? TidyCR : TidyLF);
 
     const int rc = tidy.Parse(text);
-    if (rc >= 0) tidyCleanAndRepair(doc);
+    if (rc >= 0) tidy.Run(tidyCleanAndRepair);
     TidyBuffer out;
     tidyBufInit(&out);
-    if (rc < 0 || tidySaveBuffer(doc, &out) < 0 || out.bp == nullptr) {
+    if (rc < 0 || tidy.ranAway() || tidySaveBuffer(doc, &out) < 0 || out.bp == nullptr) {
         tidyBufFree(&out);
         result.message = "tidy could not read the document";
         return result;

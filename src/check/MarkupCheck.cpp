@@ -16,7 +16,7 @@ struct TCollect {
 
 Bool TIDY_CALL CollectMessage(TidyMessage message)
 {
-    auto* collect = static_cast<TCollect*>(tidyGetAppData(tidyGetMessageDoc(message)));
+    auto* collect = static_cast<TCollect*>(TTidyDocument::MessageData(message));
     const TidyReportLevel level = tidyGetMessageLevel(message);
     TProblem p;
     switch (level) {
@@ -46,13 +46,10 @@ std::vector<TProblem> CheckMarkup(std::string_view text, std::size_t most, const
 {
     TCollect collect{text, TTextPlaces(text, true), most, {}};
     TTidyDocument tidy;
-    tidySetAppData(tidy.doc(), &collect);
-    tidySetMessageCallback(tidy.doc(), CollectMessage);
-    if (tidy.Parse(text, stop) >= 0 && !tidy.stopped()) {
-        tidyCleanAndRepair(tidy.doc());
-        // What tidy says about the document type the page declares.
-        tidyRunDiagnostics(tidy.doc());
-    }
+    tidy.SetMessageCallback(CollectMessage, &collect);
+    // What tidy says about the document type the page declares comes from
+    // its diagnostics, after the repair.
+    if (tidy.Parse(text, stop) >= 0 && !tidy.stopped() && tidy.Run(tidyCleanAndRepair)) tidy.Run(tidyRunDiagnostics);
     // The same message can come from the parse and from the repair.
     SortProblems(collect.problems);
     auto same = [](const TProblem& a, const TProblem& b) {
@@ -71,12 +68,12 @@ bool IsNameChar(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 // A byte that may be typed or deleted without tidy reading the page
 // differently: printable ASCII but the three that start or end markup and
 // character references, and line breaks and spaces.
-bool IsPlainByte(char c) { return c == '\n' || c == '\r' || (c >= ' ' && c <= '~' && c != '<' && c != '>' && c != '&'); }
-
-bool AllPlain(std::string_view s)
+bool IsPlainByte(char c)
 {
-    return std::all_of(s.begin(), s.end(), IsPlainByte);
+    return c == '\n' || c == '\r' || (c >= ' ' && c <= '~' && c != '<' && c != '>' && c != '&');
 }
+
+bool AllPlain(std::string_view s) { return std::all_of(s.begin(), s.end(), IsPlainByte); }
 
 bool HasNonBlank(std::string_view s)
 {

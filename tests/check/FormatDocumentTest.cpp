@@ -22,6 +22,15 @@ TEST(TFormatDocument, IndentsAndKeepsTheLineBreakOfTheText)
     EXPECT_EQ(r.text.substr(r.text.size() - 9), "</html>\r\n");
 }
 
+// The page libtidy goes round one loop for ever on (see the markup check's
+// test): formatting gives up with its message instead of hanging the window.
+TEST(TFormatDocument, APageThatSendsTidyRoundForEverFails)
+{
+    const TFormatResult result = FormatDocument("<!DOCT<!--html>\x0a<htm<table><tr><td:x</table><dl>\xbc" "div\x0a\xa8iv\x0a<<<>>\xa8\xa8" "Abl>d:x</table><dl>\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8</tab", TFormatOptions{});
+    EXPECT_TRUE(result.text.empty());
+    EXPECT_FALSE(result.message.empty());
+}
+
 TEST(TFormatDocument, OptionsSetTheIndent)
 {
     const std::string page =

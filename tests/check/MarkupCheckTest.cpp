@@ -97,6 +97,20 @@ TEST(TMarkupCheck, PlacesCountCrLfAsOneBreak)
     EXPECT_EQ(page.substr(p->offset, 5), "<foo>");
 }
 
+// libtidy goes round one loop for ever on this page (found by the fuzzer),
+// reporting one message again and again: the check must come back, and the
+// next page must be checked as usual.
+TEST(TMarkupCheck, APageThatSendsTidyRoundForEverEnds)
+{
+    const std::string page = "<!DOCT<!--html>\x0a<htm<table><tr><td:x</table><dl>\xbc" "div\x0a\xa8iv\x0a<<<>>\xa8\xa8" "Abl>d:x</table><dl>\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8\xa8</tab";
+    const std::vector<TProblem> problems = CheckMarkup(page);
+    EXPECT_FALSE(problems.empty());
+    EXPECT_LE(problems.size(), 1000 + 4 * page.size());
+    EXPECT_TRUE(CheckMarkup(Page("<p>Hello, <b>world</b>.</p>")).empty());
+    const std::vector<TProblem> next = CheckMarkup(Page("<p>Hello <b>world</p>"));
+    ASSERT_FALSE(next.empty());
+}
+
 TEST(TMarkupCheck, BadBytesAreProblemsNotFailures)
 {
     std::string page = Page("<p>a\xFF\xFE b</p>");
